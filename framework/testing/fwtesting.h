@@ -1,0 +1,65 @@
+// Test seams over the class library's services: scripted message boxes and a trapped exit.
+#pragma once
+#include "../fw.h"
+#include <deque>
+#include <vector>
+
+// While alive, every message box is recorded and answered from a queue instead of shown.
+// With the queue empty the answer is the box's "no" button (Cancel, No) or OK.
+class CMessageBoxScript {
+public:
+    struct Box {
+        CString text;
+        CString caption;
+        bool hasCaption;
+        UINT type;
+        HWND owner;
+    };
+
+    CMessageBoxScript();
+    ~CMessageBoxScript();
+    void Answer(int nButton) { m_answers.push_back(nButton); }
+    const std::vector<Box>& Boxes() const { return m_boxes; }
+    void Clear() { m_boxes.clear(); m_answers.clear(); }
+
+private:
+    static int Handler(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType);
+    static CMessageBoxScript* s_pActive;
+    AFX_MESSAGEBOX_HANDLER m_pfnPrevious;
+    CMessageBoxScript* m_pPrevious;
+    std::vector<Box> m_boxes;
+    std::deque<int> m_answers;
+};
+
+// While alive, AfxExitProcess throws CExitTrap::Exit instead of ending the process.
+class CExitTrap {
+public:
+    struct Exit {
+        UINT code;
+    };
+    CExitTrap();
+    ~CExitTrap();
+
+private:
+    static void Handler(UINT nExitCode);
+    AFX_EXIT_HANDLER m_pfnPrevious;
+};
+
+// A fresh folder under the temporary folder, removed with everything in it at the end.
+class CTempFolder {
+public:
+    CTempFolder();
+    ~CTempFolder();
+    const CString& Path() const { return m_strPath; }
+    CString operator/(LPCTSTR name) const { return m_strPath + "\\" + name; }
+
+private:
+    CString m_strPath;
+};
+
+// Removes a folder tree (test clean-up).
+void AfxTestRemoveTree(LPCTSTR lpszPath);
+// Writes bytes to a file, creating it.
+bool AfxTestWriteFile(LPCTSTR lpszPath, const std::string& bytes);
+// Reads a whole file; empty when missing.
+std::string AfxTestReadFile(LPCTSTR lpszPath);

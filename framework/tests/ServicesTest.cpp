@@ -1,0 +1,43 @@
+#include "fw.h"
+#include "testing/fwtesting.h"
+
+#include <gtest/gtest.h>
+
+TEST(Services, MessageBoxesAreRecordedAndAnswered)
+{
+    CMessageBoxScript boxes;
+    boxes.Answer(IDRETRY);
+    EXPECT_EQ(AfxShowMessageBox(nullptr, "D:\\Tavo\\passwd.ini Can't find", "Warning", MB_RETRYCANCEL | MB_ICONWARNING),
+              IDRETRY);
+    EXPECT_EQ(AfxShowMessageBox(nullptr, "again", nullptr, MB_RETRYCANCEL), IDCANCEL); // queue empty
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, CString("Warning"));
+    EXPECT_EQ(boxes.Boxes()[0].type, (UINT)(MB_RETRYCANCEL | MB_ICONWARNING));
+    EXPECT_FALSE(boxes.Boxes()[1].hasCaption);
+}
+
+TEST(Services, ClassLibraryBoxUsesProgramTitleAndDefaultIcon)
+{
+    CMessageBoxScript boxes;
+    AfxSetMessageBoxDefaults("Corvane", nullptr);
+    AfxMessageBox("失败");
+    AfxSetMessageBoxDefaults("", nullptr);
+    AfxMessageBox("no title", MB_YESNO);
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, CString("Corvane"));
+    EXPECT_EQ(boxes.Boxes()[0].text, CString("失败"));
+    EXPECT_EQ(boxes.Boxes()[0].type, (UINT)(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_FALSE(boxes.Boxes()[1].hasCaption);
+    EXPECT_EQ(boxes.Boxes()[1].type, (UINT)(MB_YESNO | MB_ICONQUESTION));
+}
+
+TEST(Services, ExitIsTrapped)
+{
+    CExitTrap trap;
+    try {
+        AfxExitProcess(1);
+        FAIL() << "returned";
+    } catch (const CExitTrap::Exit& e) {
+        EXPECT_EQ(e.code, 1u);
+    }
+}
