@@ -1,6 +1,6 @@
 # Helpers shared by every module's CMakeLists.
 
-set(TAVO_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+set(TAVO_WARNINGS "$<$<COMPILE_LANGUAGE:C,CXX>:-Wall;-Wextra;-Wno-unused-parameter;-Wno-missing-field-initializers>")
 
 if(NOT TAVO_NATIVE)
     if(NOT CMAKE_CROSSCOMPILING)

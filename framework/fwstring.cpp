@@ -73,12 +73,16 @@ CString::CString(LPCWSTR pwsz) : m_pchData(&g_empty.ch)
 
 CString::~CString() { Release(); }
 
+// The shared empty string is never freed (its capacity is 0); the compiler can't see that.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wfree-nonheap-object"
 void CString::Release()
 {
     if (GetData()->nAllocLength != 0)
         free(GetData());
     m_pchData = &g_empty.ch;
 }
+#pragma GCC diagnostic pop
 
 void CString::AllocBuffer(int nLen)
 {

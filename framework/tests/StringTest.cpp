@@ -148,3 +148,14 @@ TEST(CString, CrossesADllByValue)
     }
     FreeLibrary(h);
 }
+
+TEST(CString, LoadsStringTableEntriesAsGbk)
+{
+    CString s;
+    ASSERT_TRUE(s.LoadString(101));
+    EXPECT_EQ(s, CString("款式设计"));
+    s.Format(102, 3, "M");
+    EXPECT_EQ(s, CString("Size 3 of M"));
+    EXPECT_FALSE(s.LoadString(999));
+    EXPECT_TRUE(s.IsEmpty());
+}
