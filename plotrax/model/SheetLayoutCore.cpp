@@ -43,16 +43,11 @@ void CSheetLayoutCore::OutOfMemory()
 
 void CSheetLayoutCore::InitPieces()
 {
+    // Arrays exist only beside a block, so freeing a block left from before nulls them all.
     if (m_pPieces != nullptr)
         FreeAllPieces();
     m_nPieceCount = 0;
     m_pPieces = static_cast<PieceRecord*>(ReservePages(kRecordBlockBytes));
-    m_committed.reset();
-    for (int i = 0; i < kSheetPieces; ++i) {
-        m_pPieceX[i] = nullptr;
-        m_pPieceY[i] = nullptr;
-        m_pPieceFlags[i] = nullptr;
-    }
     if (m_pPieces == nullptr)
         OutOfMemory();
 }
