@@ -62,8 +62,8 @@ const LoginProgramInfo kPrograms[] = {
     {FALSE, TRUE, FALSE, &kPlottingChineseTexts, &kPlottingEnglishTexts},
     {FALSE, TRUE, TRUE, &kSizeTexts, nullptr},
     {FALSE, TRUE, TRUE, &kGradeTexts, nullptr},
-    {TRUE, TRUE, TRUE, &kStyleDrawingTexts, nullptr},
-    {TRUE, FALSE, TRUE, &k3DStyleTexts, nullptr},
+    {TRUE, TRUE, FALSE, &kStyleDrawingTexts, nullptr},
+    {TRUE, FALSE, FALSE, &k3DStyleTexts, nullptr},
 };
 
 } // namespace

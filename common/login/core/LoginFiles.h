@@ -31,8 +31,8 @@ void Wipe(void* data, size_t size);
 // false when that letter would not be A to Z, which the readers treat as no Driver.dat.
 bool ReadDataDrive(const void* data, size_t size, int nInstallDrive, char& letter);
 
-// passwd.dat: a 32-bit length and the scrambled name. A short file, or a length below 0 or
-// above what the name buffer holds, gives the empty name. The name ends at its first zero byte.
+// passwd.dat: a 32-bit length and the scrambled name. A short file, or a length below 0 or of
+// 100 or more (the name buffer's size), gives the empty name. The name ends at its first zero byte.
 std::string ReadLoginName(const void* data, size_t size, unsigned char key);
 
 // The reduced form's user key: the file's last four bytes (all of a shorter file), up to the

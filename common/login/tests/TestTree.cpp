@@ -178,14 +178,12 @@ CTestTree::CTestTree(LPCTSTR lpszFixture) : m_strFixture(FixtureFolder(lpszFixtu
     m_ruvovez.bSet = AfxGetEnvironmentVariable("RUVOVEZ", m_ruvovez.strValue);
     m_design.bSet = AfxGetEnvironmentVariable("design", m_design.strValue);
     CopyTree(m_strFixture, Root());
-    SetVariable("RUVOVEZ", *this / "Tavo");
-    SetVariable("design", *this / "Des");
+    AfxSetEnvironmentVariable("RUVOVEZ", *this / "Tavo");
+    AfxSetEnvironmentVariable("design", *this / "Des");
 }
 
 CTestTree::~CTestTree()
 {
-    SetVariable("RUVOVEZ", m_ruvovez.bSet ? (LPCTSTR)m_ruvovez.strValue : nullptr);
-    SetVariable("design", m_design.bSet ? (LPCTSTR)m_design.strValue : nullptr);
+    AfxSetEnvironmentVariable("RUVOVEZ", m_ruvovez.bSet ? (LPCTSTR)m_ruvovez.strValue : nullptr);
+    AfxSetEnvironmentVariable("design", m_design.bSet ? (LPCTSTR)m_design.strValue : nullptr);
 }
-
-void CTestTree::SetVariable(LPCTSTR lpszName, LPCTSTR lpszValue) { AfxSetEnvironmentVariable(lpszName, lpszValue); }

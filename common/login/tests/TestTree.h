@@ -42,9 +42,6 @@ public:
     // The fixture's own copy of a file, to put back what a case removed.
     CString Original(LPCTSTR lpszRelative) const { return m_strFixture + "\\" + lpszRelative; }
 
-    // Null unsets the variable.
-    static void SetVariable(LPCTSTR lpszName, LPCTSTR lpszValue);
-
 private:
     struct Saved {
         BOOL bSet;

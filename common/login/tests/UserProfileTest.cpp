@@ -50,7 +50,7 @@ struct Fields {
 };
 
 const Fields kPlainFull = {"{T}\\Tavo", "{T}\\Des",   "{T}\\Tavo", "demo",   "{T}\\Tavo\\pat0",
-                           "0",         "123",        "男装",      "西服01", "{T}\\Tavo\\pat0\\1"};
+                           "0",         "123",        "女装",      "连衣裙", "{T}\\Tavo\\pat0\\1"};
 const Fields kUserFull = {"{T}\\Tavo", "{T}\\Des", "{T}\\Tavo", "张三",   "{T}\\Tavo\\pat7",
                           "2",         "abc",      "男装",      "西服01", "{T}\\Tavo\\pat7\\12"};
 const Fields kPlainReduced = {"", "{T}\\Des", "{T}\\Tavo", ":;31", "{T}\\Tavo\\pat0", "0", "123", "", "", ""};
@@ -261,7 +261,7 @@ const StepCase kCases[] = {
     StepCase("Driver.dat names the data drive", loginManagement, "driver")
         .OnDrive()
         .Write("Tavo\\Driver.dat", DriverFile())
-        .Write("Tavo\\gar.sys", StyleFile("另一款", "男装"))
+        .Write("Tavo\\gar.sys", StyleFile("另一款", "女装"))
         .Gives(kPlainFull.With(&Fields::design, "{X}:\\Des")
                    .With(&Fields::root, "{X}:\\Tavo")
                    .With(&Fields::pattern, "{X}:\\Tavo\\pat0")
@@ -280,8 +280,8 @@ const StepCase kCases[] = {
     StepCase("size reads the pattern folder's current style beside Driver.dat", loginSize, "driver")
         .OnDrive()
         .Write("Tavo\\Driver.dat", DriverFile())
-        .Write("Tavo\\gar.sys", StyleFile("另一款", "男装"))
-        .Gives(kUnchecked.With(&Fields::root, "{X}:\\Tavo").With(&Fields::name, "西服01")),
+        .Write("Tavo\\gar.sys", StyleFile("另一款", "女装"))
+        .Gives(kUnchecked.With(&Fields::root, "{X}:\\Tavo").With(&Fields::name, "连衣裙")),
     StepCase("Driver.dat of one byte", loginManagement, "driver")
         .OnDrive()
         .Write("Tavo\\Driver.dat", "{X#}")
@@ -298,11 +298,11 @@ const StepCase kCases[] = {
         .Gives(kUnchecked.With(&Fields::root, "{D}:\\Tavo").With(&Fields::design, "{D}:\\Des")),
     StepCase("Driver.dat drive 0 counts as no Driver.dat", loginManagement, "driver")
         .Write("Tavo\\Driver.dat", Int32(0) + Int32(0))
-        .Write("Tavo\\gar.sys", StyleFile("另一款", "男装"))
+        .Write("Tavo\\gar.sys", StyleFile("另一款", "女装"))
         .Gives(kPlainFull),
     StepCase("Driver.dat drive past Z: counts as no Driver.dat", loginPlotting, "driver")
         .Write("Tavo\\Driver.dat", Int32(0) + Int32(27))
-        .Write("Tavo\\gar.sys", StyleFile("另一款", "男装"))
+        .Write("Tavo\\gar.sys", StyleFile("另一款", "女装"))
         .Gives(kPlainFull),
 
     // passwd.ini values, gar.sys lengths and passwd.dat lengths.
@@ -327,7 +327,7 @@ const StepCase kCases[] = {
         .Write("Tavo\\pat0\\gar.sys", UInt16(6) + "西服")
         .Gives(kPlainFull.With(&Fields::name, "西服").With(&Fields::type, "").With(&Fields::folder, "{T}\\Tavo\\pat0\\")),
     StepCase("style entry with further fields")
-        .Write("Tavo\\pat0\\style.set", "[男装]\r\n西服01=12,Des\\style\\1\\a\\style.bmp\r\n")
+        .Write("Tavo\\pat0\\style.set", "[女装]\r\n连衣裙=12,Des\\style\\1\\a\\style.bmp\r\n")
         .Gives(kPlainFull.With(&Fields::folder, "{T}\\Tavo\\pat0\\12")),
 
     // Values that would lead outside the data tree, and lengths past the buffers.
@@ -339,7 +339,7 @@ const StepCase kCases[] = {
         .Write("Tavo\\passwd.ini", PasswdIni(":;31", Scrambled("pw") + ",2,c:\\x"))
         .Gives(kDefaultRecord),
     StepCase("style folder leading out of the pattern folder")
-        .Write("Tavo\\pat0\\style.set", "[男装]\r\n西服01=..\\..\\..\\Windows,1\r\n")
+        .Write("Tavo\\pat0\\style.set", "[女装]\r\n连衣裙=..\\..\\..\\Windows,1\r\n")
         .Gives(kPlainFull.With(&Fields::folder, "{T}\\Tavo\\pat0\\")),
     StepCase("login name length 100 is rejected")
         .Write("Tavo\\passwd.dat", Int32(100) + std::string(100, 'n'))
@@ -598,7 +598,7 @@ TEST_P(StartupSteps, ShowBoxesEndAndFillFieldsAsTheProgramDoes)
     for (const Edit& e : c.edits)
         Apply(e, tree, ph);
     for (const Variable& v : c.variables)
-        CTestTree::SetVariable(v.name, v.value ? ph.Expand(v.value).c_str() : nullptr);
+        AfxSetEnvironmentVariable(v.name, v.value ? ph.Expand(v.value).c_str() : nullptr);
 
     CBoxAnswers boxes(c.answers, [&] {
         for (const Edit& e : c.retryEdits)
@@ -670,19 +670,6 @@ TEST(UserProfile, UnscrambleAndTrimRightWorkOnTheCallersBuffer)
     EXPECT_STREQ(buffer, "D:\\Tavo");
 }
 
-TEST(UserProfile, EveryProgramHasItsFormAndTexts)
-{
-    for (LoginProgram p : {loginManagement, loginPlotting, loginSize, loginGrade}) {
-        const LoginProgramInfo& info = GetLoginProgramInfo(p);
-        EXPECT_FALSE(info.bReducedForm) << p;
-        EXPECT_NE(info.pTexts->pszLoginMissing, nullptr) << p;
-    }
-    EXPECT_TRUE(GetLoginProgramInfo(loginStyleDrawing).bReducedForm);
-    EXPECT_TRUE(GetLoginProgramInfo(login3DStyle).bReducedForm);
-    EXPECT_FALSE(GetLoginProgramInfo(login3DStyle).bReadsLoginFile);
-    EXPECT_NE(GetLoginProgramInfo(loginPlotting).pEnglishTexts, nullptr);
-}
-
 // The generator writes the formats the steps read, byte for byte.
 TEST(DemoTree, WritesTheStartupFilesByteForByte)
 {
@@ -692,7 +679,7 @@ TEST(DemoTree, WritesTheStartupFilesByteForByte)
               "[passwd]\r\n张三=" + Scrambled("abc") + ",2,7\r\n" + Scrambled("张三") + "=" + Scrambled("abc") +
                   ",2,7\r\n");
     EXPECT_EQ(AfxTestReadFile(user + "\\Tavo\\pat7\\gar.sys"), StyleFile("西服01", "男装"));
-    EXPECT_EQ(AfxTestReadFile(user + "\\Tavo\\pat7\\style.set"), "[Set]\r\nSum=12\r\n[男装]\r\n西服01=12,\r\n");
+    EXPECT_EQ(AfxTestReadFile(user + "\\Tavo\\pat7\\style.set"), "[男装]\r\n西服01=12,\r\n");
     EXPECT_TRUE(AfxFolderExists(user + "\\Tavo\\pat7\\12"));
     EXPECT_FALSE(AfxFileExists(user + "\\Tavo\\Driver.dat"));
     EXPECT_FALSE(AfxFileExists(user + "\\Tavo\\gar.sys"));

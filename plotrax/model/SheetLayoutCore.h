@@ -1,0 +1,113 @@
+// Everything that lies on Plotrax's sheet: the pieces with their point arrays, texts,
+// notches and records, the shared text stroke buffer and the layout editor's state.
+// Every table has a fixed capacity and lives for the whole run; nothing is resized.
+// Coordinates are int32 micrometres, angles tenths of a degree.
+//
+// The record block (1000 records of about 100 KB, mostly room for the size names of a nest)
+// is reserved in one piece and each record committed when it is first used, so the sheet
+// costs no memory for slots no piece has reached. Touch m_pPieces[i] only for a slot that
+// went through Piece(i) or AllocPieceArrays(i): every slot below m_nPieceCount has.
+#pragma once
+#include "PieceHeader.h"
+#include "PointFlags.h"
+#include "SheetPoint.h"
+
+#include <bitset>
+#include <cstdint>
+#include <string>
+
+constexpr int kSheetPieces = 1000;
+constexpr int kPiecePoints = 20000; // points of one piece, all kinds together
+constexpr int kPieceTexts = 60;
+constexpr int kTextBytes = 80;  // one text, with its terminating zero
+constexpr int kLabelBytes = 80; // the piece label, with its terminating zero
+constexpr int kPieceNotches = 200;
+constexpr int kNotchPoints = 2 * kPieceNotches;
+constexpr int kNestSizeNames = 1000;
+constexpr int kNameBytes = 100;
+constexpr int kStrokePoints = 60000; // strokes of one converted text
+
+// m_wState bits.
+enum : uint16_t {
+    kPieceFollowsMouse = 1, // just loaded, or picked up by the editor
+    kPieceUnderMouse = 2,
+    kPiecePutDown = 4, // lies on a page; the plot writers take these when bit 0 is clear
+};
+
+struct PieceRecord {
+    uint8_t m_bNest; // 1: several sizes loaded together
+    char m_szNestSizes[kNestSizeNames][kNameBytes];
+    int32_t m_nNestSizes;
+    char m_szPieceName[kNameBytes];
+    char m_szPatternName[kNameBytes];
+    char m_szSizeName[kNameBytes];
+    int32_t m_nPosX; // sheet micrometres; a point p lies at the position plus p / print scale
+    int32_t m_nPosY;
+    int32_t m_nWidth;
+    int32_t m_nHeight;
+    int32_t m_nOutline; // outline points 0 .. m_nOutline - 1
+    int32_t m_nOther;   // the points after the outline; m_nOutline + m_nOther <= kPiecePoints
+    int32_t m_nAngle;
+    int32_t m_nPage;
+    uint16_t m_wState;
+};
+
+class CSheetLayoutCore {
+public:
+    CSheetLayoutCore();
+    ~CSheetLayoutCore();
+    CSheetLayoutCore(const CSheetLayoutCore&) = delete;
+    CSheetLayoutCore& operator=(const CSheetLayoutCore&) = delete;
+
+    // An empty sheet: count 0, the record block reserved, every array pointer null.
+    void InitPieces();
+    // Gives back the record block and every slot's arrays.
+    void FreeAllPieces();
+    // Makes the slot's missing arrays (kept ones stay as they are) and commits its record.
+    // A slot outside 0..kSheetPieces-1 fails like an allocation: the sheet is full.
+    void AllocPieceArrays(int nSlot);
+    void FreePieceArrays(int nSlot);
+    // The record of a slot, committed on first use; fails like an allocation outside the
+    // slots or before InitPieces.
+    PieceRecord& Piece(int nSlot);
+    bool IsPieceCommitted(int nSlot) const;
+
+    // Called when an allocation fails; the class library installs its memory exception.
+    // Without a handler, or when it returns, std::bad_alloc is thrown.
+    typedef void (*OutOfMemoryHandler)();
+    static void SetOutOfMemoryHandler(OutOfMemoryHandler pfn) { s_pfnOutOfMemory = pfn; }
+
+    int32_t m_nPieceCount;
+    int32_t* m_pPieceX[kSheetPieces]; // x of every point, in the piece's own frame
+    int32_t* m_pPieceY[kSheetPieces];
+    PointFlags* m_pPieceFlags[kSheetPieces];
+    SheetPoint m_ptTextPos[kSheetPieces][kPieceTexts]; // relative to the header's reference corner
+    char m_szTexts[kSheetPieces][kPieceTexts][kTextBytes];
+    int32_t m_nTextAngle[kSheetPieces][kPieceTexts];
+    char m_szPieceLabel[kSheetPieces][kLabelBytes];
+    PieceHeader m_header[kSheetPieces];
+    PieceRecord* m_pPieces;
+    SheetPoint m_ptNotches[kSheetPieces][kNotchPoints]; // notch k: points 2k and 2k + 1
+    int32_t m_nNewPiece; // 1 while a freshly loaded piece waits to be placed
+    SheetPoint m_ptDragTmp;
+    SheetPoint m_ptDragLast;
+    SheetPoint m_ptPickupPos;
+    int32_t m_nStrokeX[kStrokePoints]; // valid only right after a text conversion
+    int32_t m_nStrokeY[kStrokePoints];
+    int32_t m_nStrokeCount;
+    uint8_t m_bTextMode;
+    int32_t m_nSelPiece;
+    int32_t m_nSelText;
+    int32_t m_nTextDragPhase;
+    SheetPoint m_ptTextDragFrom;
+    SheetPoint m_ptTextDragTo;
+    SheetPoint m_ptMouse;
+    int32_t m_nCurPiece;
+    std::string m_strSizesLabel; // sizes of the last nested load joined by "+"
+    double m_dTextScale;
+
+private:
+    [[noreturn]] static void OutOfMemory();
+    static OutOfMemoryHandler s_pfnOutOfMemory;
+    std::bitset<kSheetPieces> m_committed;
+};
