@@ -105,12 +105,17 @@ CMappedDrive::CMappedDrive(LPCTSTR lpszFolder) : m_strFolder(lpszFolder), m_chLe
     m_strMarker.Format("drive-%lu-%lu.mark", GetCurrentProcessId(), GetTickCount());
     if (!AfxTestWriteFile(m_strFolder + "\\" + m_strMarker, "mark"))
         return;
-    for (char letter = 'Y'; letter >= 'D'; --letter) {
+    // A failed attempt waits for the link to show; a few of them are enough to give up.
+    int attempts = 3;
+    for (char letter = 'Y'; letter >= 'D' && attempts > 0; --letter) {
         wchar_t root[] = {(wchar_t)letter, L':', L'\\', 0};
-        if (GetDriveTypeW(root) == DRIVE_NO_ROOT_DIR && Map(letter)) {
+        if (GetDriveTypeW(root) != DRIVE_NO_ROOT_DIR)
+            continue;
+        if (Map(letter)) {
             m_chLetter = letter;
             return;
         }
+        --attempts;
     }
 }
 
