@@ -1,0 +1,194 @@
+#include "TestTree.h"
+
+#include <vector>
+
+namespace {
+
+typedef char*(CDECL* UnixNameFn)(LPCWSTR);
+typedef WCHAR*(CDECL* DosNameFn)(LPCSTR);
+
+UnixNameFn WineUnixName()
+{
+    return (UnixNameFn)(void*)GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name");
+}
+
+DosNameFn WineDosName()
+{
+    return (DosNameFn)(void*)GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_dos_file_name");
+}
+
+std::string UnixPath(LPCTSTR lpszPath)
+{
+    UnixNameFn fn = WineUnixName();
+    std::wstring wide = AfxGbkToWide(lpszPath);
+    char* name = fn ? fn(wide.c_str()) : nullptr;
+    std::string result = name ? name : "";
+    if (name)
+        HeapFree(GetProcessHeap(), 0, name);
+    return result;
+}
+
+std::wstring DosPath(const char* pszUnixPath)
+{
+    DosNameFn fn = WineDosName();
+    WCHAR* name = fn ? fn(pszUnixPath) : nullptr;
+    std::wstring result = name ? name : L"";
+    if (name)
+        HeapFree(GetProcessHeap(), 0, name);
+    return result;
+}
+
+// Starts a Unix program from inside Wine. Its process cannot be waited for from here; the
+// callers watch for its effect instead.
+BOOL StartUnixProgram(const char* pszProgram, const std::string& strArguments)
+{
+    std::wstring app = DosPath(pszProgram);
+    if (app.empty())
+        return FALSE;
+    std::wstring line = AfxGbkToWide((std::string(pszProgram) + " " + strArguments).c_str());
+    std::vector<wchar_t> buffer(line.begin(), line.end());
+    buffer.push_back(0);
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi;
+    if (!CreateProcessW(app.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return FALSE;
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return TRUE;
+}
+
+BOOL WaitUntil(BOOL (*pfnDone)(LPCTSTR), LPCTSTR lpszPath)
+{
+    for (int i = 0; i < 500; ++i) {
+        if (pfnDone(lpszPath))
+            return TRUE;
+        Sleep(10);
+    }
+    return FALSE;
+}
+
+BOOL Missing(LPCTSTR lpszPath) { return !AfxFileExists(lpszPath); }
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+void CopyTree(const CString& from, const CString& to)
+{
+    AfxCreateFolder(to);
+    CFileFind find;
+    BOOL more = find.FindFile(from + "\\*");
+    while (more) {
+        more = find.FindNextFile();
+        if (find.IsDots())
+            continue;
+        CString target = to + "\\" + find.GetFileName();
+        if (find.IsDirectory())
+            CopyTree(find.GetFilePath(), target);
+        else
+            AfxCopyFile(find.GetFilePath(), target, FALSE);
+    }
+}
+
+} // namespace
+
+CString FixtureFolder(LPCTSTR lpszFixture)
+{
+    std::string unix = std::string(LOGIN_FIXTURES_UNIX) + "/" + lpszFixture;
+    std::wstring dos = DosPath(unix.c_str());
+    return dos.empty() ? CString(unix.c_str()) : CString(dos.c_str());
+}
+
+// ---------------------------------------------------------------- CMappedDrive
+
+CMappedDrive::CMappedDrive(LPCTSTR lpszFolder) : m_strFolder(lpszFolder), m_chLetter(0)
+{
+    m_strMarker.Format("drive-%lu-%lu.mark", GetCurrentProcessId(), GetTickCount());
+    if (!AfxTestWriteFile(m_strFolder + "\\" + m_strMarker, "mark"))
+        return;
+    // A failed attempt waits for the link to show; a few of them are enough to give up.
+    int attempts = 3;
+    for (char letter = 'Y'; letter >= 'D' && attempts > 0; --letter) {
+        wchar_t root[] = {(wchar_t)letter, L':', L'\\', 0};
+        if (GetDriveTypeW(root) != DRIVE_NO_ROOT_DIR)
+            continue;
+        if (Map(letter)) {
+            m_chLetter = letter;
+            return;
+        }
+        --attempts;
+    }
+}
+
+CMappedDrive::~CMappedDrive()
+{
+    if (m_chLetter != 0)
+        Unmap();
+    AfxDeleteFile(m_strFolder + "\\" + m_strMarker);
+}
+
+BOOL CMappedDrive::Map(char chLetter)
+{
+    CString seen;
+    seen.Format("%c:\\%s", chLetter, (LPCTSTR)m_strMarker);
+    CString drive;
+    drive.Format("%c:", chLetter);
+    if (WineUnixName() == nullptr) {
+        std::wstring target = AfxGbkToWide(m_strFolder);
+        std::wstring device = AfxGbkToWide(drive);
+        if (!DefineDosDeviceW(0, device.c_str(), target.c_str()))
+            return FALSE;
+        if (AfxFileExists(seen))
+            return TRUE;
+        DefineDosDeviceW(DDD_REMOVE_DEFINITION, device.c_str(), nullptr);
+        return FALSE;
+    }
+    // Wine resolves drive letters through the links in the prefix's dosdevices folder, where
+    // drive C: sits as "c:".
+    std::string c = UnixPath("C:\\");
+    while (!c.empty() && c.back() == '/')
+        c.pop_back();
+    std::string target = UnixPath(m_strFolder);
+    if (c.size() < 3 || c.compare(c.size() - 3, 3, "/c:") != 0 || target.empty())
+        return FALSE;
+    std::string link = c.substr(0, c.size() - 2) + (char)(chLetter - 'A' + 'a') + ":";
+    if (!StartUnixProgram("/bin/ln", "-s " + Quoted(target) + " " + Quoted(link)))
+        return FALSE;
+    // Another process may have won the letter: only our marker through it counts.
+    if (WaitUntil(AfxFileExists, seen)) {
+        m_strLink = link;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CMappedDrive::Unmap()
+{
+    CString seen;
+    seen.Format("%c:\\%s", m_chLetter, (LPCTSTR)m_strMarker);
+    if (m_strLink.empty()) {
+        CString drive;
+        drive.Format("%c:", m_chLetter);
+        std::wstring device = AfxGbkToWide(drive);
+        DefineDosDeviceW(DDD_REMOVE_DEFINITION, device.c_str(), nullptr);
+        return;
+    }
+    if (StartUnixProgram("/bin/rm", "-f " + Quoted(m_strLink)))
+        WaitUntil(Missing, seen);
+}
+
+// ---------------------------------------------------------------- CTestTree
+
+CTestTree::CTestTree(LPCTSTR lpszFixture) : m_strFixture(FixtureFolder(lpszFixture))
+{
+    m_ruvovez.bSet = AfxGetEnvironmentVariable("RUVOVEZ", m_ruvovez.strValue);
+    m_design.bSet = AfxGetEnvironmentVariable("design", m_design.strValue);
+    CopyTree(m_strFixture, Root());
+    AfxSetEnvironmentVariable("RUVOVEZ", *this / "Tavo");
+    AfxSetEnvironmentVariable("design", *this / "Des");
+}
+
+CTestTree::~CTestTree()
+{
+    AfxSetEnvironmentVariable("RUVOVEZ", m_ruvovez.bSet ? (LPCTSTR)m_ruvovez.strValue : nullptr);
+    AfxSetEnvironmentVariable("design", m_design.bSet ? (LPCTSTR)m_design.strValue : nullptr);
+}
