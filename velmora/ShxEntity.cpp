@@ -91,48 +91,30 @@ static double AngleFromCentre(const Vertex& centre, const Vertex& p)
     return a < 0.0 ? a + 360.0 : a;
 }
 
-void CShxArc::Sweep(double& a1, double& a2, double& r) const
+static bool Covers(double a1, double a2, double degrees)
+{
+    return (degrees >= a1 && degrees <= a2) || (degrees + 360.0 >= a1 && degrees + 360.0 <= a2);
+}
+
+double CShxArc::Extreme(double Vertex::*coord, double degrees, double sign) const
 {
     const Vertex &c = m_v[0], &s = m_v[1], &e = m_v[2];
-    r = sqrt((s.x - c.x) * (s.x - c.x) + (s.y - c.y) * (s.y - c.y));
-    a1 = AngleFromCentre(c, s);
-    a2 = AngleFromCentre(c, e);
+    double r = sqrt((s.x - c.x) * (s.x - c.x) + (s.y - c.y) * (s.y - c.y));
+    double a1 = AngleFromCentre(c, s), a2 = AngleFromCentre(c, e);
     // A full circle ends on its own start; rounding must not shrink it to a point.
     if (fabs(e.x - s.x) <= 1e-9 * r && fabs(e.y - s.y) <= 1e-9 * r)
         a2 = a1 + 360.0;
     else if (a2 < a1)
         a2 += 360.0;
+    if (Covers(a1, a2, degrees))
+        return c.*coord - sign * r;
+    return sign * std::min(sign * (s.*coord), sign * (e.*coord));
 }
 
-static bool Covers(double a1, double a2, double degrees) { return (degrees >= a1 && degrees <= a2) || (degrees + 360.0 >= a1 && degrees + 360.0 <= a2); }
-
-double CShxArc::MinX() const
-{
-    double a1, a2, r;
-    Sweep(a1, a2, r);
-    return Covers(a1, a2, 180.0) ? m_v[0].x - r : std::min(m_v[1].x, m_v[2].x);
-}
-
-double CShxArc::MaxX() const
-{
-    double a1, a2, r;
-    Sweep(a1, a2, r);
-    return Covers(a1, a2, 0.0) ? m_v[0].x + r : std::max(m_v[1].x, m_v[2].x);
-}
-
-double CShxArc::MinY() const
-{
-    double a1, a2, r;
-    Sweep(a1, a2, r);
-    return Covers(a1, a2, 270.0) ? m_v[0].y - r : std::min(m_v[1].y, m_v[2].y);
-}
-
-double CShxArc::MaxY() const
-{
-    double a1, a2, r;
-    Sweep(a1, a2, r);
-    return Covers(a1, a2, 90.0) ? m_v[0].y + r : std::max(m_v[1].y, m_v[2].y);
-}
+double CShxArc::MinX() const { return Extreme(&Vertex::x, 180.0, 1.0); }
+double CShxArc::MaxX() const { return Extreme(&Vertex::x, 0.0, -1.0); }
+double CShxArc::MinY() const { return Extreme(&Vertex::y, 270.0, 1.0); }
+double CShxArc::MaxY() const { return Extreme(&Vertex::y, 90.0, -1.0); }
 
 void CShxArc::Draw(CShxPainter& dc) const
 {

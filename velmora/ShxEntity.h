@@ -89,8 +89,9 @@ protected:
     }
 
 private:
-    // Start and end angles seen from the centre, in radians, end >= start; the radius.
-    void Sweep(double& a1, double& a2, double& r) const;
+    // The extreme of one coordinate: beyond the ends when the arc passes the angle (degrees)
+    // where the circle has it. sign 1 for the smallest, -1 for the largest.
+    double Extreme(double Vertex::*coord, double degrees, double sign) const;
 
     Vertex m_v[3]; // centre, start, end
 };
