@@ -53,13 +53,11 @@ public:
     void RunShapeBytes(CShxGroup& group, int nCodeKind, const unsigned char* pDefinition);
 
     int GetBigAbove() const { return m_nBigAbove; }
-    int GetBigBelow() const { return m_nBigBelow; }
     int GetBigKind() const { return m_nBigKind; }
     int GetBaseAbove() const { return m_nBaseAbove; }
     int GetBaseBelow() const { return m_nBaseBelow; }
     int GetBaseKind() const { return m_nBaseKind; }
     int GetBaseLongest() const { return m_nBaseLongest; }
-    int GetBigLongest() const { return m_nBigLongest; }
     const std::map<int, int>& GetBaseIndex() const { return m_mapBaseIndex; }
     const std::map<int, int>& GetBigIndex() const { return m_mapBigIndex; }
     const std::string& GetBasePath() const { return m_strBasePath; }

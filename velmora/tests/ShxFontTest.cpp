@@ -119,6 +119,36 @@ TEST(FontLoad, BigFontIndexCutShortKeepsWhatWasRead)
     EXPECT_EQ(font.GetBigAbove(), 16);
 }
 
+// A shapes file whose bytes also pass the big-font test: 256 index entries make the range
+// count 1, and entries 1 to 3 are chosen so that the big-font view of them reads code 0 and
+// offset 1280, where a second font-information record sits.
+std::string ShapesFileThatLooksBig()
+{
+    std::string s = ShapesFile(10, 2, {{'A', std::string(256, '\0')}, {'B', std::string(5, '\0')}, {0x100, OneGlyph()}});
+    s = s.substr(0, 30 + 4 * 4); // header, count and the first four index entries
+    PutU16(s, kShapesCount, 256);
+    s += std::string(4 * 252, '\0');
+    s += std::string("fixture\0\x0A\x02\x00", 11);
+    s.resize(1280, '\0');
+    s += std::string("other\0\x1E\x03\x00", 9);
+    return s;
+}
+
+TEST(FontLoad, AFileOfBothKindsGoesToTheBaseSlotAndLeavesTheBigFontAlone)
+{
+    CShxFont font;
+    ASSERT_TRUE(font.LoadFromMemory("C:\\big.shx", Bytes(ValidBig()), nullptr));
+    int slot = 0;
+    EXPECT_TRUE(font.LoadFromMemory("C:\\both.shx", Bytes(ShapesFileThatLooksBig()), &slot));
+    EXPECT_EQ(slot, 2);
+    EXPECT_EQ(font.GetBaseKind(), 1);
+    EXPECT_EQ(font.GetBigKind(), 2);
+    EXPECT_EQ(font.GetBaseAbove(), 10);
+    // The second record's height (30) must not replace the loaded big font's.
+    EXPECT_EQ(font.GetBigAbove(), 16);
+    EXPECT_EQ(font.GetBigPath(), "C:\\big.shx");
+}
+
 TEST(FontLoad, BigFontWithoutHeightIsEightHigh)
 {
     CShxFont font;
