@@ -1,0 +1,32 @@
+// Small SHX font files built byte by byte for the tests, and a text form of entity groups.
+#pragma once
+#include "ShxEntity.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace shxtest {
+
+struct Glyph {
+    int code;
+    std::string definition; // name, NUL, shape bytes
+};
+
+// A definition with the given name (usually empty) and shape bytes; give the terminating 0.
+std::string Def(std::initializer_list<int> shapeBytes, const std::string& name = std::string());
+
+std::string ShapesFile(int above, int below, const std::vector<Glyph>& glyphs, int modes = 0);
+std::string Unifont(int above, int below, const std::vector<Glyph>& glyphs, int modes = 0);
+std::string BigFont(int above, int below, const std::vector<Glyph>& glyphs, int ranges = 1, int modes = 0);
+
+std::vector<unsigned char> Bytes(const std::string& s);
+
+void PutU16(std::string& s, size_t at, int v);
+void PutU32(std::string& s, size_t at, long long v);
+
+// "P x,y x,y ...; A cx,cy sx,sy ex,ey" in group order, numbers to 9 decimals.
+std::string Describe(const CShxGroup& group);
+std::string Num(double v);
+
+} // namespace shxtest
