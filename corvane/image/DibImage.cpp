@@ -19,13 +19,24 @@ HRGN CopyRegion(HRGN hRgn)
     return hCopy;
 }
 
-// The image loader is an outside DLL, loaded once on first use. Without it no file loads.
+// The image loader is an outside DLL beside the program, loaded once on first use;
+// without it no file loads. It is loaded by its full path: a bare name would also be
+// looked for in the current folder, which every open-file dialog moves.
 typedef HGLOBAL(WINAPI* IMAGELOADPROC)(LPCSTR lpszPath);
+
+HMODULE LoadImageLoader()
+{
+    CString path = AfxGetModuleFileName(nullptr);
+    if (path.ReverseFind('\\') < 0)
+        return nullptr;
+    path = path.Left(path.ReverseFind('\\') + 1) + "ImageLoad.dll";
+    return LoadLibraryW(AfxGbkToWide(path).c_str());
+}
 
 IMAGELOADPROC ImageLoader(int nFileType)
 {
     static const char* const names[] = {nullptr, "LoadBMP", "LoadGIF", "LoadPCX", "LoadTGA", "LoadJPG", "LoadTIF"};
-    static HMODULE hLoader = LoadLibraryW(L"ImageLoad.dll");
+    static HMODULE hLoader = LoadImageLoader();
     if (hLoader == nullptr || nFileType <= imageTypeNone || nFileType > imageTypeTif)
         return nullptr;
     return reinterpret_cast<IMAGELOADPROC>(reinterpret_cast<void*>(GetProcAddress(hLoader, names[nFileType])));
@@ -101,6 +112,8 @@ CDibImage::~CDibImage()
 
 BOOL CDibImage::Assign(const CDibImage& other)
 {
+    if (&other == this)
+        return m_hDib != nullptr;
     m_nFileType = other.m_nFileType;
     m_strPath = other.m_strPath;
     if (!Attach(GlobalCopyHandle(other.m_hDib)))

@@ -1,4 +1,4 @@
-// BMP files: core (OS/2 1.x) and info headers up to the fifth version; 1, 2, 4, 8, 16, 24
+// BMP files: 12-byte core and info headers up to the fifth version; 1, 2, 4, 8, 16, 24
 // and 32 bits; plain rows, 4- and 8-bit run-length coding and bit-field masks; rows stored
 // bottom-up or top-down.
 #include "ImageCanvas.h"

@@ -1,6 +1,6 @@
 // JPEG files through libjpeg: baseline and progressive, grey, YCbCr and RGB, CMYK and YCCK
-// (as Adobe writes them, inverted). A file that ends before its last scan is refused
-// rather than shown with grey rows.
+// (stored inverted, as files with an APP14 marker hold them). A file that ends before its
+// last scan is refused rather than shown with grey rows.
 #include "ImageCanvas.h"
 
 #include <csetjmp>

@@ -341,7 +341,7 @@ TEST(ImageReader, JpegComesBackCloseToWhatWasWritten)
         {"colour baseline", jpegColour, false, 6},
         {"colour progressive", jpegColour, true, 6},
         {"grey", jpegGrey, false, 2},
-        {"Adobe inks", jpegInk, false, 6},
+        {"inverted inks", jpegInk, false, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -405,7 +405,7 @@ Bytes MakeJpeg(const Picture& p, JpegKind kind, int nQuality, bool bProgressive)
             if (kind == jpegGrey) {
                 row[x] = c.r;
             } else if (kind == jpegInk) {
-                // Adobe's inverted inks: the stored value is 255 minus the ink.
+                // Inverted inks, as an APP14 marker announces: the stored value is 255 minus the ink.
                 uint8_t* q = &row[4 * (size_t)x];
                 q[0] = c.r;
                 q[1] = c.g;

@@ -61,7 +61,7 @@ Bytes MakeGif(const Indexed& p, const GifOptions& o = GifOptions());
 // The LZW data of a picture as sub-blocks ending with the empty one.
 Bytes GifLzw(const std::vector<uint8_t>& indices, int nMinCodeSize, bool bDeferredClear);
 
-// JPEG through libjpeg: colour, grey (from the red channel), or CMYK with an Adobe marker.
+// JPEG through libjpeg: colour, grey (from the red channel), or CMYK with an APP14 marker.
 enum JpegKind { jpegColour, jpegGrey, jpegInk };
 Bytes MakeJpeg(const Picture& p, JpegKind kind, int nQuality, bool bProgressive = false);
 
