@@ -84,6 +84,10 @@ BOOL DibCreatePalette(HDIB hDib, HPALETTE* phPal)
     if (hLogPal == nullptr)
         return FALSE;
     LOGPALETTE* pPal = static_cast<LOGPALETTE*>(GlobalLock(hLogPal));
+    if (pPal == nullptr) {
+        GlobalFree(hLogPal);
+        return FALSE;
+    }
     pPal->palVersion = 0x300;
     pPal->palNumEntries = (WORD)layout.m_nColors;
     const BYTE* pTable = reinterpret_cast<const BYTE*>(lock.Bytes()) + layout.m_nHeaderSize;

@@ -323,7 +323,7 @@ BOOL CDibImage::SaveFile(LPCTSTR lpszPath)
 
 BOOL CDibImage::CopyMasked(CDibImage* pTarget, BOOL bKeepOutside) const
 {
-    if (m_hDib == nullptr || pTarget == nullptr || m_pMask == nullptr)
+    if (m_hDib == nullptr || pTarget == nullptr || pTarget == this || m_pMask == nullptr)
         return FALSE;
     const RECT& rcBox = m_pMask->m_rcBox;
     if (!pTarget->Create(rcBox.right - rcBox.left, rcBox.bottom - rcBox.top, 24, kWhite))
