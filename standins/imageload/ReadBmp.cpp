@@ -13,7 +13,6 @@ struct CBmpHeader {
     bool m_bTopDown;
     uint32_t m_nBitCount;
     uint32_t m_nCompression;
-    uint32_t m_nDataSize; // of run-length data, when stated
     int32_t m_nXPels, m_nYPels;
     uint32_t m_nColors;
     uint32_t m_nEntrySize;
@@ -90,7 +89,6 @@ ImageResult ParseHeader(const uint8_t* p, size_t n, CBmpHeader& h)
         h.m_nHeight = (int32_t)ImgLe32(q + 8);
         h.m_nBitCount = ImgLe16(q + 14);
         h.m_nCompression = ImgLe32(q + 16);
-        h.m_nDataSize = ImgLe32(q + 20);
         h.m_nXPels = (int32_t)ImgLe32(q + 24);
         h.m_nYPels = (int32_t)ImgLe32(q + 28);
         h.m_nColors = ImgLe32(q + 32);
