@@ -397,3 +397,98 @@ TEST(ModelessDialog, CenterWindowKeepsItOverItsOwner)
 }
 
 } // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- colours and owner drawing
+
+class CColorDlg : public CDialog {
+public:
+    CColorDlg() : CDialog(IDD_PANEL) {}
+    CBrush m_brush{RGB(197, 212, 233)};
+    UINT m_nLastCtlColor = 99;
+    CWnd* m_pLastCtl = nullptr;
+
+protected:
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+    {
+        m_nLastCtlColor = nCtlColor;
+        m_pLastCtl = pWnd;
+        if (nCtlColor == CTLCOLOR_STATIC || nCtlColor == CTLCOLOR_DLG) {
+            pDC->SetBkMode(TRANSPARENT);
+            return m_brush;
+        }
+        return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CColorDlg, CDialog)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+TEST(DialogColors, OnCtlColorGetsTheKindAndTheControl)
+{
+    CColorDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_PANEL));
+    HWND hState = ::GetDlgItem(dlg.m_hWnd, IDC_STATE);
+    HDC hDC = ::GetDC(hState);
+    LRESULT r = ::SendMessageW(dlg.m_hWnd, WM_CTLCOLORSTATIC, (WPARAM)hDC, (LPARAM)hState);
+    EXPECT_EQ((HBRUSH)r, (HBRUSH)dlg.m_brush);
+    EXPECT_EQ(dlg.m_nLastCtlColor, (UINT)CTLCOLOR_STATIC);
+    EXPECT_EQ(dlg.m_pLastCtl->m_hWnd, hState);
+    EXPECT_EQ(::GetBkMode(hDC), TRANSPARENT);
+    r = ::SendMessageW(dlg.m_hWnd, WM_CTLCOLOREDIT, (WPARAM)hDC, (LPARAM)::GetDlgItem(dlg.m_hWnd, IDC_NOTE));
+    EXPECT_EQ(dlg.m_nLastCtlColor, (UINT)CTLCOLOR_EDIT);
+    EXPECT_NE((HBRUSH)r, (HBRUSH)dlg.m_brush); // the dialog manager's default
+    ::ReleaseDC(hState, hDC);
+    dlg.DestroyWindow();
+}
+
+// Owner-drawn buttons paint themselves when the parent is asked to draw them.
+class CSwatchButton : public CBitmapButton {
+public:
+    int m_nDrawn = 0;
+    void DrawItem(LPDRAWITEMSTRUCT lpDIS) override
+    {
+        ++m_nDrawn;
+        CBitmapButton::DrawItem(lpDIS);
+    }
+};
+
+TEST(OwnerDraw, ButtonsDrawTheirBitmapForEachState)
+{
+    CWnd parent;
+    ASSERT_TRUE(CreateTopLevel(parent));
+    CSwatchButton button;
+    ASSERT_TRUE(button.Create("", WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 30, 30), &parent, IDC_APPLY));
+    ASSERT_TRUE(button.LoadBitmaps(IDB_SWATCH));
+    EXPECT_FALSE(button.LoadBitmaps(IDB_SWATCH, 9999)); // a missing optional bitmap is reported
+    ASSERT_TRUE(button.LoadBitmaps(IDB_SWATCH));
+    button.SizeToContent();
+    CRect rc;
+    button.GetClientRect(&rc);
+    EXPECT_EQ(rc.Size(), CSize(8, 8));
+
+    CClientDC screen(nullptr);
+    CDC mem;
+    ASSERT_TRUE(mem.CreateCompatibleDC(&screen));
+    CBitmap canvas;
+    ASSERT_TRUE(canvas.CreateCompatibleBitmap(&screen, 8, 8));
+    CBitmap* pOld = mem.SelectObject(&canvas);
+    mem.FillSolidRect(0, 0, 8, 8, RGB(255, 255, 255));
+    DRAWITEMSTRUCT dis = {};
+    dis.CtlType = ODT_BUTTON;
+    dis.CtlID = IDC_APPLY;
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.hwndItem = button.m_hWnd;
+    dis.hDC = mem.m_hDC;
+    dis.rcItem = CRect(0, 0, 8, 8);
+    EXPECT_EQ(parent.SendMessage(WM_DRAWITEM, IDC_APPLY, (LPARAM)&dis), TRUE);
+    EXPECT_EQ(button.m_nDrawn, 1);
+    EXPECT_EQ(mem.GetPixel(1, 1), RGB(255, 0, 0));
+    EXPECT_EQ(mem.GetPixel(6, 6), RGB(0, 0, 255));
+    mem.SelectObject(pOld);
+}
+
+} // namespace
