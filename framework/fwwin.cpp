@@ -387,6 +387,19 @@ void CWnd::FinishNcDestroy()
 
 // ---------------------------------------------------------------- the window procedure
 
+namespace {
+// The result of a message whose handler failed.
+LRESULT AfxAbandonMessage(HWND hWnd, UINT nMsg)
+{
+    if (nMsg == WM_CREATE)
+        return -1; // the window is not made
+    // A paint that failed before validating would come back at once, and again.
+    if (nMsg == WM_PAINT)
+        ::ValidateRect(hWnd, nullptr);
+    return 0;
+}
+} // namespace
+
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
 {
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
@@ -402,17 +415,17 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
     try {
         lResult = pWnd->WindowProc(nMsg, wParam, lParam);
     } catch (CException* e) {
-        lResult = nMsg == WM_CREATE ? -1 : 0;
+        lResult = AfxAbandonMessage(hWnd, nMsg);
         if (!e->IsKindOf(RUNTIME_CLASS(CUserException)))
             e->ReportError(MB_OK | MB_ICONEXCLAMATION);
         e->Delete();
     } catch (const std::bad_alloc&) {
-        lResult = nMsg == WM_CREATE ? -1 : 0;
+        lResult = AfxAbandonMessage(hWnd, nMsg);
         CMemoryException e;
         e.ReportError(MB_OK | MB_ICONEXCLAMATION);
     } catch (...) {
         // Unwinding cannot cross the frames of Windows between here and the caller.
-        lResult = nMsg == WM_CREATE ? -1 : 0;
+        lResult = AfxAbandonMessage(hWnd, nMsg);
         if (!st->pending)
             st->pending = std::current_exception();
     }

@@ -371,8 +371,14 @@ class CThrowingWnd : public CWnd {
 public:
     enum Kind { kNone, kFile, kUser, kMemory, kExit } m_kind = kNone;
     BOOL m_bFailCreate = FALSE;
+    int m_nPaints = 0;
 
 protected:
+    afx_msg void OnPaint()
+    {
+        ++m_nPaints;
+        AfxThrowResourceException(); // before any paint DC validates the window
+    }
     afx_msg int OnCreate(LPCREATESTRUCT)
     {
         if (m_bFailCreate)
@@ -399,6 +405,7 @@ protected:
 
 BEGIN_MESSAGE_MAP(CThrowingWnd, CWnd)
     ON_WM_CREATE()
+    ON_WM_PAINT()
     ON_MESSAGE(WM_PING, OnPing)
 END_MESSAGE_MAP()
 
@@ -440,6 +447,21 @@ TEST(ExceptionGuard, AFailedCreateHandlerFailsTheCreation)
     EXPECT_EQ(wnd.m_hWnd, nullptr);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, CString("D:\\Tavo\\passwd.dat was not found."));
+}
+
+TEST(ExceptionGuard, AFailedPaintDoesNotComeBackForever)
+{
+    CThrowingWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40, nullptr, nullptr));
+    CMessageBoxScript boxes;
+    wnd.Invalidate();
+    wnd.UpdateWindow();
+    MSG msg;
+    for (int i = 0; i < 20 && ::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i) // bounded: a fault repeats
+        ::DispatchMessageW(&msg);
+    EXPECT_EQ(wnd.m_nPaints, 1);
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_FALSE(::GetUpdateRect(wnd.m_hWnd, nullptr, FALSE));
 }
 
 TEST(ExceptionGuard, OtherExceptionsComeBackOutsideWindows)
