@@ -184,14 +184,8 @@ BOOL CWnd::Attach(HWND hWndNew)
 {
     if (hWndNew == nullptr || FromHandlePermanent(hWndNew) != nullptr)
         return FALSE;
-    AFX_THREAD_STATE* st = AfxGetThreadState();
-    // A temporary object of the same window goes: the window has an owner now.
-    if (CWnd* temp = st->windows.LookupTemporary(hWndNew)) {
-        st->windows.RemoveHandle(hWndNew);
-        temp->m_hWnd = nullptr;
-        delete temp;
-    }
-    st->windows.SetPermanent(hWndNew, this);
+    // A temporary object of the window stays valid until idle time: a handler may hold it.
+    AfxGetThreadState()->windows.SetPermanent(hWndNew, this);
     m_hWnd = hWndNew;
     return TRUE;
 }
@@ -368,8 +362,9 @@ BOOL CWnd::DestroyWindow()
     HWND hWnd = m_hWnd;
     BOOL bOurs = FromHandlePermanent(hWnd) == this;
     BOOL bResult = ::DestroyWindow(hWnd);
-    // A window bound without our procedure never saw WM_NCDESTROY here.
-    if (bOurs && m_hWnd == hWnd)
+    // The object may be gone (PostNcDestroy deleted it): ask the map, not the object. One
+    // bound without our procedure saw no WM_NCDESTROY and is still mapped.
+    if (bOurs && FromHandlePermanent(hWnd) == this)
         Detach();
     AfxRethrowPendingException();
     return bResult;

@@ -543,10 +543,12 @@ TEST(HandleMap, SubclassDlgItemFindsTheChildById)
     ASSERT_TRUE(CreateTopLevel(parent));
     ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, parent.m_hWnd, (HMENU)(UINT_PTR)IDC_STATE, nullptr,
                       nullptr);
+    CWnd* pTemp = parent.GetDlgItem(IDC_STATE); // taken before the control has its object
     CSubclassedStatic item;
     EXPECT_FALSE(item.SubclassDlgItem(IDC_NOTE, &parent));
     ASSERT_TRUE(item.SubclassDlgItem(IDC_STATE, &parent));
     EXPECT_EQ(parent.GetDlgItem(IDC_STATE), &item);
+    EXPECT_EQ(pTemp->GetDlgCtrlID(), IDC_STATE); // still a live object until idle time
     EXPECT_EQ(item.GetDlgCtrlID(), IDC_STATE);
 }
 
@@ -569,6 +571,12 @@ TEST(HandleMap, PostNcDestroyLetsAWindowDeleteItself)
     ::DestroyWindow(h);
     EXPECT_TRUE(deleted);
     EXPECT_EQ(CWnd::FromHandlePermanent(h), nullptr);
+
+    deleted = false;
+    p = new CSelfDeletingWnd(&deleted);
+    ASSERT_TRUE(CreateTopLevel(*p));
+    EXPECT_TRUE(p->DestroyWindow()); // the member returns after the object is gone
+    EXPECT_TRUE(deleted);
 }
 
 // A class registered the way the grid control registers its own, with the default procedure.
