@@ -42,6 +42,33 @@ TEST(Application, IsTheGlobalObjectWithTitleFromTheStringTable)
     AfxEnableControlContainer();
 }
 
+// The size program gets its style as "type,name," after its own (quoted) path. The test runs
+// itself again with such a tail; the second run checks what the application object holds.
+TEST(Application, CommandLineTailArrivesAsGbk)
+{
+    CString expected;
+    if (AfxGetEnvironmentVariable("TAVO_CMDLINE_CHILD", expected)) {
+        CString tail = theApp.m_lpCmdLine;
+        EXPECT_EQ(tail.Right(expected.GetLength()), expected);
+        return;
+    }
+    const wchar_t kTail[] = L"\x5916\x5957,\x5927\x8863 A,"; // 外套,大衣 A,
+    ASSERT_TRUE(AfxSetEnvironmentVariable("TAVO_CMDLINE_CHILD", CString(kTail)));
+    std::wstring line = L"\"" + AfxGbkToWide(AfxGetModuleFileName(nullptr)) +
+                        L"\"  --gtest_filter=Application.CommandLineTailArrivesAsGbk " + kTail;
+    STARTUPINFOW si = {sizeof(si)};
+    PROCESS_INFORMATION pi;
+    BOOL started = ::CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
+    AfxSetEnvironmentVariable("TAVO_CMDLINE_CHILD", nullptr);
+    ASSERT_TRUE(started);
+    ::WaitForSingleObject(pi.hProcess, 60000);
+    DWORD code = 1;
+    ::GetExitCodeProcess(pi.hProcess, &code);
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
+    EXPECT_EQ(code, 0u);
+}
+
 TEST(Application, MessageBoxesCarryTheTitleAndTheMainWindowAsOwner)
 {
     CWnd main;
