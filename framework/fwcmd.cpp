@@ -110,7 +110,7 @@ void CCmdTarget::RestoreWaitCursor() { DoWaitCursor(0); }
 // ---------------------------------------------------------------- CCmdUI
 
 CCmdUI::CCmdUI()
-    : m_nID(0), m_nIndex(0), m_pMenu(nullptr), m_pSubMenu(nullptr), m_pOther(nullptr), m_nIndexMax(0),
+    : m_nID(0), m_nIndex(0), m_pMenu(nullptr), m_pOther(nullptr), m_nIndexMax(0),
       m_bEnableChanged(FALSE), m_bContinueRouting(FALSE)
 {
 }
@@ -186,7 +186,6 @@ void AfxUpdateMenuCmdUI(CMenu* pMenu, CCmdTarget* pTarget, BOOL bDisableIfNoHndl
         state.m_nID = pMenu->GetMenuItemID((int)state.m_nIndex);
         if (state.m_nID == 0 || state.m_nID == (UINT)-1)
             continue; // separators and popups
-        state.m_pSubMenu = nullptr;
         state.DoUpdate(pTarget, bDisableIfNoHndler);
         // A handler may have added or removed items.
         UINT nCount = (UINT)pMenu->GetMenuItemCount();

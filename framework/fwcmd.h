@@ -60,7 +60,6 @@ public:
     UINT m_nID;
     UINT m_nIndex;       // item position in m_pMenu
     CMenu* m_pMenu;      // the menu being updated, or null
-    CMenu* m_pSubMenu;   // the popup under that item, or null
     CWnd* m_pOther;      // the control or bar being updated, or null
     UINT m_nIndexMax;
     BOOL m_bEnableChanged;

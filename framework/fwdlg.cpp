@@ -38,7 +38,7 @@ INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 void AfxSetDialogTestHook(std::function<void(CDialog*)> fn) { TestHook() = std::move(fn); }
 
 CDialog::CDialog()
-    : m_lpszTemplateName(nullptr), m_nIDHelp(0), m_pParentWnd(nullptr), m_nModalResult(-1), m_bModal(FALSE),
+    : m_lpszTemplateName(nullptr), m_pParentWnd(nullptr), m_nModalResult(-1), m_bModal(FALSE),
       m_bContinueModal(FALSE)
 {
 }
@@ -46,7 +46,6 @@ CDialog::CDialog()
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : CDialog()
 {
     m_lpszTemplateName = MAKEINTRESOURCEA(nIDTemplate);
-    m_nIDHelp = nIDTemplate;
     m_pParentWnd = pParentWnd;
 }
 

@@ -36,7 +36,6 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     LPCTSTR m_lpszTemplateName;
-    UINT m_nIDHelp;
     CWnd* m_pParentWnd;
 
 protected:

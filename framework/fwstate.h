@@ -33,11 +33,6 @@ public:
         if (h != nullptr && LookupPermanent(h) == p)
             m_permanent.erase(h);
     }
-    void RemoveHandle(void* h)
-    {
-        m_permanent.erase(h);
-        m_temporary.erase(h);
-    }
     // The permanent object, else a temporary one made by pfnNew (which attaches nothing).
     T* FromHandle(void* h, T* (*pfnNew)(void*))
     {

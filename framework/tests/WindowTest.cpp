@@ -711,3 +711,55 @@ TEST(WindowMessages, MessageBoxTakesTheProgramTitleByDefault)
 }
 
 } // namespace
+
+namespace {
+
+class CTimerWnd : public CWnd {
+public:
+    std::vector<UINT_PTR> m_ticks;
+
+protected:
+    afx_msg void OnTimer(UINT_PTR nIDEvent)
+    {
+        m_ticks.push_back(nIDEvent);
+        KillTimer(nIDEvent);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTimerWnd, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+TEST(WindowState, TimersReachOnTimerWithTheirId)
+{
+    CTimerWnd wnd;
+    ASSERT_TRUE(CreateTopLevel(wnd));
+    EXPECT_EQ(wnd.SetTimer(10010, 10), 10010u);
+    DWORD until = ::GetTickCount() + 5000;
+    while (wnd.m_ticks.empty() && ::GetTickCount() < until) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        DrainMessages();
+    }
+    EXPECT_EQ(wnd.m_ticks, (std::vector<UINT_PTR>{10010}));
+}
+
+TEST(WindowState, ScrollLimitLeavesRoomForThePage)
+{
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VSCROLL | WS_HSCROLL, 0, 0, 100, 100,
+                             nullptr, nullptr));
+    SCROLLINFO si = {};
+    si.fMask = SIF_RANGE | SIF_PAGE;
+    si.nMin = 0;
+    si.nMax = 99;
+    si.nPage = 10;
+    wnd.SetScrollInfo(SB_VERT, &si);
+    EXPECT_EQ(wnd.GetScrollLimit(SB_VERT), 90);
+    wnd.SetScrollPos(SB_VERT, 95);
+    EXPECT_EQ(wnd.GetScrollPos(SB_VERT), 90); // clamped by the page
+    wnd.SetScrollRange(SB_HORZ, 5, 50);
+    EXPECT_EQ(wnd.GetScrollLimit(SB_HORZ), 50); // no page
+}
+
+} // namespace
