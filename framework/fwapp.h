@@ -1,0 +1,111 @@
+// The application object: one global CWinApp per program or DLL, constructed before
+// WinMain (or DllMain) runs. In a program WinMain calls InitInstance and then Run, the
+// message loop; in a DLL InitInstance runs when the DLL is attached and a FALSE result
+// fails the load. The object's title becomes the caption of AfxMessageBox and its main
+// window the owner of those boxes.
+#pragma once
+#include "fwwin.h"
+
+class CWinThread : public CCmdTarget {
+    DECLARE_DYNAMIC(CWinThread)
+public:
+    CWinThread();
+
+    CWnd* m_pMainWnd;
+    DWORD m_nThreadID;
+    MSG m_msgCur; // the message the loop is handling
+
+    virtual CWnd* GetMainWnd() { return m_pMainWnd; }
+    virtual BOOL InitInstance();
+    virtual int ExitInstance();
+    // The message loop: until WM_QUIT, runs idle passes while the queue is empty
+    // (OnIdle(0), OnIdle(1), ... until it returns FALSE; the count restarts after every
+    // message that is not a paint, a caret timer or a mouse move to the same place).
+    virtual int Run();
+    // Gives the windows from the message's up to the main window their PreTranslateMessage
+    // (accelerators of frames, dialog keys of modeless dialogs).
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    virtual BOOL PumpMessage();
+    // lCount 0 runs the update handlers of the main window's bars; 1 frees temporary objects.
+    virtual BOOL OnIdle(LONG lCount);
+    virtual BOOL IsIdleMessage(MSG* pMsg);
+
+private:
+    CPoint m_ptCursorLast;
+    UINT m_nMsgLast;
+};
+
+class CWinApp : public CWinThread {
+    DECLARE_DYNAMIC(CWinApp)
+public:
+    // A null name takes the string resource AFX_IDS_APP_TITLE, else the program's file title.
+    explicit CWinApp(LPCTSTR lpszAppName = nullptr);
+    ~CWinApp() override;
+
+    LPCTSTR m_pszAppName;
+    HINSTANCE m_hInstance;
+    LPTSTR m_lpCmdLine; // the command line after the program's name, in GBK
+    int m_nCmdShow;
+    LPCTSTR m_pszRegistryKey;
+    LPCTSTR m_pszProfileName;
+    LPCTSTR m_pszExeName;
+
+    virtual BOOL InitApplication();
+    int ExitInstance() override;
+
+    // Settings go to HKEY_CURRENT_USER\Software\<key>\<application>\<section> from now on.
+    void SetRegistryKey(LPCTSTR lpszRegistryKey);
+    void SetRegistryKey(UINT nIDRegistryKey);
+    // Without a registry key the settings live in the INI file named after the application.
+    CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
+    UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
+    BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
+    BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
+    // The recent-file list is kept by the document classes; this sets its length.
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+
+    HCURSOR LoadCursor(UINT nIDResource) const;
+    HCURSOR LoadCursor(LPCTSTR lpszResourceName) const;
+    HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const;
+    HICON LoadIcon(UINT nIDResource) const;
+    HICON LoadIcon(LPCTSTR lpszResourceName) const;
+    HICON LoadStandardIcon(LPCTSTR lpszIconName) const;
+
+    // Kept for the programs that call them; the controls look right without them.
+    BOOL Enable3dControls() { return TRUE; }
+    BOOL Enable3dControlsStatic() { return TRUE; }
+
+    UINT m_nMaxMRU;
+
+private:
+    HKEY OpenSectionKey(LPCTSTR lpszSection, BOOL bCreate);
+    CString m_strAppName;
+    CString m_strRegistryKey;
+    CString m_strProfileName;
+    CString m_strExeName;
+    CString m_strCmdLine;
+    friend int AfxWinMain(HINSTANCE, int);
+    friend BOOL AfxDllAttach(HINSTANCE);
+    void InitModule(HINSTANCE hInstance, int nCmdShow);
+};
+
+#define AFX_IDS_APP_TITLE 0xE000
+
+CWinApp* AFXAPI AfxGetApp();
+CWinThread* AFXAPI AfxGetThread();
+CWnd* AFXAPI AfxGetMainWnd();
+LPCTSTR AFXAPI AfxGetAppName();
+inline void AfxEnableControlContainer() {}
+
+// Shows the wait cursor for the life of the object.
+class CWaitCursor {
+public:
+    CWaitCursor() { m_target.BeginWaitCursor(); }
+    ~CWaitCursor() { m_target.EndWaitCursor(); }
+    void Restore() { m_target.RestoreWaitCursor(); }
+
+private:
+    CCmdTarget m_target;
+};
+
+int AfxWinMain(HINSTANCE hInstance, int nCmdShow);
