@@ -1,24 +1,59 @@
 #include "fwservices.h"
 #include "fwtext.h"
 
+#include <cwchar>
+
 namespace {
-AFX_MESSAGEBOX_HANDLER g_pfnMessageBox;
 AFX_EXIT_HANDLER g_pfnExit;
 CString* g_pTitle;
 HWND (*g_pfnOwner)();
+
+// Every module (the program and each DLL) links its own copy of the class library, but a
+// test that answers message boxes must see the boxes of the DLLs too. The first copy to
+// start in a process publishes its handler slot in the environment, tagged with the process
+// id (children inherit the variable); every other copy uses that slot. DLLs linked at load
+// time start before the program and stay loaded, so the slot never goes away.
+struct CSharedServices {
+    AFX_MESSAGEBOX_HANDLER pfnMessageBox;
+};
+const wchar_t kServicesVariable[] = L"TAVO_AFX_SERVICES";
+
+CSharedServices* SharedServices()
+{
+    static CSharedServices* s_pServices;
+    if (s_pServices != nullptr)
+        return s_pServices;
+    static CSharedServices own = {nullptr};
+    wchar_t buf[64];
+    DWORD n = GetEnvironmentVariableW(kServicesVariable, buf, 64);
+    unsigned long pid = 0;
+    void* p = nullptr;
+    if (n > 0 && n < 64 && swscanf(buf, L"%lu:%p", &pid, &p) == 2 && pid == GetCurrentProcessId() && p != nullptr) {
+        s_pServices = static_cast<CSharedServices*>(p);
+    } else {
+        swprintf(buf, 64, L"%lu:%p", GetCurrentProcessId(), static_cast<void*>(&own));
+        SetEnvironmentVariableW(kServicesVariable, buf);
+        s_pServices = &own;
+    }
+    return s_pServices;
+}
+
+// Publish at load time, so the first module to start owns the slot.
+const bool g_bServicesPublished = SharedServices() != nullptr;
 } // namespace
 
 AFX_MESSAGEBOX_HANDLER AfxSetMessageBoxHandler(AFX_MESSAGEBOX_HANDLER pfn)
 {
-    AFX_MESSAGEBOX_HANDLER old = g_pfnMessageBox;
-    g_pfnMessageBox = pfn;
+    AFX_MESSAGEBOX_HANDLER old = SharedServices()->pfnMessageBox;
+    SharedServices()->pfnMessageBox = pfn;
     return old;
 }
 
 int AfxShowMessageBox(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 {
-    if (g_pfnMessageBox != nullptr)
-        return g_pfnMessageBox(hOwner, lpszText ? lpszText : "", lpszCaption, nType);
+    AFX_MESSAGEBOX_HANDLER pfn = SharedServices()->pfnMessageBox;
+    if (pfn != nullptr)
+        return pfn(hOwner, lpszText ? lpszText : "", lpszCaption, nType);
     std::wstring text = AfxGbkToWide(lpszText);
     std::wstring caption = AfxGbkToWide(lpszCaption);
     return MessageBoxW(hOwner, text.c_str(), lpszCaption ? caption.c_str() : nullptr, nType);

@@ -7,6 +7,8 @@
 // Returns the button pressed (IDOK, IDCANCEL, IDRETRY ...).
 typedef int (*AFX_MESSAGEBOX_HANDLER)(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType);
 // Installs a handler in place of the real box; returns the previous one (null: the real box).
+// The handler is one for the whole process: the boxes of DLLs built on the class library
+// reach it too.
 AFX_MESSAGEBOX_HANDLER AfxSetMessageBoxHandler(AFX_MESSAGEBOX_HANDLER pfn);
 int AfxShowMessageBox(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType);
 
@@ -18,7 +20,8 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = (UINT)-1);
 void AfxSetMessageBoxDefaults(LPCTSTR lpszTitle, HWND (*pfnOwner)());
 
 // Ends the process with an exit code. A test installs a handler that does not return
-// (it throws); without one, or if it returns, the process ends.
+// (it throws); without one, or if it returns, the process ends. The handler belongs to the
+// module that installs it: an exception cannot leave one module's frames for another's.
 typedef void (*AFX_EXIT_HANDLER)(UINT nExitCode);
 AFX_EXIT_HANDLER AfxSetExitHandler(AFX_EXIT_HANDLER pfn);
 [[noreturn]] void AfxExitProcess(UINT nExitCode);

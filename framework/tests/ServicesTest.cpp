@@ -41,3 +41,22 @@ TEST(Services, ExitIsTrapped)
         EXPECT_EQ(e.code, 1u);
     }
 }
+
+// A DLL links its own copy of the class library; its boxes still reach the program's handler.
+TEST(Services, BoxesOfADllReachTheProgramsHandler)
+{
+    HMODULE h = LoadLibraryW(L"framework_string_dll.dll");
+    ASSERT_NE(h, nullptr);
+    typedef int (*ShowFn)(const char*);
+    ShowFn fn = reinterpret_cast<ShowFn>(reinterpret_cast<void*>(GetProcAddress(h, "ShowBoxInDll")));
+    ASSERT_NE(fn, nullptr);
+    {
+        CMessageBoxScript boxes;
+        boxes.Answer(IDYES);
+        EXPECT_EQ(fn("款式"), IDYES);
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, CString("款式"));
+        EXPECT_EQ(boxes.Boxes()[0].caption, CString("From the DLL"));
+    }
+    FreeLibrary(h);
+}
