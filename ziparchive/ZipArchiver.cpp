@@ -1,0 +1,361 @@
+#include "ZipArchiver.h"
+#include "ZipPaths.h"
+#include "core/ZipNames.h"
+#include "core/ZipRecords.h"
+
+#include <cstdlib>
+#include <exception>
+
+namespace {
+
+// Marks the archive as failed when an exception leaves the call it guards.
+class CFailureMark {
+public:
+    explicit CFailureMark(bool& bFailed) : m_bFailed(bFailed), m_nUncaught(std::uncaught_exceptions()) {}
+    ~CFailureMark()
+    {
+        if (std::uncaught_exceptions() > m_nUncaught)
+            m_bFailed = true;
+    }
+
+private:
+    bool& m_bFailed;
+    int m_nUncaught;
+};
+
+DWORD AttributesToSet(DWORD uExternal)
+{
+    DWORD attr = uExternal & ZIP_ATTR_EXTRACTABLE & ~ZIP_ATTR_FOLDER;
+    return attr != 0 ? attr : FILE_ATTRIBUTE_NORMAL;
+}
+
+} // namespace
+
+CZipArchiver::CZipArchiver()
+    : m_bReplaceSeparators(true), m_bOemNames(true), m_bTrackZlibBlocks(true), m_iEntryState(0), m_bFailed(false)
+{
+    m_directory.m_pStorage = &m_storage;
+    m_stream.m_stream.zalloc = ZlibAlloc;
+    m_stream.m_stream.zfree = ZlibFree;
+    m_stream.m_stream.opaque = m_bTrackZlibBlocks ? &m_zlibBlocks : nullptr;
+}
+
+CZipArchiver::~CZipArchiver()
+{
+    m_stream.Abandon();
+    while (!m_zlibBlocks.IsEmpty())
+        free(m_zlibBlocks.RemoveHead());
+}
+
+void* CZipArchiver::ZlibAlloc(void* opaque, UINT items, UINT size)
+{
+    unsigned long long bytes = (unsigned long long)items * size;
+    if (bytes == 0 || bytes > 0x7FFFFFFF)
+        return nullptr;
+    void* p = malloc((size_t)bytes);
+    if (p != nullptr && opaque != nullptr)
+        static_cast<CPtrList*>(opaque)->AddTail(p);
+    return p;
+}
+
+void CZipArchiver::ZlibFree(void* opaque, void* address)
+{
+    if (opaque != nullptr) {
+        CPtrList* list = static_cast<CPtrList*>(opaque);
+        POSITION pos = list->Find(address);
+        if (pos != nullptr)
+            list->RemoveAt(pos);
+    }
+    free(address);
+}
+
+void CZipArchiver::SetDiskChangeCallback(ZIP_DISK_CHANGE_CALLBACK pfn, LPVOID pUserData)
+{
+    m_storage.SetDiskChangeCallback(pfn, pUserData);
+}
+
+CString CZipArchiver::GetArchivePath() const { return IsClosed(false) ? CString() : m_storage.m_file.GetFilePath(); }
+
+void CZipArchiver::ThrowError(int nCode) const { ThrowZipError(nCode, GetArchivePath()); }
+
+std::string CZipArchiver::NameForStorage(const std::string& name) const
+{
+    CString s(name.data(), (int)name.size());
+    if (m_bReplaceSeparators)
+        s.Replace('\\', '/');
+    if (m_bOemNames)
+        s.AnsiToOem();
+    return std::string((LPCTSTR)s, (size_t)s.GetLength());
+}
+
+std::string CZipArchiver::NameForCaller(const std::string& name) const
+{
+    CString s(name.data(), (int)name.size());
+    if (m_bOemNames)
+        s.OemToAnsi();
+    if (m_bReplaceSeparators)
+        s.Replace('/', '\\');
+    return std::string((LPCTSTR)s, (size_t)s.GetLength());
+}
+
+bool CZipArchiver::IsClosed(bool bArchive) const
+{
+    return bArchive ? m_storage.CurrentDisk() == -1 : m_storage.m_file.m_hFile == CFile::hFileNull;
+}
+
+void CZipArchiver::Open(LPCTSTR lpszPath, int nMode, int nVolumeSize)
+{
+    if (!IsClosed(true))
+        return;
+    m_bFailed = false;
+    m_iEntryState = 0;
+    try {
+        m_storage.Open(lpszPath, nMode, nVolumeSize);
+        m_directory.Init();
+        if (nMode == openExisting || nMode == openReadOnly)
+            m_directory.Read();
+    } catch (CException*) {
+        // A failed open leaves nothing open and nothing locked.
+        m_directory.Clear();
+        m_storage.Close(true);
+        throw;
+    }
+}
+
+void CZipArchiver::Close(bool bAfterException)
+{
+    if (IsClosed(true)) {
+        if (!IsClosed(false))
+            m_storage.Close(true);
+        return;
+    }
+    bool write = !bAfterException && !m_bFailed;
+    try {
+        if (write) {
+            if (m_iEntryState == -1)
+                CloseFile();
+            else if (m_iEntryState == 1)
+                CloseNewFile();
+            m_directory.Write();
+        }
+    } catch (CException*) {
+        m_stream.Abandon();
+        m_iEntryState = 0;
+        m_directory.Clear();
+        m_storage.Close(true);
+        throw;
+    }
+    m_stream.Abandon();
+    m_iEntryState = 0;
+    m_directory.Clear();
+    m_storage.Close(!write);
+}
+
+bool CZipArchiver::GetFileInfo(CZipEntryHeader& header, WORD uIndex) const
+{
+    if (IsClosed(true) || !m_directory.IsValidIndex(uIndex))
+        return false;
+    header = m_directory.GetHeader(uIndex);
+    header.m_strFileName = NameForCaller(header.m_strFileName);
+    return true;
+}
+
+bool CZipArchiver::IsFolderEntry(WORD uIndex) const
+{
+    return !IsClosed(true) && m_directory.IsValidIndex(uIndex) && m_directory.GetHeader(uIndex).IsFolder();
+}
+
+bool CZipArchiver::OpenFile(WORD uIndex)
+{
+    if (IsClosed(true) || !m_directory.IsValidIndex(uIndex) || m_storage.SpanState() == 1 || m_iEntryState != 0)
+        return false;
+    CFailureMark mark(m_bFailed);
+    m_directory.OpenEntry(uIndex);
+    m_stream.BeginRead(*m_directory.m_pCurrent, m_storage);
+    m_iEntryState = -1;
+    return true;
+}
+
+DWORD CZipArchiver::ReadFile(void* pDest, DWORD uCount)
+{
+    if (m_iEntryState != -1)
+        return 0;
+    CFailureMark mark(m_bFailed);
+    return m_stream.Read(pDest, uCount, m_storage);
+}
+
+bool CZipArchiver::CloseFile(LPCTSTR lpszFilePath)
+{
+    if (m_iEntryState != -1)
+        return false;
+    CFailureMark mark(m_bFailed);
+    CZipEntryHeader& header = *m_directory.m_pCurrent;
+    m_stream.EndRead(header, m_storage);
+    time_t modified = header.GetTime();
+    DWORD attributes = header.m_uExternalAttr;
+    m_directory.CloseEntry();
+    m_iEntryState = 0;
+    if (lpszFilePath == nullptr)
+        return true;
+    TRY
+    {
+        CFileStatus status;
+        status.m_ctime = status.m_atime = CTime::GetCurrentTime();
+        status.m_mtime = CTime((__time64_t)modified);
+        status.m_attribute = 0;
+        CFile::SetStatus(lpszFilePath, status);
+    }
+    CATCH(CException, e)
+    {
+        return false;
+    }
+    END_CATCH
+    return AfxSetFileAttributes(lpszFilePath, AttributesToSet(attributes)) != FALSE;
+}
+
+bool CZipArchiver::CloseFile(CFile& file)
+{
+    CString path = file.GetFilePath();
+    file.Close();
+    return CloseFile(path);
+}
+
+bool CZipArchiver::OpenNewFile(CZipEntryHeader& header, int nLevel, LPCTSTR lpszFilePath)
+{
+    if (IsClosed(true) || m_iEntryState != 0 || m_storage.SpanState() == -1 || m_storage.IsReadOnly() ||
+        GetCount() >= 0xFFFF)
+        return false;
+    CFailureMark mark(m_bFailed);
+    CZipEntryHeader entry(header);
+    if (lpszFilePath != nullptr) {
+        CFileStatus status;
+        DWORD attributes = AfxGetFileAttributes(lpszFilePath);
+        if (!CFile::GetStatus(lpszFilePath, status) || attributes == INVALID_FILE_ATTRIBUTES)
+            return false;
+        entry.SetTime((time_t)status.m_mtime.GetTime());
+        entry.m_uExternalAttr = attributes;
+    }
+    entry.m_strFileName = NameForStorage(entry.m_strFileName);
+    if (entry.m_strFileName.empty()) {
+        CString name;
+        name.Format("file%i", GetCount() + 1);
+        entry.m_strFileName = (LPCTSTR)name;
+    }
+    if (!entry.Prepare(nLevel, m_storage.SpanState() == 1))
+        ThrowError(ZIP_LIB_NAME_TOO_LONG);
+    // Folders are stored, and the local header must say so too.
+    if (entry.IsFolder())
+        entry.m_uMethod = 0;
+    m_directory.AddEntry(entry);
+    CZipEntryHeader& current = *m_directory.m_pCurrent;
+    current.WriteLocal(m_storage);
+    m_stream.BeginWrite(current, nLevel, m_storage);
+    m_iEntryState = 1;
+    return true;
+}
+
+bool CZipArchiver::WriteNewFile(const void* pData, DWORD uCount)
+{
+    if (m_iEntryState != 1)
+        return false;
+    CFailureMark mark(m_bFailed);
+    m_stream.Write(pData, uCount, *m_directory.m_pCurrent, m_storage);
+    return true;
+}
+
+bool CZipArchiver::CloseNewFile()
+{
+    if (m_iEntryState != 1)
+        return false;
+    CFailureMark mark(m_bFailed);
+    m_stream.EndWrite(*m_directory.m_pCurrent, m_storage);
+    m_directory.CloseNewEntry();
+    m_iEntryState = 0;
+    return true;
+}
+
+bool CZipArchiver::AddNewFile(LPCTSTR lpszFilePath, int nLevel, DWORD nBufferSize)
+{
+    if (nBufferSize == 0)
+        return false;
+    CZipEntryHeader header;
+    header.m_uMethod = 8;
+    header.m_uExternalAttr = ZIP_ATTR_ARCHIVE;
+    header.m_strFileName = (LPCTSTR)PathWithoutDrive(lpszFilePath);
+    if (header.m_strFileName.empty())
+        return false;
+    DWORD attributes = AfxGetFileAttributes(lpszFilePath);
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return false;
+    bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    // The source is opened before the entry starts, so a file that cannot be read leaves
+    // no half-made entry behind.
+    CFile source;
+    if (!folder && !source.Open(lpszFilePath, CFile::modeRead | CFile::shareDenyWrite))
+        return false;
+    CFailureMark mark(m_bFailed);
+    if (!OpenNewFile(header, nLevel, lpszFilePath))
+        return false;
+    if (!folder) {
+        CZipBuffer buffer(nBufferSize);
+        for (;;) {
+            UINT n = source.Read(buffer.GetBuffer(), nBufferSize);
+            if (n != 0)
+                WriteNewFile(buffer.GetBuffer(), n);
+            if (n < nBufferSize)
+                break;
+        }
+    }
+    CloseNewFile();
+    return true;
+}
+
+bool CZipArchiver::ExtractFile(LPCTSTR lpszName, WORD uIndex, LPCTSTR lpszFolder, DWORD nBufferSize)
+{
+    if (nBufferSize == 0)
+        return false;
+    CZipEntryHeader header;
+    if (!GetFileInfo(header, uIndex))
+        return false;
+    CFailureMark mark(m_bFailed);
+    CString folder = lpszFolder;
+    folder.TrimRight("\\");
+    CString name = lpszName != nullptr ? lpszName : "";
+    CString target = folder + "\\" + name;
+    // The stored name decides nothing outside the target folder.
+    if (!ZipIsSafeRelativeName((LPCTSTR)name) ||
+        !ZipPathIsInside((LPCTSTR)AfxGetFullPathName(target), (LPCTSTR)AfxGetFullPathName(folder + "\\")))
+        ThrowError(ZIP_LIB_BAD_ARCHIVE);
+
+    if (header.IsFolder()) {
+        CreateFolderChain(target);
+        AfxSetFileAttributes(target, AttributesToSet(header.m_uExternalAttr));
+        return true;
+    }
+    if (!OpenFile(uIndex))
+        return false;
+    CString targetFolder = FolderOfPath(target);
+    CreateFolderChain(targetFolder);
+    ULONGLONG free = 0;
+    if (m_storage.Services().FreeBytes(targetFolder, free) && header.m_uUncomprSize > free)
+        AfxThrowFileException(CFileException::diskFull, ERROR_DISK_FULL, target);
+
+    CFile file(target, CFile::modeCreate | CFile::modeWrite | CFile::shareDenyWrite);
+    try {
+        CZipBuffer buffer(nBufferSize);
+        for (;;) {
+            DWORD n = ReadFile(buffer.GetBuffer(), nBufferSize);
+            if (n != 0)
+                file.Write(buffer.GetBuffer(), n);
+            if (n < nBufferSize)
+                break;
+        }
+        CloseFile(file);
+    } catch (CException*) {
+        // A damaged entry leaves no half-written file behind.
+        file.Abort();
+        AfxDeleteFile(target);
+        throw;
+    }
+    return true;
+}
