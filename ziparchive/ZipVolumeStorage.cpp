@@ -107,13 +107,17 @@ void CZipVolumeStorage::Open(LPCTSTR lpszPath, int nMode, int nVolumeSize)
         UINT flags = CFile::modeNoTruncate | (nMode == 0 ? CFile::modeReadWrite : CFile::modeRead);
         CFileException e;
         if (!m_file.Open(lpszPath, flags | CFile::shareDenyWrite, &e)) {
-            // A read-only file or medium can still be listed and extracted.
-            bool denied = e.m_lOsError == ERROR_ACCESS_DENIED || e.m_lOsError == ERROR_WRITE_PROTECT;
+            // A read-only file or medium, or one another program keeps writers out of, can
+            // still be listed and extracted.
+            bool denied = e.m_lOsError == ERROR_ACCESS_DENIED || e.m_lOsError == ERROR_WRITE_PROTECT ||
+                          e.m_lOsError == ERROR_SHARING_VIOLATION;
             if (nMode != 0 || !denied)
                 AfxThrowFileException(e.m_cause, e.m_lOsError, lpszPath);
             OpenFile(lpszPath, CFile::modeNoTruncate | CFile::modeRead);
             m_bReadOnly = true;
         }
+        if (nMode == 1)
+            m_bReadOnly = true;
         m_iSpanMode = nVolumeSize != 0 ? spanExistingBySize : spanExistingUnknown;
         return;
     }

@@ -37,7 +37,7 @@ public:
     void SetDiskChangeCallback(ZIP_DISK_CHANGE_CALLBACK pfn, LPVOID pUserData);
     void SetVolumeServices(CZipVolumeServices* pServices);
     CZipVolumeServices& Services() const { return *m_pServices; }
-    // An archive opened to be changed that the system only let us read.
+    // Opened read-only, or opened to be changed when the system only let us read it.
     bool IsReadOnly() const { return m_bReadOnly; }
     CString VolumeFileName(bool bLast, LPCTSTR lpszPath = nullptr) const;
     ULONGLONG DriveFreeSpace() const;

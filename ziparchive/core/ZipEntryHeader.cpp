@@ -131,9 +131,10 @@ bool CZipEntryHeader::ParseCentralFixed(const uint8_t* p)
 
 bool CZipEntryHeader::ReadCentral(CZipStorage& storage)
 {
-    int disk = storage.CurrentDisk();
     uint8_t fixed[ZIP_CENTRAL_SIZE];
     storage.ReadBytes(fixed, ZIP_CENTRAL_SIZE, true);
+    // A header may start the next volume; it must not go on onto another one.
+    int disk = storage.CurrentDisk();
     if (!ParseCentralFixed(fixed))
         return false;
     m_strFileName.assign(m_uFileNameSize, '\0');
