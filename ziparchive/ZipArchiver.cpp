@@ -29,10 +29,48 @@ DWORD AttributesToSet(DWORD uExternal)
     return attr != 0 ? attr : FILE_ATTRIBUTE_NORMAL;
 }
 
+const ULONGLONG kFileTimeAt1970 = 116444736000000000ULL; // 100 ns steps since 1601
+
+FILETIME FileTimeOf(time_t t)
+{
+    ULONGLONG v = kFileTimeAt1970 + (ULONGLONG)(LONGLONG)t * 10000000ULL;
+    FILETIME ft = {(DWORD)v, (DWORD)(v >> 32)};
+    return ft;
+}
+
+// A source's attributes and modification time in one look-up.
+bool SourceStatus(LPCTSTR lpszPath, DWORD& attributes, time_t& modified)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    std::wstring w = AfxGbkToWide(lpszPath);
+    if (w.empty() || !GetFileAttributesExW(w.c_str(), GetFileExInfoStandard, &data))
+        return false;
+    attributes = data.dwFileAttributes;
+    ULONGLONG v = ((ULONGLONG)data.ftLastWriteTime.dwHighDateTime << 32) | data.ftLastWriteTime.dwLowDateTime;
+    modified = (time_t)(((LONGLONG)v - (LONGLONG)kFileTimeAt1970) / 10000000LL);
+    return true;
+}
+
+// Creation and last access now, last modification from the entry.
+bool SetEntryTimes(HANDLE hFile, time_t modified)
+{
+    FILETIME now, changed = FileTimeOf(modified);
+    GetSystemTimeAsFileTime(&now);
+    return SetFileTime(hFile, &now, &now, &changed) != FALSE;
+}
+
+// A new file already has the archive attribute, the usual value: no call for it.
+bool SetEntryAttributes(LPCTSTR lpszPath, DWORD uExternal)
+{
+    DWORD wanted = AttributesToSet(uExternal);
+    return AfxGetFileAttributes(lpszPath) == wanted || AfxSetFileAttributes(lpszPath, wanted);
+}
+
 } // namespace
 
 CZipArchiver::CZipArchiver()
-    : m_bReplaceSeparators(true), m_bOemNames(true), m_bTrackZlibBlocks(true), m_iEntryState(0), m_bFailed(false)
+    : m_bReplaceSeparators(true), m_bOemNames(true), m_bTrackZlibBlocks(true), m_iEntryState(0), m_bFailed(false),
+      m_uFreeKnown(0)
 {
     m_directory.m_pStorage = &m_storage;
     m_stream.m_stream.zalloc = ZlibAlloc;
@@ -109,6 +147,7 @@ void CZipArchiver::Open(LPCTSTR lpszPath, int nMode, int nVolumeSize)
         return;
     m_bFailed = false;
     m_iEntryState = 0;
+    m_strFreeKey.Empty();
     try {
         m_storage.Open(lpszPath, nMode, nVolumeSize);
         m_directory.Init();
@@ -184,57 +223,84 @@ DWORD CZipArchiver::ReadFile(void* pDest, DWORD uCount)
     return m_stream.Read(pDest, uCount, m_storage);
 }
 
+void CZipArchiver::FinishReading(time_t& modified, DWORD& attributes)
+{
+    CZipEntryHeader& header = *m_directory.m_pCurrent;
+    m_stream.EndRead(header, m_storage);
+    modified = header.GetTime();
+    attributes = header.m_uExternalAttr;
+    m_directory.CloseEntry();
+    m_iEntryState = 0;
+}
+
 bool CZipArchiver::CloseFile(LPCTSTR lpszFilePath)
 {
     if (m_iEntryState != -1)
         return false;
     CFailureMark mark(m_bFailed);
-    CZipEntryHeader& header = *m_directory.m_pCurrent;
-    m_stream.EndRead(header, m_storage);
-    time_t modified = header.GetTime();
-    DWORD attributes = header.m_uExternalAttr;
-    m_directory.CloseEntry();
-    m_iEntryState = 0;
+    time_t modified;
+    DWORD attributes;
+    FinishReading(modified, attributes);
     if (lpszFilePath == nullptr)
         return true;
-    TRY
-    {
-        CFileStatus status;
-        status.m_ctime = status.m_atime = CTime::GetCurrentTime();
-        status.m_mtime = CTime((__time64_t)modified);
-        status.m_attribute = 0;
-        CFile::SetStatus(lpszFilePath, status);
-    }
-    CATCH(CException, e)
-    {
+    std::wstring w = AfxGbkToWide(lpszFilePath);
+    HANDLE h = CreateFileW(w.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
         return false;
-    }
-    END_CATCH
-    return AfxSetFileAttributes(lpszFilePath, AttributesToSet(attributes)) != FALSE;
+    bool timed = SetEntryTimes(h, modified);
+    CloseHandle(h);
+    return timed && SetEntryAttributes(lpszFilePath, attributes);
 }
 
 bool CZipArchiver::CloseFile(CFile& file)
 {
+    if (m_iEntryState != -1) {
+        file.Close();
+        return false;
+    }
+    CFailureMark mark(m_bFailed);
+    time_t modified;
+    DWORD attributes;
+    try {
+        FinishReading(modified, attributes);
+    } catch (CException*) {
+        file.Abort();
+        throw;
+    }
+    // The times go through the open handle: no second open of the file.
+    bool timed = SetEntryTimes(file.m_hFile, modified);
     CString path = file.GetFilePath();
     file.Close();
-    return CloseFile(path);
+    return timed && SetEntryAttributes(path, attributes);
+}
+
+bool CZipArchiver::CanStartNewFile() const
+{
+    return !IsClosed(true) && m_iEntryState == 0 && m_storage.SpanState() != -1 && !m_storage.IsReadOnly() &&
+           GetCount() < 0xFFFF;
 }
 
 bool CZipArchiver::OpenNewFile(CZipEntryHeader& header, int nLevel, LPCTSTR lpszFilePath)
 {
-    if (IsClosed(true) || m_iEntryState != 0 || m_storage.SpanState() == -1 || m_storage.IsReadOnly() ||
-        GetCount() >= 0xFFFF)
+    if (!CanStartNewFile())
         return false;
     CFailureMark mark(m_bFailed);
     CZipEntryHeader entry(header);
     if (lpszFilePath != nullptr) {
-        CFileStatus status;
-        DWORD attributes = AfxGetFileAttributes(lpszFilePath);
-        if (!CFile::GetStatus(lpszFilePath, status) || attributes == INVALID_FILE_ATTRIBUTES)
+        DWORD attributes;
+        time_t modified;
+        if (!SourceStatus(lpszFilePath, attributes, modified))
             return false;
-        entry.SetTime((time_t)status.m_mtime.GetTime());
+        entry.SetTime(modified);
         entry.m_uExternalAttr = attributes;
     }
+    StartNewFile(entry, nLevel);
+    return true;
+}
+
+void CZipArchiver::StartNewFile(CZipEntryHeader& entry, int nLevel)
+{
     entry.m_strFileName = NameForStorage(entry.m_strFileName);
     if (entry.m_strFileName.empty()) {
         CString name;
@@ -251,7 +317,6 @@ bool CZipArchiver::OpenNewFile(CZipEntryHeader& header, int nLevel, LPCTSTR lpsz
     current.WriteLocal(m_storage);
     m_stream.BeginWrite(current, nLevel, m_storage);
     m_iEntryState = 1;
-    return true;
 }
 
 bool CZipArchiver::WriteNewFile(const void* pData, DWORD uCount)
@@ -282,10 +347,9 @@ bool CZipArchiver::AddNewFile(LPCTSTR lpszFilePath, int nLevel, DWORD nBufferSiz
     header.m_uMethod = 8;
     header.m_uExternalAttr = ZIP_ATTR_ARCHIVE;
     header.m_strFileName = (LPCTSTR)PathWithoutDrive(lpszFilePath);
-    if (header.m_strFileName.empty())
-        return false;
-    DWORD attributes = AfxGetFileAttributes(lpszFilePath);
-    if (attributes == INVALID_FILE_ATTRIBUTES)
+    DWORD attributes;
+    time_t modified;
+    if (header.m_strFileName.empty() || !SourceStatus(lpszFilePath, attributes, modified))
         return false;
     bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     // The source is opened before the entry starts, so a file that cannot be read leaves
@@ -293,9 +357,12 @@ bool CZipArchiver::AddNewFile(LPCTSTR lpszFilePath, int nLevel, DWORD nBufferSiz
     CFile source;
     if (!folder && !source.Open(lpszFilePath, CFile::modeRead | CFile::shareDenyWrite))
         return false;
-    CFailureMark mark(m_bFailed);
-    if (!OpenNewFile(header, nLevel, lpszFilePath))
+    if (!CanStartNewFile())
         return false;
+    CFailureMark mark(m_bFailed);
+    header.SetTime(modified);
+    header.m_uExternalAttr = attributes;
+    StartNewFile(header, nLevel);
     if (!folder) {
         CZipBuffer buffer(nBufferSize);
         for (;;) {
@@ -307,6 +374,24 @@ bool CZipArchiver::AddNewFile(LPCTSTR lpszFilePath, int nLevel, DWORD nBufferSiz
         }
     }
     CloseNewFile();
+    return true;
+}
+
+bool CZipArchiver::HasRoomFor(const CString& key, const CString& folder, DWORD uSize)
+{
+    // One look-up serves the entries that follow into the same folder, until the room
+    // it found is used up; then the system is asked again.
+    if (key != m_strFreeKey || uSize > m_uFreeKnown) {
+        ULONGLONG free = 0;
+        m_strFreeKey.Empty();
+        if (!m_storage.Services().FreeBytes(folder, free))
+            return true;
+        m_strFreeKey = key;
+        m_uFreeKnown = free;
+    }
+    if (uSize > m_uFreeKnown)
+        return false;
+    m_uFreeKnown -= uSize;
     return true;
 }
 
@@ -336,8 +421,7 @@ bool CZipArchiver::ExtractFile(LPCTSTR lpszName, WORD uIndex, LPCTSTR lpszFolder
         return false;
     CString targetFolder = FolderOfPath(target);
     CreateFolderChain(targetFolder);
-    ULONGLONG free = 0;
-    if (m_storage.Services().FreeBytes(targetFolder, free) && header.m_uUncomprSize > free)
+    if (header.m_uUncomprSize != 0 && !HasRoomFor(folder, targetFolder, header.m_uUncomprSize))
         AfxThrowFileException(CFileException::diskFull, ERROR_DISK_FULL, target);
 
     CFile file(target, CFile::modeCreate | CFile::modeWrite | CFile::shareDenyWrite);

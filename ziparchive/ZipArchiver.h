@@ -61,8 +61,14 @@ private:
     CZipArchiver& operator=(const CZipArchiver&) = delete;
 
     [[noreturn]] void ThrowError(int nCode) const;
+    bool CanStartNewFile() const;
+    void StartNewFile(CZipEntryHeader& entry, int nLevel);
+    void FinishReading(time_t& modified, DWORD& attributes);
+    bool HasRoomFor(const CString& key, const CString& folder, DWORD uSize);
     std::string NameForStorage(const std::string& name) const;
     std::string NameForCaller(const std::string& name) const;
 
     bool m_bFailed; // an exception left one of the calls since Open
+    CString m_strFreeKey; // the target folder whose free space is known
+    ULONGLONG m_uFreeKnown;
 };

@@ -30,6 +30,8 @@ const HostileCase kCases[] = {
     {"drive-relative name", ZIP_BAD_ARCHIVE, [] { return Named("C:evil.txt"); }},
     {"stream name", ZIP_BAD_ARCHIVE, [] { return Named("a.txt:evil"); }},
     {"network path", ZIP_BAD_ARCHIVE, [] { return Named("//server/share/evil.txt"); }},
+    {"device name", ZIP_BAD_ARCHIVE, [] { return Named("CON"); }},
+    {"device name with an extension", ZIP_BAD_ARCHIVE, [] { return Named("a/nul.txt"); }},
     {"folder entry outside", ZIP_BAD_ARCHIVE, [] { return ZipTestFolder("../evil-folder"); }},
     {"CRC mismatch", ZIP_BAD_CRC, [] {
          ZipTestEntry e = ZipTestFile("crc.txt", ZipTestText(70000, 1));

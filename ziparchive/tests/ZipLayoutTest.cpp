@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 std::string Bytes(const CZipBuffer& b) { return std::string((const char*)b.GetBuffer(), b.GetSize()); }
@@ -105,6 +107,29 @@ TEST(ZipLayout, EndSignatureSearchFindsTheLastOne)
     EXPECT_EQ(ZipFindLastEndSignature((const uint8_t*)data.data(), data.size()), 8);
     EXPECT_EQ(ZipFindLastEndSignature((const uint8_t*)data.data(), 11), 2);
     EXPECT_EQ(ZipFindLastEndSignature((const uint8_t*)data.data(), 3), -1);
+}
+
+TEST(ZipBuffer, OwnsCopiesAndReusesItsBlock)
+{
+    CZipBuffer b(4);
+    memcpy(b.GetBuffer(), "abcd", 4);
+    uint8_t* block = b.GetBuffer();
+    EXPECT_EQ(b.Allocate(4), block) << "the same size keeps the block";
+    EXPECT_EQ(memcmp(block, "abcd", 4), 0);
+    b.Allocate(4, true);
+    EXPECT_EQ(std::string((char*)block, 4), std::string(4, '\0')) << "and clears it on request";
+    memcpy(block, "wxyz", 4);
+    CZipBuffer copy(b);
+    EXPECT_NE(copy.GetBuffer(), b.GetBuffer());
+    EXPECT_EQ(std::string((char*)copy.GetBuffer(), copy.GetSize()), "wxyz");
+    copy = copy;
+    EXPECT_EQ(copy.GetSize(), 4u);
+    CZipBuffer empty;
+    copy = empty;
+    EXPECT_TRUE(copy.IsEmpty());
+    EXPECT_EQ(copy.GetBuffer(), nullptr);
+    b.Allocate(0);
+    EXPECT_TRUE(b.IsEmpty());
 }
 
 struct DosCase {
