@@ -42,7 +42,6 @@ public:
 
     void SetDiskChangeCallback(ZIP_DISK_CHANGE_CALLBACK pfn, LPVOID pUserData = nullptr);
     void SetVolumeServices(CZipVolumeServices* pServices) { m_storage.SetVolumeServices(pServices); }
-    CString GetArchivePath() const;
 
     static void* ZlibAlloc(void* opaque, UINT items, UINT size);
     static void ZlibFree(void* opaque, void* address);
@@ -60,6 +59,7 @@ private:
     CZipArchiver(const CZipArchiver&) = delete;
     CZipArchiver& operator=(const CZipArchiver&) = delete;
 
+    CString GetArchivePath() const;
     [[noreturn]] void ThrowError(int nCode) const;
     bool CanStartNewFile() const;
     void StartNewFile(CZipEntryHeader& entry, int nLevel);
