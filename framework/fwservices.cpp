@@ -19,6 +19,13 @@ int AfxShowMessageBox(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT n
 {
     if (g_pfnMessageBox != nullptr)
         return g_pfnMessageBox(hOwner, lpszText ? lpszText : "", lpszCaption, nType);
+    static const AFX_MESSAGEBOX_HANDLER pfnProgram = reinterpret_cast<AFX_MESSAGEBOX_HANDLER>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(nullptr), AFX_PROGRAM_MESSAGEBOX_EXPORT)));
+    if (pfnProgram != nullptr) {
+        int answer = pfnProgram(hOwner, lpszText ? lpszText : "", lpszCaption, nType);
+        if (answer != 0)
+            return answer;
+    }
     std::wstring text = AfxGbkToWide(lpszText);
     std::wstring caption = AfxGbkToWide(lpszCaption);
     return MessageBoxW(hOwner, text.c_str(), lpszCaption ? caption.c_str() : nullptr, nType);

@@ -10,6 +10,11 @@ typedef int (*AFX_MESSAGEBOX_HANDLER)(HWND hOwner, LPCTSTR lpszText, LPCTSTR lps
 AFX_MESSAGEBOX_HANDLER AfxSetMessageBoxHandler(AFX_MESSAGEBOX_HANDLER pfn);
 int AfxShowMessageBox(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType);
 
+// Each DLL carries its own copy of the class library. A program that exports a handler of
+// this name (the test seam does) gets the boxes of its DLLs too, while no handler of the
+// DLL's own is set; the exported handler returns 0 for a box it does not take.
+#define AFX_PROGRAM_MESSAGEBOX_EXPORT "AfxProgramMessageBox"
+
 // The class library's own box: owner is the main window, caption the program's title.
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = (UINT)-1);

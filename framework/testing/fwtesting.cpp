@@ -37,6 +37,17 @@ int CMessageBoxScript::Handler(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaptio
     }
 }
 
+int CMessageBoxScript::AnswerForDll(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
+{
+    return s_pActive != nullptr ? Handler(hOwner, lpszText, lpszCaption, nType) : 0;
+}
+
+extern "C" __declspec(dllexport) int AfxProgramMessageBox(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption,
+                                                          UINT nType)
+{
+    return CMessageBoxScript::AnswerForDll(hOwner, lpszText, lpszCaption, nType);
+}
+
 CExitTrap::CExitTrap() { m_pfnPrevious = AfxSetExitHandler(&CExitTrap::Handler); }
 CExitTrap::~CExitTrap() { AfxSetExitHandler(m_pfnPrevious); }
 void CExitTrap::Handler(UINT nExitCode) { throw Exit{nExitCode}; }

@@ -21,6 +21,9 @@ public:
     void Answer(int nButton) { m_answers.push_back(nButton); }
     const std::vector<Box>& Boxes() const { return m_boxes; }
     void Clear() { m_boxes.clear(); m_answers.clear(); }
+    // The box of a DLL loaded by this program (see AFX_PROGRAM_MESSAGEBOX_EXPORT); 0 when no
+    // script is alive.
+    static int AnswerForDll(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType);
 
 private:
     static int Handler(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType);

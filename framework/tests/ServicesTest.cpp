@@ -41,3 +41,24 @@ TEST(Services, ExitIsTrapped)
         EXPECT_EQ(e.code, 1u);
     }
 }
+
+// A DLL has its own copy of the class library; its boxes must still reach the script of the
+// program that loaded it, or a test of the DLL would wait at a real box.
+TEST(Services, BoxesOfALoadedDllReachTheProgramsScript)
+{
+    HMODULE h = LoadLibraryW(L"framework_string_dll.dll");
+    ASSERT_NE(h, nullptr);
+    typedef int (*ShowFn)(LPCTSTR);
+    ShowFn fn = reinterpret_cast<ShowFn>(reinterpret_cast<void*>(GetProcAddress(h, "ShowBoxInDll")));
+    ASSERT_NE(fn, nullptr);
+    {
+        CMessageBoxScript boxes;
+        boxes.Answer(IDOK);
+        EXPECT_EQ(fn("from the DLL"), IDOK);
+        EXPECT_EQ(fn("unanswered"), IDCANCEL);
+        ASSERT_EQ(boxes.Boxes().size(), 2u);
+        EXPECT_EQ(boxes.Boxes()[0].text, CString("from the DLL"));
+        EXPECT_EQ(boxes.Boxes()[0].caption, CString("DLL"));
+    }
+    FreeLibrary(h);
+}
