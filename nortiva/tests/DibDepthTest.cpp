@@ -1,0 +1,1 @@
+#include "DibTesting.h"
