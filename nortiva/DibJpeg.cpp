@@ -18,14 +18,23 @@ void PumpProgress();
 
 class CDialogProgress : public dib::ProgressSink {
 public:
+    CDialogProgress() : m_last(GetTickCount() - kInterval) {}
     void Percent(int percent) override
     {
-        if (g_hJpegProgress == nullptr)
+        // Every window update costs far more than a slice of decoding: a few a second are
+        // all the eye can follow.
+        DWORD now = GetTickCount();
+        if (g_hJpegProgress == nullptr || now - m_last < kInterval)
             return;
+        m_last = now;
         SendMessageW(g_hJpegProgress, WM_USER + 1, WPARAM(percent), 0);
         SendDlgItemMessageW(g_hJpegProgress, IDC_JPEG_PROGRESS, PBM_SETPOS, WPARAM(percent), 0);
         PumpProgress();
     }
+
+private:
+    static const DWORD kInterval = 50;
+    DWORD m_last;
 };
 
 class CStringSink : public dib::OutputSink {
