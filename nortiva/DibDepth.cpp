@@ -174,11 +174,12 @@ HDIB DIBAPI dibReduceColors(HDIB hDib, int nBits, int nFlags)
     CDibWaitCursor wait;
     HDIB result = nullptr;
     {
-        CDibIn in("dibReduceColors", work);
-        in.Open();
+        CDibIn in("dibReduceColors", work); // a copy of the block checked above
         CDibOut histogram, out;
         dib::Layout d;
-        if (histogram.Allocate(dib::kHistogramCells * 4) == nullptr || !DibAllocate(dib::HeaderReduced(in.L()), out, d)) {
+        if (!in.Open()) {
+        } else if (histogram.Allocate(dib::kHistogramCells * 4) == nullptr ||
+                   !DibAllocate(dib::HeaderReduced(in.L()), out, d)) {
             DibMessage("dibReduceColors: Not enough memory for DIB!");
         } else {
             uint32_t* cells = reinterpret_cast<uint32_t*>(histogram.Bytes());

@@ -26,15 +26,15 @@ CDibLock::~CDibLock()
         GlobalUnlock(m_h);
 }
 
-bool CDibIn::Open(LPCSTR lpszOs2, LPCSTR lpszNoDib)
+bool CDibIn::Open(LPCSTR lpszOs2)
 {
     if (m_h == nullptr)
-        return Refuse(lpszNoDib);
-    m_check = dib::Inspect(Bytes(), Size(), m_l);
-    if (m_check == dib::Check::Ok)
+        return Refuse(": No DIB passed!");
+    dib::Check check = dib::Inspect(Bytes(), m_lock.Size(), m_l);
+    if (check == dib::Check::Ok)
         return true;
-    if (m_check == dib::Check::Os2)
-        return lpszOs2 != nullptr ? Refuse(lpszOs2) : true;
+    if (check == dib::Check::Os2)
+        return Refuse(lpszOs2);
     // A block shorter than its header claims, or a header no function can read.
     return Refuse(": Not a valid DIB!");
 }

@@ -5,8 +5,6 @@
 #include "Nortiva.h"
 #include "core/Dib.h"
 
-#include <string>
-
 #include <functional>
 
 extern HINSTANCE g_hNortivaInstance;
@@ -34,20 +32,16 @@ private:
 };
 
 // An input bitmap checked against its block. Open() shows the function's box for a null handle,
-// an OS/2 header (unless the caller tests it itself) and a header the block cannot hold.
+// an OS/2 header (lpszOs2 after the name) and a header the block cannot hold.
 class CDibIn {
 public:
     CDibIn(LPCSTR lpszFunction, HDIB hDib) : m_fn(lpszFunction), m_h(hDib), m_lock(hDib) {}
-    // lpszOs2 replaces ": No support for OS/2-Bitmaps!"; null leaves OS/2 to the caller (Os2()).
-    bool Open(LPCSTR lpszOs2 = ": No support for OS/2-Bitmaps!", LPCSTR lpszNoDib = ": No DIB passed!");
-    bool Os2() const { return m_check == dib::Check::Os2; }
+    bool Open(LPCSTR lpszOs2 = ": No support for OS/2-Bitmaps!");
     const dib::Layout& L() const { return m_l; }
     uint8_t* Bytes() const { return m_lock.Bytes(); }
-    size_t Size() const { return m_lock.Size(); }
     UINT BitCount() const { return m_l.header.biBitCount; }
     UINT Compression() const { return m_l.header.biCompression; }
     bool Rle() const { return dib::IsRle(m_l.header.biCompression); }
-    HDIB Handle() const { return m_h; }
     // Shows "<function><suffix>" and returns false, for refusals.
     bool Refuse(LPCSTR lpszSuffix) const;
 
@@ -56,7 +50,6 @@ private:
     HDIB m_h;
     CDibLock m_lock;
     dib::Layout m_l{};
-    dib::Check m_check = dib::Check::Invalid;
 };
 
 // A new block: zero-filled, movable, locked while filled, freed unless Detach hands it over.

@@ -22,9 +22,16 @@ public:
     }
     ~CCanvas()
     {
-        SelectObject(m_dc, m_old);
+        Deselect();
         DeleteObject(m_bmp);
         DeleteDC(m_dc);
+    }
+    // GetDIBits wants a bitmap that no DC holds.
+    void Deselect()
+    {
+        if (m_old != nullptr)
+            SelectObject(m_dc, m_old);
+        m_old = nullptr;
     }
     HDC DC() const { return m_dc; }
     HBITMAP Bitmap() const { return m_bmp; }
@@ -83,7 +90,7 @@ TEST_F(DibDraw, DeviceBitmapsRoundTrip)
     CCanvas src(5, 3);
     CDibHandle pic(MakeDib(5, 3, 24, [](int i, int j) { return uint32_t(0x102030 * (i + 1) + j); }));
     dibDraw(src.DC(), pic, nullptr, 0, 0);
-    SelectObject(src.DC(), GetStockObject(BLACK_PEN)); // keep the DC valid; the section stays selected
+    src.Deselect();
     CDibHandle back(dibDDBToDIB(src.Bitmap(), nullptr, 0, 0));
     ASSERT_NE(HDIB(back), nullptr);
     Bytes b = back.Bytes();

@@ -314,9 +314,8 @@ Bytes LzwData(const std::vector<uint8_t>& indices, int m)
 
 Bytes Gif(const GifFile& g)
 {
-    Bytes f;
     const char* sig = g.version89 ? "GIF89a" : "GIF87a";
-    f.insert(f.end(), sig, sig + 6);
+    Bytes f(sig, sig + 6);
     f.resize(13);
     Put16(&f[6], g.width);
     Put16(&f[8], g.height);

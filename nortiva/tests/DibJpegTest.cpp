@@ -32,7 +32,6 @@ TEST_F(DibJpeg, WrittenFilesReadBackWithTheSameSizeAndOrientation)
     Bytes b = back.Bytes();
     EXPECT_GT(int(GetPixel(b, 8, 14) >> 16), 200) << "red stays on top";
     EXPECT_GT(int(GetPixel(b, 8, 1) & 0xFF), 200);
-    CDibHandle grey;
     ASSERT_TRUE(dibWriteJPG(File("g.jpg"), h, 75, TRUE));
     CDibHandle g(dibRead(File("g.jpg")));
     EXPECT_EQ(dibGetBitPerPixel(g), 8);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 using namespace dibtest;
 
 namespace {
@@ -235,7 +237,7 @@ Bytes Tiny(const std::vector<uint8_t>& lzw, uint8_t imageFlags = 0, int screenW 
 {
     Bytes f = {'G', 'I', 'F', '8', '9', 'a', uint8_t(screenW), uint8_t(screenW >> 8), uint8_t(screenH),
                uint8_t(screenH >> 8), 0x80, 0, 0, 0, 0, 0, 255, 255, 255, 0x2C, 0, 0, 0, 0, 2, 0, 2, 0, imageFlags};
-    f.insert(f.end(), lzw.begin(), lzw.end());
+    std::copy(lzw.begin(), lzw.end(), std::back_inserter(f));
     f.push_back(0x3B);
     return f;
 }
