@@ -10,11 +10,6 @@
 
 namespace {
 
-class CBoxSink : public dib::MessageSink {
-public:
-    void Message(const char* text) override { DibMessage(text); }
-};
-
 bool HasFolderPart(LPCSTR lpszName)
 {
     size_t n = strlen(lpszName);
@@ -173,7 +168,7 @@ HDIB dibReadGIF(LPCSTR lpszFile)
     }
     CDibWaitCursor wait;
     CDibOut out;
-    CBoxSink sink;
+    CDibBoxSink sink;
     if (dib::ReadGif(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out, sink) == nullptr)
         return nullptr;
     return out.Detach();

@@ -15,6 +15,12 @@ void DibMessage(LPCSTR lpszText);
 // The box "<function><suffix>", as most texts are built.
 void DibMessage(LPCSTR lpszFunction, LPCSTR lpszSuffix);
 
+// The readers' messages, shown as the library's boxes.
+class CDibBoxSink : public dib::MessageSink {
+public:
+    void Message(const char* text) override { DibMessage(text); }
+};
+
 // An input block, locked while the object lives.
 class CDibLock {
 public:

@@ -9,12 +9,14 @@
 
 namespace {
 
-class CBoxSink : public dib::MessageSink {
-public:
-    void Message(const char* text) override { DibMessage(text); }
-};
-
-void PumpProgress();
+// The dialog lives on the caller's thread, which runs no message loop while a picture is read:
+// its own messages are handled here, so that it paints.
+void PumpProgress()
+{
+    MSG msg;
+    while (g_hJpegProgress != nullptr && PeekMessageW(&msg, g_hJpegProgress, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+}
 
 class CDialogProgress : public dib::ProgressSink {
 public:
@@ -70,15 +72,6 @@ INT_PTR CALLBACK ProgressProc(HWND hDlg, UINT nMsg, WPARAM wParam, LPARAM)
     return FALSE;
 }
 
-// The dialog lives on the caller's thread, which runs no message loop while a picture is read:
-// its own messages are handled here, so that it paints.
-void PumpProgress()
-{
-    MSG msg;
-    while (g_hJpegProgress != nullptr && PeekMessageW(&msg, g_hJpegProgress, 0, 0, PM_REMOVE))
-        DispatchMessageW(&msg);
-}
-
 void CloseProgress()
 {
     if (g_hJpegProgress != nullptr)
@@ -108,7 +101,7 @@ HDIB dibReadJPG(LPCSTR lpszFile, BOOL bProgress)
             DibMessage("JPG: File could not be opened!");
         } else {
             CDibOut out;
-            CBoxSink sink;
+            CDibBoxSink sink;
             CDialogProgress progress;
             if (dib::ReadJpeg(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), out, sink,
                               bProgress ? &progress : nullptr) != nullptr)
@@ -147,7 +140,7 @@ BOOL DIBAPI dibWriteJPG(LPCSTR lpszFile, HDIB hDib, int nQuality, BOOL bGrey)
             return FALSE;
         }
         CStringSink out;
-        CBoxSink sink;
+        CDibBoxSink sink;
         if (!dib::WriteJpeg(l, lock.Bytes(), nQuality, bGrey != FALSE, out, sink, nullptr))
             return FALSE;
         // The whole file is made before the old one is replaced: a failure leaves no half file
