@@ -8,6 +8,8 @@
 #include "core/gbk.h"
 #include "fw.h"
 
+#include <new>
+
 namespace {
 
 bool HasFolderPart(LPCSTR lpszName)
@@ -162,7 +164,12 @@ HDIB DIBAPI dibRead(LPCSTR lpszFile)
 HDIB dibReadGIF(LPCSTR lpszFile)
 {
     std::string bytes;
-    if (!AfxReadWholeFile(lpszFile, bytes)) {
+    bool read = false;
+    try {
+        read = AfxReadWholeFile(lpszFile, bytes) != FALSE;
+    } catch (const std::bad_alloc&) { // a file larger than the memory left
+    }
+    if (!read) {
         DibMessage("GIF-Datei nicht lesbar!");
         return nullptr;
     }

@@ -1,7 +1,6 @@
 #include "BmpFile.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace dib {
 
@@ -92,14 +91,18 @@ void FinishBmpRows(const BmpFileInfo& info, uint8_t* block, uint64_t bytesRead)
         return;
     uint64_t rowsRead = std::min<uint64_t>((bytesRead + l.stride - 1) / l.stride, l.height);
     uint8_t* bits = block + l.bitsOffset;
-    std::vector<uint8_t> tmp(size_t(l.stride));
-    // Rows past rowsRead are still zero: swapping stops where both partners are.
+    // Rows past rowsRead are still zero: swapping stops where both partners are. A damaged
+    // header can make one row very long, so it moves through a small buffer.
+    uint8_t tmp[4096];
     for (uint64_t i = 0; i < l.height / 2 && i < rowsRead; ++i) {
         uint8_t* a = bits + i * l.stride;
         uint8_t* b = bits + (l.height - 1 - i) * l.stride;
-        std::memcpy(tmp.data(), a, tmp.size());
-        std::memcpy(a, b, tmp.size());
-        std::memcpy(b, tmp.data(), tmp.size());
+        for (uint64_t k = 0; k < l.stride; k += sizeof tmp) {
+            size_t n = size_t(std::min<uint64_t>(sizeof tmp, l.stride - k));
+            std::memcpy(tmp, a + k, n);
+            std::memcpy(a + k, b + k, n);
+            std::memcpy(b + k, tmp, n);
+        }
     }
 }
 

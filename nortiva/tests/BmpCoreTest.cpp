@@ -42,6 +42,7 @@ const ReadCase kReads[] = {
     {"OS/2 1 bit", 9, 2, 1, kOs2},        {"OS/2 4 bits", 3, 3, 4, kOs2},     {"OS/2 8 bits", 4, 2, 8, kOs2},
     {"OS/2 24 bits", 3, 2, 24, kOs2},     {"top-down 1 bit", 10, 5, 1, kTopDown},
     {"top-down 8 bits", 3, 4, 8, kTopDown}, {"top-down 24 bits", 2, 7, 24, kTopDown},
+    {"top-down rows longer than the swap buffer", 1500, 3, 24, kTopDown},
     {"RLE8", 20, 6, 8, kRle},             {"RLE4", 17, 5, 4, kRle},          {"biSizeImage 0", 6, 3, 24, kNoSizeImage},
 };
 
