@@ -54,7 +54,8 @@ TEST(Services, BoxesOfADllReachTheProgramsHandler)
         CMessageBoxScript boxes;
         boxes.Answer(IDYES);
         EXPECT_EQ(fn("款式"), IDYES);
-        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(fn("unanswered"), IDNO);
+        ASSERT_EQ(boxes.Boxes().size(), 2u);
         EXPECT_EQ(boxes.Boxes()[0].text, CString("款式"));
         EXPECT_EQ(boxes.Boxes()[0].caption, CString("From the DLL"));
     }
