@@ -414,42 +414,6 @@ TEST_F(GridWindow, NotifiesTheParentWithTheCell)
 
 // ---------------------------------------------------------------- the wheel setting
 
-// Sets or removes the user's "WheelScrollLines" and puts the old value back.
-class CWheelSetting {
-public:
-    CWheelSetting()
-    {
-        ::RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                          &m_hKey, nullptr);
-        DWORD cb = sizeof(m_old);
-        m_bHad = ::RegQueryValueExW(m_hKey, L"WheelScrollLines", nullptr, &m_dwType, m_old, &cb) == ERROR_SUCCESS;
-        m_cbOld = cb;
-    }
-    ~CWheelSetting()
-    {
-        if (m_bHad)
-            ::RegSetValueExW(m_hKey, L"WheelScrollLines", 0, m_dwType, m_old, m_cbOld);
-        else
-            ::RegDeleteValueW(m_hKey, L"WheelScrollLines");
-        ::RegCloseKey(m_hKey);
-    }
-    void Put(const wchar_t* pszValue)
-    {
-        if (pszValue == nullptr)
-            ::RegDeleteValueW(m_hKey, L"WheelScrollLines");
-        else
-            ::RegSetValueExW(m_hKey, L"WheelScrollLines", 0, REG_SZ, (const BYTE*)pszValue,
-                             (DWORD)((wcslen(pszValue) + 1) * sizeof(wchar_t)));
-    }
-
-private:
-    HKEY m_hKey = nullptr;
-    BYTE m_old[256] = {};
-    DWORD m_cbOld = 0;
-    DWORD m_dwType = REG_SZ;
-    bool m_bHad = false;
-};
-
 TEST(GridWheel, LinesPerNotchComeFromTheDesktopSetting)
 {
     CWheelSetting setting;

@@ -28,14 +28,24 @@ void GridWindow::Make(int nRows, int nCols, int nFixedRows, int nFixedCols, int 
     grid.ChangeColTotal(nCols);
     grid.ChangeFixedRows(nFixedRows);
     grid.ChangeFixedCols(nFixedCols);
-    for (int r = 0; r < nRows; ++r)
-        grid.PutRowHeight(r, h);
-    for (int c = 0; c < nCols; ++c)
-        grid.PutColWidth(c, w);
-    grid.UpdateScrollBars();
+    Resize(w, h);
     Drain();
     host.m_notes.clear();
     host.m_nClicks = 0;
+}
+
+void GridWindow::Resize(int w, int h)
+{
+    for (int r = 0; r < grid.RowTotal(); ++r)
+        grid.PutRowHeight(r, h);
+    for (int c = 0; c < grid.ColTotal(); ++c)
+        grid.PutColWidth(c, w);
+    grid.UpdateScrollBars();
+}
+
+CRect BarredRect(int cx, int cy)
+{
+    return CRect(0, 0, cx + ::GetSystemMetrics(SM_CXVSCROLL), cy + ::GetSystemMetrics(SM_CYHSCROLL));
 }
 
 CPoint GridWindow::Centre(int nRow, int nCol) const
@@ -101,4 +111,31 @@ void Key(CWnd& wnd, UINT nKey, BOOL bShift, BOOL bControl)
 ::std::ostream& operator<<(::std::ostream& os, const CGridCellRange& range)
 {
     return os << "(" << range.minRow << ", " << range.minCol << ")-(" << range.maxRow << ", " << range.maxCol << ")";
+}
+
+CWheelSetting::CWheelSetting()
+{
+    ::RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &m_hKey,
+                      nullptr);
+    DWORD cb = sizeof(m_old);
+    m_bHad = ::RegQueryValueExW(m_hKey, L"WheelScrollLines", nullptr, &m_dwType, m_old, &cb) == ERROR_SUCCESS;
+    m_cbOld = cb;
+}
+
+CWheelSetting::~CWheelSetting()
+{
+    if (m_bHad)
+        ::RegSetValueExW(m_hKey, L"WheelScrollLines", 0, m_dwType, m_old, m_cbOld);
+    else
+        ::RegDeleteValueW(m_hKey, L"WheelScrollLines");
+    ::RegCloseKey(m_hKey);
+}
+
+void CWheelSetting::Put(const wchar_t* pszValue)
+{
+    if (pszValue == nullptr)
+        ::RegDeleteValueW(m_hKey, L"WheelScrollLines");
+    else
+        ::RegSetValueExW(m_hKey, L"WheelScrollLines", 0, REG_SZ, (const BYTE*)pszValue,
+                         (DWORD)((wcslen(pszValue) + 1) * sizeof(wchar_t)));
 }

@@ -34,6 +34,8 @@ struct GridWindow : ::testing::Test {
     void SetUp() override { ASSERT_TRUE(host.Open()); }
     void Make(int nRows, int nCols, int nFixedRows, int nFixedCols, int w = 50, int h = 20,
               CRect rect = CRect(0, 0, 400, 300));
+    // Every row h and every column w pixels, the bars brought up to date.
+    void Resize(int w, int h);
     // The client point at the centre of a cell at the current scroll positions.
     CPoint Centre(int nRow, int nCol) const;
     void Press(CPoint point, UINT nFlags = 0);
@@ -44,6 +46,9 @@ struct GridWindow : ::testing::Test {
     void Drain();
 };
 
+// A grid window whose client area is cx x cy while both scroll bars show.
+CRect BarredRect(int cx, int cy);
+
 // Holds Shift and Ctrl in the thread's key state while it lives.
 class CHeldKeys {
 public:
@@ -52,6 +57,21 @@ public:
 
 private:
     BYTE m_saved[256];
+};
+
+// Sets or removes the user's "WheelScrollLines" and puts the old value back.
+class CWheelSetting {
+public:
+    CWheelSetting();
+    ~CWheelSetting();
+    void Put(const wchar_t* pszValue);
+
+private:
+    HKEY m_hKey = nullptr;
+    BYTE m_old[256] = {};
+    DWORD m_cbOld = 0;
+    DWORD m_dwType = REG_SZ;
+    bool m_bHad = false;
 };
 
 void Key(CWnd& wnd, UINT nKey, BOOL bShift = FALSE, BOOL bControl = FALSE);
