@@ -21,62 +21,12 @@ BOOL CGridHost::OnCommand(WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
-void GridWindow::Make(int nRows, int nCols, int nFixedRows, int nFixedCols, int w, int h, CRect rect)
-{
-    ASSERT_TRUE(grid.Create(rect, &host, IDC_TEST_GRID));
-    grid.ChangeRowTotal(nRows);
-    grid.ChangeColTotal(nCols);
-    grid.ChangeFixedRows(nFixedRows);
-    grid.ChangeFixedCols(nFixedCols);
-    Resize(w, h);
-    Drain();
-    host.m_notes.clear();
-    host.m_nClicks = 0;
-}
-
-void GridWindow::Resize(int w, int h)
-{
-    for (int r = 0; r < grid.RowTotal(); ++r)
-        grid.PutRowHeight(r, h);
-    for (int c = 0; c < grid.ColTotal(); ++c)
-        grid.PutColWidth(c, w);
-    grid.UpdateScrollBars();
-}
-
 CRect BarredRect(int cx, int cy)
 {
     return CRect(0, 0, cx + ::GetSystemMetrics(SM_CXVSCROLL), cy + ::GetSystemMetrics(SM_CYHSCROLL));
 }
 
-CPoint GridWindow::Centre(int nRow, int nCol) const
-{
-    CRect rect;
-    EXPECT_TRUE(grid.CellRect(nRow, nCol, &rect)) << CGridCellPos(nRow, nCol);
-    return rect.CenterPoint();
-}
-
-void GridWindow::Press(CPoint point, UINT nFlags)
-{
-    grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | nFlags, MAKELPARAM(point.x, point.y));
-}
-
-void GridWindow::Move(CPoint point, UINT nFlags)
-{
-    grid.SendMessage(WM_MOUSEMOVE, nFlags, MAKELPARAM(point.x, point.y));
-}
-
-void GridWindow::Release(CPoint point, UINT nFlags)
-{
-    grid.SendMessage(WM_LBUTTONUP, nFlags, MAKELPARAM(point.x, point.y));
-}
-
-void GridWindow::Click(CPoint point, UINT nFlags)
-{
-    Press(point, nFlags);
-    Release(point, nFlags);
-}
-
-void GridWindow::Drain()
+void DrainMessages()
 {
     MSG msg;
     while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
