@@ -94,9 +94,8 @@ CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols, GridP
 
 CGridCtrl::~CGridCtrl()
 {
-    // The window goes first: the owner may be half destroyed and must hear nothing more.
-    DestroyWindow();
     DeleteAllCells();
+    DestroyWindow();
     m_screenFont.DeleteObject();
     m_semiboldScreenFont.DeleteObject();
     if (m_bOleInitHere)

@@ -38,11 +38,11 @@ public:
         MODE_PENDING_DRAG,
         MODE_DRAGGING_OUT,
     };
-    static const UINT AUTOSCROLL_TIMER = 513;
-    static const UINT AUTOSCROLL_INTERVAL = 25; // ms
-    static const int BORDER_GRAB = 3;           // pixels either side of a row or column border
-    static const UINT NEW_ROW_HEIGHT = 21;      // of rows added to the size and grade tables
-    static const UINT NEW_COL_WIDTH = 67;
+    static constexpr UINT AUTOSCROLL_TIMER = 513;
+    static constexpr UINT AUTOSCROLL_INTERVAL = 25; // ms
+    static constexpr int BORDER_GRAB = 3;           // pixels either side of a row or column border
+    static constexpr UINT NEW_ROW_HEIGHT = 21;      // of rows added to the size and grade tables
+    static constexpr UINT NEW_COL_WIDTH = 67;
 
     explicit CGridCtrl(int nRows = 0, int nCols = 0, int nFixedRows = 0, int nFixedCols = 0,
                        GridProgram program = gridSizeProgram);

@@ -2,6 +2,8 @@
 #include "GridHost.h"
 #include "testing/fwtesting.h"
 
+#include <objbase.h>
+
 #include <functional>
 
 namespace {
@@ -403,6 +405,47 @@ TEST_F(GridWindow, StandardSizesOfTheSizeAndGradeTables)
     }
 }
 
+TEST_F(GridWindow, GoingAwayTellsTheParentNothing)
+{
+    {
+        CGridCtrl g(4, 4, 1, 1);
+        ASSERT_TRUE(g.Create(CRect(0, 0, 200, 100), &host, 6));
+        g.MoveFocusTo(2, 2);
+        g.SelectCellRange(1, 1, 2, 2);
+        host.m_notes.clear();
+    }
+    EXPECT_TRUE(host.m_notes.empty());
+}
+
+// A thread whose COM apartment is multithreaded cannot have OLE: the grid says so and works on.
+DWORD WINAPI GridInAnotherApartment(LPVOID pParam)
+{
+    ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    {
+        CGridCtrl g(3, 3, 1, 1);
+        *static_cast<int*>(pParam) = g.RowTotal();
+    }
+    ::CoUninitialize();
+    return 0;
+}
+
+TEST(GridOle, FailedInitialisationIsReportedAndTheGridWorksOn)
+{
+    CMessageBoxScript boxes;
+    int nRows = 0;
+    HANDLE hThread = ::CreateThread(nullptr, 0, &GridInAnotherApartment, &nRows, 0, nullptr);
+    ASSERT_NE(hThread, nullptr);
+    ::WaitForSingleObject(hThread, 10000);
+    ::CloseHandle(hThread);
+    EXPECT_EQ(nRows, 3);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text,
+              CString("OLE initialization failed. Make sure that the OLE libraries are the correct version"));
+    // On this thread OLE works, and nothing is said.
+    CGridCtrl g;
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
 TEST_F(GridWindow, NotifiesTheParentWithTheCell)
 {
     Make(3, 3, 1, 1);
@@ -420,7 +463,8 @@ TEST(GridWheel, LinesPerNotchComeFromTheDesktopSetting)
     const struct {
         const wchar_t* value;
         int lines;
-    } cases[] = {{nullptr, 3}, {L"5", 5}, {L"-1", -1}, {L"0", 0}, {L"lots", 0}};
+    } cases[] = {{nullptr, 3}, {L"5", 5}, {L"-1", -1}, {L"0", 0}, {L"lots", 0},
+                 {L"0000000000000000000000000000000000000000000000000000000000000000007", 3}}; // too long to read
     for (const auto& c : cases) {
         setting.Put(c.value);
         EXPECT_EQ(CGridCtrl::ReadWheelScrollLines(), c.lines) << (c.value ? "set" : "missing");

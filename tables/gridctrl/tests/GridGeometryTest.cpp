@@ -29,6 +29,26 @@ TEST_F(GridGeometry, ClientAreaIsTheOneTheTestsCountOn)
     EXPECT_EQ(Client(), CRect(0, 0, 400, 300));
     EXPECT_EQ(grid.VScrollLimit(), 600 - 20 - 1);
     EXPECT_EQ(grid.HScrollLimit(), 1000 - 50 - 1);
+    SCROLLINFO si = {sizeof(si), SIF_ALL};
+    ASSERT_TRUE(::GetScrollInfo(grid.m_hWnd, SB_VERT, &si));
+    EXPECT_EQ(si.nPage, 280u) << "the body's height";
+    EXPECT_EQ(si.nMax, 579);
+    ASSERT_TRUE(::GetScrollInfo(grid.m_hWnd, SB_HORZ, &si));
+    EXPECT_EQ(si.nPage, 350u);
+    EXPECT_EQ(si.nMax, 949);
+}
+
+TEST_F(GridGeometry, ResizingTheWindowRecountsTheBars)
+{
+    grid.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+    grid.MoveWindow(0, 0, 1100, 700);
+    EXPECT_EQ(Client(), CRect(0, 0, 1100, 700));
+    EXPECT_EQ(grid.VScrollLimit(), 0);
+    EXPECT_EQ(grid.HScrollLimit(), 0);
+    EXPECT_EQ(grid.FirstVisibleCell(), CGridCellPos(1, 1)) << "the body shows from its start";
+    grid.MoveWindow(BarredRect(400, 300));
+    EXPECT_EQ(Client(), CRect(0, 0, 400, 300));
+    EXPECT_EQ(grid.VScrollLimit(), 579);
 }
 
 TEST_F(GridGeometry, PointsMapToCellsOnlyWhereThereAreCells)
