@@ -120,8 +120,8 @@ int CGridCtrl::ReadWheelScrollLines()
     HKEY hKey = nullptr;
     if (::RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, KEY_QUERY_VALUE, &hKey) != ERROR_SUCCESS)
         return 3;
-    wchar_t text[64] = {}; // 128 bytes
-    DWORD dwType = 0, cb = sizeof(text) - sizeof(wchar_t);
+    wchar_t text[65] = {}; // 128 bytes and a terminator the value may lack
+    DWORD dwType = 0, cb = 128;
     LONG lResult = ::RegQueryValueExW(hKey, L"WheelScrollLines", nullptr, &dwType, (LPBYTE)text, &cb);
     ::RegCloseKey(hKey);
     if (lResult != ERROR_SUCCESS)

@@ -54,7 +54,6 @@ public:
     // "WheelScrollLines" of the user's desktop settings; 3 when it cannot be read.
     static int ReadWheelScrollLines();
 
-    GridProgram Program() const { return m_program; }
     BOOL IsReducedForm() const { return m_program == gridPiecesGrid; }
 
     // ---- structure; each redraws when the window exists
@@ -92,7 +91,7 @@ public:
     BOOL CellEditable(int nRow, int nCol) const { return !(CellStateOf(nRow, nCol) & GCS_READONLY); }
     BOOL CellEditableAt(const CGridCellPos& cell) const { return CellEditable(cell.row, cell.col); }
     BOOL IsEditingOn() const { return m_bEditingOn; }
-    BOOL IsDragAndDropOn() const { return m_bDragDropOn; }
+    // No program turns it on; a press on a selected cell then waits for a drag.
     void EnableDragAndDrop(BOOL bEnable) { m_bDragDropOn = bEnable; }
     BOOL CellInGrid(int nRow, int nCol) const { return nRow >= 0 && nRow < m_nRows && nCol >= 0 && nCol < m_nCols; }
     BOOL CellPosInGrid(const CGridCellPos& cell) const { return CellInGrid(cell.row, cell.col); }
