@@ -123,7 +123,8 @@ public:
     // WM_NOTIFY with a CGridNotify to the owner, or the parent; 0 without either window.
     LRESULT SendNotify(int nRow, int nCol, int nCode);
 
-    // ---- clipboard and editing: hooks the keys and the mouse call
+    // ---- what the keys and the mouse call for clearing, the clipboard and editing; cut,
+    // copy, paste and in-place editing come with their own code and do nothing until then
     virtual void ClearSelectedCells();
     virtual void CutSelection() {}
     virtual void CopySelection() {}
