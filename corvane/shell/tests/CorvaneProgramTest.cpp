@@ -1,0 +1,191 @@
+// Corvane.exe as a user starts it: on a generated data tree, in a process of its own. The
+// test finds its windows, checks what the start-up made in the design folder and closes it
+// as the user would. Boxes that a failed start shows are read and answered by the test.
+#include "TestTree.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+const DWORD kStartTimeout = 60000;
+
+CString ProgramPath()
+{
+    CString path = AfxGetModuleFileName(nullptr);
+    return path.Left(path.ReverseFind('\\') + 1) + "Corvane.exe";
+}
+
+CString WindowText(HWND hWnd)
+{
+    wchar_t text[512] = {};
+    GetWindowTextW(hWnd, text, 512);
+    return CString(text);
+}
+
+CString ClassName(HWND hWnd)
+{
+    wchar_t name[128] = {};
+    GetClassNameW(hWnd, name, 128);
+    return CString(name);
+}
+
+// The visible top-level windows of a process.
+std::vector<HWND> TopLevelWindows(DWORD nProcessId)
+{
+    struct Search {
+        DWORD nProcessId;
+        std::vector<HWND> found;
+    } search = {nProcessId, {}};
+    EnumWindows(
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            Search* p = reinterpret_cast<Search*>(lParam);
+            DWORD nId = 0;
+            GetWindowThreadProcessId(hWnd, &nId);
+            if (nId == p->nProcessId && IsWindowVisible(hWnd))
+                p->found.push_back(hWnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND FindTopLevel(DWORD nProcessId, LPCTSTR lpszClass, LPCTSTR lpszTitle)
+{
+    for (HWND hWnd : TopLevelWindows(nProcessId)) {
+        if ((lpszClass == nullptr || ClassName(hWnd) == lpszClass) && (lpszTitle == nullptr || WindowText(hWnd) == lpszTitle))
+            return hWnd;
+    }
+    return nullptr;
+}
+
+std::vector<HWND> Descendants(HWND hParent, LPCTSTR lpszClass)
+{
+    struct Search {
+        CString strClass;
+        std::vector<HWND> found;
+    } search = {lpszClass, {}};
+    EnumChildWindows(
+        hParent,
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            Search* p = reinterpret_cast<Search*>(lParam);
+            if (ClassName(hWnd) == p->strClass)
+                p->found.push_back(hWnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// One run of the program; ends it at the close if the test has not.
+class CProgramRun {
+public:
+    CProgramRun() : m_pi() {}
+    ~CProgramRun()
+    {
+        if (m_pi.hProcess != nullptr) {
+            if (WaitForSingleObject(m_pi.hProcess, 0) == WAIT_TIMEOUT)
+                TerminateProcess(m_pi.hProcess, 99);
+            CloseHandle(m_pi.hProcess);
+            CloseHandle(m_pi.hThread);
+        }
+    }
+    CProgramRun(const CProgramRun&) = delete;
+    CProgramRun& operator=(const CProgramRun&) = delete;
+
+    BOOL Start()
+    {
+        std::wstring line = L"\"" + AfxGbkToWide(ProgramPath()) + L"\"";
+        STARTUPINFOW si = {};
+        si.cb = sizeof si;
+        return CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &m_pi);
+    }
+    DWORD Id() const { return m_pi.dwProcessId; }
+
+    // Waits until the process shows a top-level window of that class and title.
+    HWND WaitForWindow(LPCTSTR lpszClass, LPCTSTR lpszTitle) const
+    {
+        for (DWORD nWaited = 0; nWaited < kStartTimeout; nWaited += 50) {
+            if (HWND hWnd = FindTopLevel(Id(), lpszClass, lpszTitle))
+                return hWnd;
+            if (WaitForSingleObject(m_pi.hProcess, 50) != WAIT_TIMEOUT)
+                return nullptr;
+        }
+        return nullptr;
+    }
+
+    // The exit code, or STILL_ACTIVE when the process did not end in time.
+    DWORD WaitForExit() const
+    {
+        if (WaitForSingleObject(m_pi.hProcess, kStartTimeout) != WAIT_OBJECT_0)
+            return STILL_ACTIVE;
+        DWORD nCode = STILL_ACTIVE;
+        GetExitCodeProcess(m_pi.hProcess, &nCode);
+        return nCode;
+    }
+
+private:
+    PROCESS_INFORMATION m_pi;
+};
+
+// "成年女性" ... "儿童", each line ending in CR LF, in GBK.
+const char kModelNam[] = "\xb3\xc9\xc4\xea\xc5\xae\xd0\xd4\r\n\xb3\xc9\xc4\xea\xc4\xd0\xd0\xd4\r\n\xc9\xd9\xc5\xae\r\n"
+                         "\xc9\xd9\xc4\xd0\r\n\xc0\xcf\xc4\xea\xc5\xae\xd0\xd4\r\n\xc0\xcf\xc4\xea\xc4\xd0\xd0\xd4\r\n"
+                         "\xb6\xf9\xcd\xaf\r\n";
+
+TEST(CorvaneProgram, StartsOnTheDemoTreeMakesItsFoldersAndClosesCleanly)
+{
+    CTestTree tree("plain");
+    ASSERT_FALSE(AfxFileExists(tree / "Des\\model"));
+    for (int nRun = 0; nRun < 2; nRun++) {
+        CProgramRun run;
+        ASSERT_TRUE(run.Start());
+        HWND hFrame = run.WaitForWindow(nullptr, "Corvane");
+        ASSERT_NE(hFrame, nullptr) << "run " << nRun;
+        EXPECT_TRUE(IsZoomed(hFrame));
+        HMENU hMenu = GetMenu(hFrame);
+        ASSERT_NE(hMenu, nullptr);
+        EXPECT_GE(GetMenuItemCount(hMenu), 5);
+        EXPECT_EQ(Descendants(hFrame, "MDIClient").size(), 1u);
+        EXPECT_EQ(Descendants(hFrame, "msctls_statusbar32").size(), 1u);
+        EXPECT_EQ(Descendants(hFrame, "ReBarWindow32").size(), 1u);
+        EXPECT_EQ(Descendants(hFrame, "msctls_progress32").size(), 1u);
+        HWND hToolBox = FindTopLevel(run.Id(), nullptr, "Toolbox");
+        ASSERT_NE(hToolBox, nullptr);
+        EXPECT_EQ(Descendants(hToolBox, "ToolbarWindow32").size(), 1u);
+
+        for (int i = 0; i <= 6; i++) {
+            CString category;
+            category.Format("Des\\model\\%d", i);
+            EXPECT_TRUE(AfxFolderExists(tree / category)) << i;
+        }
+        EXPECT_TRUE(AfxFolderExists(tree / "Des\\brush"));
+        EXPECT_EQ(AfxTestReadFile(tree / "Des\\model.nam"), nRun == 0 ? std::string(kModelNam) : "kept\r\n");
+
+        PostMessageW(hFrame, WM_CLOSE, 0, 0);
+        EXPECT_EQ(run.WaitForExit(), 0u) << "run " << nRun;
+        // What the second run finds must stay as it is.
+        AfxTestWriteFile(tree / "Des\\model.nam", "kept\r\n");
+    }
+}
+
+TEST(CorvaneProgram, MissingLoginFileEndsTheStartWithItsMessage)
+{
+    CTestTree tree("plain");
+    ASSERT_TRUE(AfxDeleteFile(tree / "Tavo\\passwd.dat"));
+    CProgramRun run;
+    ASSERT_TRUE(run.Start());
+    HWND hBox = run.WaitForWindow("#32770", nullptr);
+    ASSERT_NE(hBox, nullptr);
+    std::vector<HWND> texts = Descendants(hBox, "Static");
+    BOOL bFound = FALSE;
+    for (HWND hText : texts)
+        bFound |= WindowText(hText) == "The password document is nonexistent";
+    EXPECT_TRUE(bFound);
+    PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(run.WaitForExit(), 1u);
+    EXPECT_FALSE(AfxFileExists(tree / "Des\\model"));
+}
+
+} // namespace
