@@ -52,6 +52,22 @@ public:
     // to the slot's longest definition length; bytes beyond it count as 0.
     void RunShapeBytes(CShxGroup& group, int nCodeKind, const unsigned char* pDefinition);
 
+    // Layout of whole texts into group (ShxLayout.cpp), through the process-wide formats and
+    // glyph start list. LayoutText fits the format's text into its rectangle, then scales and
+    // rotates it; -1, drawing nothing, while another LayoutText runs, else 0. The two placing
+    // forms draw for a device whose y axis points down, at 50 units per font height.
+    int LayoutText(_FontDispPurpoAdjParam format, CShxGroup& group);
+    void PlaceText(const char* text, CShxGroup& group);
+    void PlaceTextRotateFirst(const char* text, CShxGroup& group);
+    void FitToRect(const _FontDispPurpoAdjParam& format, CShxGroup& group);
+    // Scales the text about the reference corner onto the current format's first corner by the
+    // current format's factor.
+    void ApplyScale(CShxGroup& group);
+    // Rotates the text about its lower-left ink corner by minus the current format's angle.
+    void RotateText(CShxGroup& group);
+    // Moves the text by the engine's format position.
+    void MoveToPosition(CShxGroup& group);
+
     int GetBigAbove() const { return m_nBigAbove; }
     int GetBigKind() const { return m_nBigKind; }
     int GetBaseAbove() const { return m_nBaseAbove; }
@@ -86,6 +102,12 @@ private:
     bool LoadBigFont() { return ReadBigFontIndex(); }
     bool ReadBigFontIndex();
     bool BuildGlyph(int nCode, int nCodeKind, CShxGroup& group);
+    // Draws the text's characters side by side, gap units between their inks, and rebuilds
+    // the glyph start list.
+    void PlaceGlyphs(const char* text, double dGap, CShxGroup& group);
+    // The placing forms' common start: glyphs 0.15 apart, 50 units high, mirrored, moved to
+    // the engine's format position.
+    void PlaceAtPosition(const char* text, CShxGroup& group);
 
     int m_nBigAbove;
     int m_nBigBelow;

@@ -107,6 +107,24 @@ std::string BigFont(int above, int below, const std::vector<Glyph>& glyphs, int 
     return s;
 }
 
+std::string LayoutBaseFont()
+{
+    return ShapesFile(4, 0,
+                      {{'O', Def({2, 1, 0x20, 0x44, 0x28, 0x4C, 0})},
+                       {'I', Def({2, 1, 0x44, 0})},
+                       {'-', Def({2, 8, 0, 2, 1, 0x20, 0})},
+                       {'W', Def({2, 0x10, 1, 0x40, 0x44, 0})},
+                       {'C', Def({2, 1, 10, 4, 0x02, 0})},
+                       {' ', Def({2, 0x20, 0})},
+                       {0xB0, Def({2, 1, 0x10, 0x14, 0})},
+                       {'?', Def({2, 1, 0x22, 0})}});
+}
+
+std::string LayoutBigFont()
+{
+    return BigFont(4, 0, {{0xB0A1, Def({2, 1, 0x40, 0x44, 0x48, 0x4C, 0})}, {0xB040, Def({2, 1, 0x40, 0x44, 0})}});
+}
+
 std::vector<unsigned char> Bytes(const std::string& s) { return std::vector<unsigned char>(s.begin(), s.end()); }
 
 void PutU16(std::string& s, size_t at, int v)
