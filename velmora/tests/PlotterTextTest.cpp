@@ -2,6 +2,7 @@
 // list turned into integer segment pairs, with arcs drawn as segments and the caller's capacity
 // kept.
 #include "ShxEntity.h"
+#include "ShxFixtures.h"
 #include "ShxMath.h"
 #include "ShxPlotterText.h"
 
@@ -74,13 +75,7 @@ Written Pairs(const std::vector<Vertex>& entries, int nMax = 60000)
     return w;
 }
 
-std::string Text(const Written& w)
-{
-    std::string s;
-    for (int i = 0; i < w.n; ++i)
-        s += (i % 2 ? "-" : i ? " " : "") + std::to_string(w.xs[(size_t)i]) + "," + std::to_string(w.ys[(size_t)i]);
-    return s;
-}
+std::string Text(const Written& w) { return shxtest::DescribePairs(w.xs.data(), w.ys.data(), w.n); }
 
 struct PairCase {
     const char* name;
@@ -99,13 +94,13 @@ TEST_P(PlotterPairs, Written)
 }
 
 const PairCase kPairCases[] = {
-    {"segments truncate toward zero", {{1.9, 2.9, 0}, {-1.9, -2.9, 0}, {3, 4, 0}, {5, 6, 0}}, "1,2--1,-2 3,4-5,6"},
-    {"arc within the tolerance is one segment", {Marked(0, 0), Marked(8, 0), Marked(0, 8)}, "8,0-0,8"},
+    {"segments truncate toward zero", {{1.9, 2.9, 0}, {-1.9, -2.9, 0}, {3, 4, 0}, {5, 6, 0}}, "1,2 -1,-2; 3,4 5,6"},
+    {"arc within the tolerance is one segment", {Marked(0, 0), Marked(8, 0), Marked(0, 8)}, "8,0 0,8"},
     {"arc between segments keeps their pairing",
      {{1, 1, 0}, {2, 2, 0}, Marked(100, 100), Marked(105, 100), Marked(100, 105), {3, 3, 0}, {4, 4, 0}},
-     "1,1-2,2 105,100-100,105 3,3-4,4"},
-    {"stray last entry is dropped", {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}}, "1,1-2,2"},
-    {"values beyond the int range are clamped", {{1e12, -1e12, 0}, {0, 0, 0}}, "2147483647,-2147483648-0,0"},
+     "1,1 2,2; 105,100 100,105; 3,3 4,4"},
+    {"stray last entry is dropped", {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}}, "1,1 2,2"},
+    {"values beyond the int range are clamped", {{1e12, -1e12, 0}, {0, 0, 0}}, "2147483647,-2147483648 0,0"},
     {"empty list writes nothing", {}, ""},
 };
 
@@ -134,8 +129,8 @@ TEST(PlotterArcs, QuarterCircleBecomesSegmentsOnTheCircle)
     // A step of 2 acos(1 - 10 / 1000), 16.2 degrees, takes six segments for 90.
     const Written w = Pairs({Marked(5000, 7000), Marked(6000, 7000), Marked(5000, 8000)});
     ExpectArc(w, 5000, 7000, 1000, 6);
-    EXPECT_EQ(Text(w).substr(0, 10), "6000,7000-");
-    EXPECT_EQ(Text(w).substr(Text(w).size() - 10), "-5000,8000");
+    EXPECT_EQ(Text(w).substr(0, 10), "6000,7000 ");
+    EXPECT_EQ(Text(w).substr(Text(w).size() - 10), " 5000,8000");
 }
 
 TEST(PlotterArcs, CounterClockwiseEvenWhenTheEndLiesBelowTheStart)
@@ -185,7 +180,7 @@ TEST(PlotterCapacity, NeverWritesPastTheBuffer)
     w = Pairs({{1, 1, 0}, {2, 2, 0}, Marked(0, 0), Marked(1000, 0), Marked(0, 1000)}, 8);
     EXPECT_EQ(w.n, 8);
     EXPECT_EQ(w.xs[8], 7777);
-    EXPECT_EQ(Text(w).substr(0, 8), "1,1-2,2 ");
+    EXPECT_EQ(Text(w).substr(0, 9), "1,1 2,2; ");
 }
 
 } // namespace

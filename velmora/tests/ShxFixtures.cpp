@@ -153,6 +153,17 @@ std::string Num(double v)
     return s;
 }
 
+std::string DescribePairs(const int* xs, const int* ys, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0)
+            out += i % 2 ? " " : "; ";
+        out += std::to_string(xs[i]) + "," + std::to_string(ys[i]);
+    }
+    return out;
+}
+
 static std::string Point(const Vertex& v) { return Num(v.x) + "," + Num(v.y); }
 
 std::string Describe(const CShxGroup& group)

@@ -35,5 +35,7 @@ void PutU32(std::string& s, size_t at, long long v);
 // "P x,y x,y ...; A cx,cy sx,sy ex,ey" in group order, numbers to 9 decimals.
 std::string Describe(const CShxGroup& group);
 std::string Num(double v);
+// Integer segment pairs as "x,y x,y; x,y x,y", entries 2k and 2k + 1 being one segment.
+std::string DescribePairs(const int* xs, const int* ys, int n);
 
 } // namespace shxtest
