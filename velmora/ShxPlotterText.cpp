@@ -81,7 +81,9 @@ bool ArcSegments(const Vertex& c, const Vertex& s, const Vertex& e, CPairWriter&
         sweep += 2 * kShxPi;
     const double r = std::max(r1, r2);
     const double step = r > kShxArcTolerance ? std::min(kShxPi / 2, 2 * acos(1 - kShxArcTolerance / r)) : kShxPi / 2;
-    const int n = std::min(kShxMaxArcSegments, std::max(1, (int)ceil(sweep / step)));
+    // Compared as a double first: a damaged arc's sweep or radius may be infinite or NaN.
+    const double dSegments = ceil(sweep / step);
+    const int n = dSegments > kShxMaxArcSegments ? kShxMaxArcSegments : dSegments >= 1 ? (int)dSegments : 1;
     Vertex prev = s;
     for (int k = 1; k <= n; ++k) {
         Vertex next = e;

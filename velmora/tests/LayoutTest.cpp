@@ -1,8 +1,12 @@
 // Whole texts laid out: GBK splitting, glyphs placed by their ink, fitted to the rectangle with
 // spacing, scaled and rotated, and the formats the layout leaves behind.
 #include "LayoutFixture.h"
+#include "ShxPlotterText.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 using namespace shxtest;
 
@@ -102,6 +106,45 @@ TEST_F(LayoutTest, TextFillingTheWholeFieldIsReadToItsEnd)
     CShxGroup group;
     ASSERT_EQ(m_font.LayoutText(format, group), 0);
     EXPECT_EQ(group.GetCount(), 255);
+}
+
+// Every truncation and a spread of single-bit flips of both layout fonts, laid out, emitted and
+// written as pairs into a buffer of exactly its capacity.
+TEST_F(LayoutTest, DamagedFontsNeverBreakThePipeline)
+{
+    const std::string base = LayoutBaseFont(), big = LayoutBigFont();
+    std::vector<std::pair<std::string, std::string>> fonts;
+    for (size_t n = 0; n <= base.size(); ++n)
+        fonts.push_back({base.substr(0, n), big});
+    for (size_t n = 0; n <= big.size(); ++n)
+        fonts.push_back({base, big.substr(0, n)});
+    for (size_t bit = 0; bit < 8 * base.size(); bit += 3) {
+        std::string damaged = base;
+        damaged[bit / 8] = (char)(damaged[bit / 8] ^ (1 << (bit % 8)));
+        fonts.push_back({damaged, big});
+    }
+    for (size_t bit = 0; bit < 8 * big.size(); bit += 3) {
+        std::string damaged = big;
+        damaged[bit / 8] = (char)(damaged[bit / 8] ^ (1 << (bit % 8)));
+        fonts.push_back({base, damaged});
+    }
+    CSArray<Vertex> list(5);
+    CSArray<Vertex>* pSaved = g_pVertexList;
+    g_pVertexList = &list;
+    const int kCapacity = 64;
+    std::vector<int> xs(kCapacity), ys(kCapacity);
+    for (const auto& f : fonts) {
+        CShxFont font;
+        font.LoadFromMemory("C:\\f\\big.shx", Bytes(f.second), nullptr);
+        font.LoadFromMemory("C:\\f\\base.shx", Bytes(f.first), nullptr);
+        CShxGroup group;
+        ASSERT_EQ(font.LayoutText(Format("O-IWC?\xB0\xA1\xB0\x40 O", 0, 0, 1000, 100, 10, 1, 30), group), 0);
+        ASSERT_TRUE(group.EmitPoints());
+        const int n = ShxPlotterPairs(list, xs.data(), ys.data(), kCapacity);
+        ASSERT_LE(n, kCapacity);
+        ASSERT_EQ(n % 2, 0);
+    }
+    g_pVertexList = pSaved;
 }
 
 // The placing forms: 50 units per font height, mirrored for a device whose y axis points down,

@@ -158,6 +158,31 @@ TEST(PlotterArcs, HugeRadiusIsBoundedInSegments)
     EXPECT_EQ(w.n, 2 * kShxMaxArcSegments);
 }
 
+// Lists no layout makes: marks on one coordinate only, arcs cut short, infinities and NaN, into
+// a buffer of exactly its capacity.
+TEST(PlotterCapacity, StrangeListsStayInsideTheBuffer)
+{
+    const double values[] = {0, 1, -1, 1e3, kShxArcMark, kShxArcMark + 5, -kShxArcMark, 1e300, -1e300,
+                             HUGE_VAL, -HUGE_VAL, NAN};
+    const int nValues = sizeof values / sizeof values[0];
+    uint32_t seed = 12345;
+    auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return (int)((seed >> 16) & 0x7FFF);
+    };
+    for (int round = 0; round < 2000; ++round) {
+        CSArray<Vertex> list(5);
+        const int nEntries = next() % 12;
+        for (int i = 0; i < nEntries; ++i)
+            list.Add(Vertex(values[next() % nValues], values[next() % nValues], 0));
+        const int nMax = next() % 9;
+        std::vector<int> xs((size_t)nMax), ys((size_t)nMax);
+        const int n = ShxPlotterPairs(list, xs.data(), ys.data(), nMax);
+        ASSERT_LE(n, nMax);
+        ASSERT_EQ(n % 2, 0);
+    }
+}
+
 TEST(PlotterCapacity, NeverWritesPastTheBuffer)
 {
     std::vector<Vertex> many;
