@@ -77,7 +77,8 @@ bool CreateFolderTree(const char* path)
 
 bool RemoveFolderTree(const char* path)
 {
-    if (path == nullptr || strlen(path) <= 3)
+    // A root may be spelled longer ("C:\.", "C:\a\.."): its full path decides too.
+    if (path == nullptr || strlen(path) <= 3 || VelmoraIsRoot(AfxGetFullPathName(path)))
         return false;
     // A link (junction or symbolic link) is removed itself: what it points to is not inside
     // the folder being removed.
@@ -198,6 +199,20 @@ std::wstring SemaphoreName(const CString& strPath)
 }
 
 } // namespace
+
+bool VelmoraIsRoot(const CString& strFullPath)
+{
+    CString strPath(strFullPath);
+    while (EndsWithBackslash(strPath, (size_t)strPath.GetLength()))
+        strPath = strPath.Left(strPath.GetLength() - 1);
+    if (strPath.GetLength() <= 2)
+        return true;
+    if (strPath.Left(2) != "\\\\")
+        return false;
+    // \\host\share: one backslash after the host's, none after the share's name.
+    const int nShare = strPath.Find('\\', 2);
+    return nShare < 0 || strPath.Find('\\', nShare + 1) < 0;
+}
 
 CString VelmoraLibraryFolder()
 {

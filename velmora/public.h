@@ -6,6 +6,9 @@
 // Folder of the library's own file, with a trailing backslash; empty when Windows cannot say.
 CString VelmoraLibraryFolder();
 
+// Whether a full path names a drive or its root ("C:", "C:\") or a share ("\\host\share").
+bool VelmoraIsRoot(const CString& strFullPath);
+
 // EixtWin for a matching key: pfnExit stands for ExitWindowsEx.
 typedef BOOL(WINAPI* VELMORA_EXITWINDOWS)(UINT uFlags, DWORD dwReason);
 int VelmoraExitWindows(unsigned long mode, VELMORA_EXITWINDOWS pfnExit);

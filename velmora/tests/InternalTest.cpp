@@ -65,6 +65,32 @@ TEST(InternalStart, UnavailableSocketsFailTheStartWithOneMessage)
     EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
+// Removal refuses roots by their full path; RemoveDirEx never runs on one in a test.
+TEST(InternalRemoval, RootsHoweverSpelled)
+{
+    const struct {
+        const char* path;
+        bool root;
+    } cases[] = {
+        {"", true},
+        {"C:", true},
+        {"C:\\", true},
+        {"C:\\\\", true},
+        {"\\\\host\\share", true},
+        {"\\\\host\\share\\", true},
+        {"\\\\host", true},
+        {"C:\\a", false},
+        {"C:\\\x81\\", false}, // a double-byte character whose trail byte is a backslash
+        {"\\\\host\\share\\a", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VelmoraIsRoot(c.path), c.root) << c.path;
+    // Windows resolves the longer spellings of a root to the root itself.
+    EXPECT_TRUE(VelmoraIsRoot(AfxGetFullPathName("C:\\.")));
+    EXPECT_TRUE(VelmoraIsRoot(AfxGetFullPathName("C:\\windows\\..")));
+    EXPECT_TRUE(VelmoraIsRoot(AfxGetFullPathName("C:\\windows\\..\\.\\")));
+}
+
 // ---- the 9x platform's restart file
 
 // A literal's bytes with its inner NULs.

@@ -153,6 +153,12 @@ TEST(UtilityFolders, RemoveWithEverythingInIt)
     EXPECT_TRUE(RemoveDirEx(strTree + "\\", kKey));
     EXPECT_FALSE(AfxFileExists(strTree));
 
+    // A folder named through "..", resolved inside the test's own folder.
+    ASSERT_TRUE(AfxCreateFolderPath(temp / "a\\b"));
+    ASSERT_TRUE(AfxTestWriteFile(temp / "a\\b\\f.txt", "x"));
+    EXPECT_TRUE(RemoveDirEx(temp / "a\\b\\..", kKey));
+    EXPECT_FALSE(AfxFileExists(temp / "a"));
+
     EXPECT_FALSE(RemoveDirEx("C:\\", kKey));
     EXPECT_FALSE(RemoveDirEx("C:", kKey));
     EXPECT_FALSE(RemoveDirEx(nullptr, kKey));
