@@ -61,6 +61,8 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     case AfxSig_cmd_range:
         (this->*reinterpret_cast<void (CCmdTarget::*)(UINT)>(e->pfn))(nID);
         return TRUE;
+    case AfxSig_cmd_ex:
+        return (this->*reinterpret_cast<BOOL (CCmdTarget::*)(UINT)>(e->pfn))(nID);
     case AfxSig_cmdui:
     case AfxSig_cmdui_range: {
         CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra);
