@@ -6,6 +6,7 @@
 #pragma once
 #include "fwcmdline.h"
 #include "fwcoll.h"
+#include "fwresid.h"
 #include "fwwin.h"
 
 #include <commdlg.h>
@@ -151,7 +152,6 @@ private:
     void InitModule(HINSTANCE hInstance, int nCmdShow);
 };
 
-#define AFX_IDS_APP_TITLE 0xE000
 
 CWinApp* AFXAPI AfxGetApp();
 CWinThread* AFXAPI AfxGetThread();

@@ -329,18 +329,21 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT)
     }
     }
     BOOL bVisible = pBar->IsVisible();
+    BOOL bCameBack = ::GetParent(pBar->m_hWnd) != m_hWnd;
     if (pBar->IsFloating()) {
         CMiniFrameWnd* pMini = static_cast<CMiniFrameWnd*>(FromHandlePermanent(::GetParent(pBar->m_hWnd)));
         pBar->SetParent(this);
         pMini->m_pFloatingBar = nullptr;
         pMini->DestroyWindow();
-    } else if (::GetParent(pBar->m_hWnd) != m_hWnd) {
+    } else if (bCameBack) {
         pBar->SetParent(this);
     }
     pBar->m_pDockSite = this;
     pBar->m_dwStyle = (pBar->m_dwStyle & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) | align;
-    // The bar docked last is the innermost at its edge.
-    pBar->SetWindowPos(&wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    // Bars lie along an edge in the order they were made; one that comes back from
+    // floating is the innermost at its edge.
+    pBar->SetWindowPos(bCameBack ? &wndBottom : nullptr, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED | (bCameBack ? 0 : SWP_NOZORDER));
     pBar->ShowWindow(bVisible ? SW_SHOWNA : SW_HIDE);
     RecalcLayout();
 }

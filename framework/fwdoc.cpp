@@ -575,7 +575,7 @@ void CSingleDocTemplate::RemoveDocument(CDocument* pDoc)
 void CSingleDocTemplate::SetDefaultTitle(CDocument* pDocument)
 {
     CString name;
-    if (!GetDocString(name, fileNewName) || name.IsEmpty())
+    if (!GetDocString(name, docName) || name.IsEmpty())
         name = AfxLoadStandardString(AFX_IDS_UNTITLED);
     pDocument->SetTitle(name);
 }
@@ -699,7 +699,7 @@ void CMultiDocTemplate::RemoveDocument(CDocument* pDoc)
 void CMultiDocTemplate::SetDefaultTitle(CDocument* pDocument)
 {
     CString name;
-    if (!GetDocString(name, fileNewName) || name.IsEmpty())
+    if (!GetDocString(name, docName) || name.IsEmpty())
         name = AfxLoadStandardString(AFX_IDS_UNTITLED);
     CString title;
     title.Format("%s%u", (LPCTSTR)name, m_nUntitledCount + 1);

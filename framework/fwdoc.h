@@ -196,7 +196,7 @@ public:
     void RemoveDocument(CDocument* pDoc) override;
     // Each call makes a new document in a new frame.
     CDocument* OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible = TRUE) override;
-    // fileNewName (or "Untitled") followed by the count of documents made so far.
+    // docName (or "Untitled") followed by the count of documents made so far.
     void SetDefaultTitle(CDocument* pDocument) override;
 
     CPtrList m_docList;

@@ -294,15 +294,30 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow)
             nCmdShow = SW_SHOWMINIMIZED;
     }
     CFrameWnd::ActivateFrame(nCmdShow);
-    if (pFrame != nullptr)
+    if (pFrame != nullptr) {
         pFrame->MDIActivate(this);
+        // A child that was hidden when it became active is missing from the Window menu.
+        ::SendMessageW(pFrame->m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
+        ::DrawMenuBar(pFrame->m_hWnd);
+    }
 }
 
 void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
 {
+    CString before;
+    GetWindowText(before);
     CFrameWnd::OnUpdateFrameTitle(bAddToTitle);
-    if (CMDIFrameWnd* pFrame = GetMDIFrame())
-        pFrame->OnUpdateFrameTitle(TRUE);
+    CMDIFrameWnd* pFrame = GetMDIFrame();
+    if (pFrame == nullptr)
+        return;
+    CString after;
+    GetWindowText(after);
+    if (after != before && pFrame->m_hWndMDIClient != nullptr) {
+        // The Window menu shows the new title.
+        ::SendMessageW(pFrame->m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
+        ::DrawMenuBar(pFrame->m_hWnd);
+    }
+    pFrame->OnUpdateFrameTitle(TRUE);
 }
 
 void CMDIChildWnd::OnUpdateFrameMenu(BOOL bActive, CWnd* pActivateWnd, HMENU hMenuAlt)
