@@ -593,7 +593,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMake
     } else {
         pDocument = CreateNewDocument();
         if (pDocument == nullptr) {
-            AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
+            AfxMessageBox(AfxLoadStandardString(AFX_IDP_FAILED_TO_CREATE_DOC));
             return nullptr;
         }
         bCreated = TRUE;
@@ -602,7 +602,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMake
     if (pFrame == nullptr) {
         pFrame = CreateNewFrame(pDocument, nullptr);
         if (pFrame == nullptr) {
-            AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
+            AfxMessageBox(AfxLoadStandardString(AFX_IDP_FAILED_TO_CREATE_DOC));
             if (bCreated)
                 delete pDocument;
             return nullptr;
@@ -710,12 +710,12 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeV
 {
     CDocument* pDocument = CreateNewDocument();
     if (pDocument == nullptr) {
-        AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
+        AfxMessageBox(AfxLoadStandardString(AFX_IDP_FAILED_TO_CREATE_DOC));
         return nullptr;
     }
     CFrameWnd* pFrame = CreateNewFrame(pDocument, nullptr);
     if (pFrame == nullptr) {
-        AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
+        AfxMessageBox(AfxLoadStandardString(AFX_IDP_FAILED_TO_CREATE_DOC));
         delete pDocument;
         return nullptr;
     }

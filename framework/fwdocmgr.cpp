@@ -57,7 +57,7 @@ CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
         return pOpen;
     }
     if (pBest == nullptr) {
-        AfxMessageBox(AFX_IDP_FAILED_TO_OPEN_DOC);
+        AfxMessageBox(AfxLoadStandardString(AFX_IDP_FAILED_TO_OPEN_DOC));
         return nullptr;
     }
     return pBest->OpenDocumentFile(path);

@@ -199,7 +199,7 @@ void CMDIFrameWnd::OnWindowNew()
         return;
     CFrameWnd* pFrame = pTemplate->CreateNewFrame(pDoc, pActive);
     if (pFrame == nullptr) {
-        AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
+        AfxMessageBox(AfxLoadStandardString(AFX_IDP_FAILED_TO_CREATE_DOC));
         return;
     }
     pTemplate->InitialUpdateFrame(pFrame, pDoc);

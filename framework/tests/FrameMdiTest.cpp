@@ -4,6 +4,7 @@
 // progress control, a subclassed MDI client, and a scroll view.
 #include "DemoDoc.h"
 #include "WindowTestUtil.h"
+#include "core/ToolBarResource.h"
 #include "testing/fwtesting.h"
 
 #include <gtest/gtest.h>
@@ -765,6 +766,68 @@ TEST_F(MdiDemo, RebarHoldsItsBandsAndRoutesTheDialogBarsButtons)
     Frame()->ShowControlBar(&dlgBar, TRUE, FALSE);
     DrainMessages();
     EXPECT_EQ(RectIn(CWnd::FromHandle(Frame()->m_hWndMDIClient), Frame()).top, rcClient.top);
+}
+
+// A child frame that cannot be made, after its view joined the document.
+class CFailingChild : public CMDIChildWnd {
+    DECLARE_DYNCREATE(CFailingChild)
+public:
+    static int s_nAlive;
+    CFailingChild() { ++s_nAlive; }
+    ~CFailingChild() override { --s_nAlive; }
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override
+    {
+        CMDIChildWnd::OnCreateClient(lpcs, pContext);
+        return FALSE;
+    }
+};
+IMPLEMENT_DYNCREATE(CFailingChild, CMDIChildWnd)
+int CFailingChild::s_nAlive = 0;
+
+TEST_F(MdiDemo, AFrameThatCannotBeMadeLeavesNothingBehind)
+{
+    CMultiDocTemplate failing(IDR_DEMOTYPE, RUNTIME_CLASS(CDemoDoc), RUNTIME_CLASS(CFailingChild),
+                              RUNTIME_CLASS(CDemoScrollView));
+    failing.LoadTemplate();
+    CMessageBoxScript boxes;
+    EXPECT_EQ(failing.OpenDocumentFile(nullptr), nullptr);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, CString("Failed to create empty document."));
+    EXPECT_EQ(CFailingChild::s_nAlive, 0); // it deleted itself
+    EXPECT_EQ(CDemoDoc::s_nAlive, 0);
+    EXPECT_TRUE(Children(Frame()).empty());
+    EXPECT_EQ(failing.GetFirstDocPosition(), nullptr);
+}
+
+TEST_F(MdiDemo, ToolbarResourceIsWhatTheBuildWasAskedFor)
+{
+    HRSRC hRes = ::FindResourceW(nullptr, MAKEINTRESOURCEW(IDR_TOOLBOX), MAKEINTRESOURCEW(tbres::kResourceType));
+    ASSERT_NE(hRes, nullptr);
+    const uint8_t* p = static_cast<const uint8_t*>(::LockResource(::LoadResource(nullptr, hRes)));
+    std::vector<uint8_t> bytes(p, p + ::SizeofResource(nullptr, hRes));
+    EXPECT_EQ(bytes, tbres::Build(16, 15, {ID_DEMO_TOOL1, 32781, 32782, 32783, 32784, ID_DEMO_TOOL6}));
+    CToolBar& bar = Frame()->m_wndToolBar;
+    EXPECT_EQ(bar.GetCount(), 7);
+    EXPECT_EQ(bar.GetItemID(3), (UINT)ID_SEPARATOR);
+    EXPECT_EQ(bar.GetItemID(4), (UINT)ID_DEMO_STAMP);
+    EXPECT_EQ(bar.m_sizeImage, CSize(16, 15));
+    EXPECT_EQ(bar.m_sizeButton, CSize(23, 22));
+    CRect rc;
+    bar.GetItemRect(0, &rc);
+    EXPECT_EQ(rc.Size(), CSize(23, 22));
+    // Buttons keep their place and image when their style changes.
+    UINT nID, nStyle;
+    int iImage;
+    bar.GetButtonInfo(5, nID, nStyle, iImage);
+    EXPECT_EQ(nID, (UINT)ID_DEMO_CHECK);
+    EXPECT_EQ(iImage, 4);
+    bar.SetButtonStyle(5, TBBS_CHECKBOX);
+    bar.GetButtonInfo(5, nID, nStyle, iImage);
+    EXPECT_EQ(nID, (UINT)ID_DEMO_CHECK);
+    EXPECT_EQ(nStyle, (UINT)TBBS_CHECKBOX);
+    EXPECT_EQ(iImage, 4);
+    bar.SetButtonStyle(5, TBBS_BUTTON);
+    EXPECT_FALSE(bar.LoadToolBar(999)); // no such resource
 }
 
 // Last: the program ends the way a user ends it.

@@ -361,6 +361,28 @@ TEST_F(SdiDemo, FailedOpenLeavesTheDocumentItsPathAndItsModifiedFlag)
     EXPECT_EQ(pDoc->m_lines.GetSize(), 1);
 }
 
+TEST_F(SdiDemo, FileOpenOffersTheTemplatesFilesAndOpensTheChoice)
+{
+    CString path = SavedFile("开.tvd", {"开"});
+    std::vector<std::string> filter;
+    CString title;
+    DWORD index = 0;
+    AfxSetDialogTestHook([&](CDialog* p) {
+        CFileDialog* pFile = static_cast<CFileDialog*>(p);
+        for (const char* f = pFile->m_ofn.lpstrFilter; *f != '\0'; f += strlen(f) + 1)
+            filter.push_back(f);
+        title = pFile->m_ofn.lpstrTitle;
+        index = pFile->m_ofn.nFilterIndex;
+        AfxTestFileAnswer(path)(p);
+    });
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(filter, (std::vector<std::string>{"Demo Files (*.tvd)", "*.tvd", "All Files (*.*)", "*.*"}));
+    EXPECT_EQ(title, CString("Open"));
+    EXPECT_EQ(index, 1u);
+    EXPECT_EQ(Doc()->GetPathName(), path);
+    EXPECT_EQ(Doc()->m_lines[0], CString("开"));
+}
+
 TEST_F(SdiDemo, SavingAReadOnlyFileAsksForAnotherName)
 {
     CString path = SavedFile("只读.tvd", {"读"});
@@ -688,6 +710,70 @@ TEST_F(SdiDemo, PrintSetupsChoiceBecomesTheApplicationsPrinter)
     EXPECT_EQ(AfxGetDevNamesText(hBad, 1), CString());
     EXPECT_EQ(AfxCreateDC(hBad, nullptr), nullptr);
     ::GlobalFree(hBad);
+}
+
+// A toolbar whose size asks its frame for a layout while the frame lays it out.
+class CEagerBar : public CToolBar {
+public:
+    int m_nCalls = 0;
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override
+    {
+        ++m_nCalls;
+        GetParentFrame()->RecalcLayout();
+        return CToolBar::CalcFixedLayout(bStretch, bHorz);
+    }
+};
+
+CRect ClientRectOf(CWnd* pWnd, CWnd* pParent)
+{
+    CRect rc;
+    pWnd->GetWindowRect(&rc);
+    pParent->ScreenToClient(&rc);
+    return rc;
+}
+
+TEST(FrameLayout, BarsTakeTheirEdgeThePaneTheRestAndBordersComeOffIt)
+{
+    CFrameWnd* pFrame = new CFrameWnd;
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CDemoTreeView);
+    ASSERT_TRUE(pFrame->LoadFrame(IDR_SDIFRAME, WS_OVERLAPPEDWINDOW, nullptr, &context));
+    pFrame->SetWindowPos(nullptr, 0, 0, 500, 400, SWP_NOZORDER | SWP_NOACTIVATE);
+    CEagerBar bar;
+    ASSERT_TRUE(bar.CreateEx(pFrame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    ASSERT_TRUE(bar.LoadToolBar(IDR_SDIFRAME));
+    CWnd* pView = pFrame->GetDescendantWindow(AFX_IDW_PANE_FIRST, TRUE);
+    ASSERT_NE(pView, nullptr);
+    CRect client;
+    pFrame->GetClientRect(&client);
+
+    bar.m_nCalls = 0;
+    pFrame->RecalcLayout();
+    EXPECT_EQ(bar.m_nCalls, 1); // the call from inside returned at once
+    CRect rcBar = ClientRectOf(&bar, pFrame), rcView = ClientRectOf(pView, pFrame);
+    EXPECT_EQ(rcBar, CRect(0, 0, client.right, rcBar.bottom));
+    EXPECT_EQ(rcView, CRect(0, rcBar.bottom, client.right, client.bottom));
+
+    CRect border(10, 10, 100, 100);
+    EXPECT_TRUE(pFrame->NegotiateBorderSpace(CFrameWnd::borderRequest, &border));
+    EXPECT_TRUE(pFrame->NegotiateBorderSpace(CFrameWnd::borderSet, &border));
+    EXPECT_EQ(ClientRectOf(pView, pFrame),
+              CRect(10, rcBar.bottom + 10, client.right - 100, client.bottom - 100));
+    CRect space;
+    EXPECT_TRUE(pFrame->NegotiateBorderSpace(CFrameWnd::borderGet, &space));
+    EXPECT_EQ(space, rcView);
+    EXPECT_TRUE(pFrame->NegotiateBorderSpace(CFrameWnd::borderSet, nullptr));
+    EXPECT_EQ(ClientRectOf(pView, pFrame), rcView);
+
+    // A frame that lays itself out gives its bars a client rectangle of its own.
+    CRect custom(50, 40, 300, 200), rest;
+    pFrame->RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, CWnd::reposQuery, &rest, &custom);
+    EXPECT_EQ(rest, CRect(50, 40 + rcBar.Height(), 300, 200));
+    EXPECT_EQ(ClientRectOf(pView, pFrame), rcView); // asking moved nothing
+    pFrame->RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, CWnd::reposDefault, nullptr, &custom);
+    EXPECT_EQ(ClientRectOf(&bar, pFrame), CRect(50, 40, 300, 40 + rcBar.Height()));
+    EXPECT_EQ(ClientRectOf(pView, pFrame), rest);
+    pFrame->DestroyWindow(); // the frame deletes itself
 }
 
 // Last: closing the program asks about the document first.
