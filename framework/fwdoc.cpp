@@ -524,11 +524,11 @@ void CDocTemplate::CloseAllDocuments(BOOL)
         if (pos == nullptr)
             break;
         CDocument* pDoc = GetNextDoc(pos);
-        BOOL bAutoDelete = pDoc->m_bAutoDelete;
         pDoc->OnCloseDocument();
-        if (!bAutoDelete) {
-            RemoveDocument(pDoc); // it lives on, outside the template
-        }
+        // A document that survives its closing (no auto-delete) lives on outside the template.
+        pos = GetFirstDocPosition();
+        if (pos != nullptr && GetNextDoc(pos) == pDoc)
+            RemoveDocument(pDoc);
     }
 }
 

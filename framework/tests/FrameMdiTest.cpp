@@ -280,7 +280,12 @@ TEST_F(MdiDemo, FrameMenuWithoutDocumentsTemplateMenuWithOne)
     ASSERT_NE(hWindow, nullptr);
     std::vector<CString> items = MenuItems(hWindow);
     ASSERT_GE(items.size(), 6u);
-    EXPECT_NE(items.back().Find("Demo1"), -1) << (LPCTSTR)items.back() << "|" << (LPCTSTR)items[items.size() - 2];
+    EXPECT_NE(items.back().Find("Demo1"), -1);
+    // Its update pass leaves the child's item alone (it has no handler and needs none).
+    Frame()->SendMessage(WM_INITMENUPOPUP, (WPARAM)hWindow, 3);
+    int last = ::GetMenuItemCount(hWindow) - 1;
+    EXPECT_FALSE(::GetMenuState(hWindow, (UINT)last, MF_BYPOSITION) & MF_GRAYED);
+    EXPECT_FALSE(::GetMenuState(hWindow, ID_WINDOW_CASCADE, MF_BYCOMMAND) & MF_GRAYED);
 
     Command(Frame(), ID_FILE_CLOSE);
     EXPECT_EQ(Frame()->MDIGetActive(), nullptr);
