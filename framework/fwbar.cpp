@@ -120,7 +120,13 @@ void CControlBar::SetBarStyle(DWORD dwStyle)
 {
     DWORD old = m_dwStyle;
     m_dwStyle = dwStyle & CBRS_ALL;
-    if (m_hWnd != nullptr && (old & CBRS_GRIPPER) != (m_dwStyle & CBRS_GRIPPER))
+    if (m_hWnd != nullptr && old != m_dwStyle)
+        OnBarStyleChange(old, m_dwStyle);
+}
+
+void CControlBar::OnBarStyleChange(DWORD dwOldStyle, DWORD dwNewStyle)
+{
+    if ((dwOldStyle & CBRS_GRIPPER) != (dwNewStyle & CBRS_GRIPPER))
         SetWindowPos(nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }

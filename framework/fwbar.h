@@ -29,7 +29,9 @@ public:
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
 
     DWORD GetBarStyle() const { return m_dwStyle; }
+    // Styles may change after creation (tooltips, fly-by, gripper): OnBarStyleChange follows.
     void SetBarStyle(DWORD dwStyle);
+    virtual void OnBarStyleChange(DWORD dwOldStyle, DWORD dwNewStyle);
     // The edges the bar may dock at (CBRS_ALIGN_...); 0 keeps it floating.
     void EnableDocking(DWORD dwDockStyle);
     BOOL IsFloating() const;

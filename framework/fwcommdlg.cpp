@@ -362,9 +362,10 @@ INT_PTR CPrintDialog::DoModal()
 
 BOOL CPrintDialog::GetDefaults()
 {
-    m_pd.Flags |= PD_RETURNDEFAULT;
+    // Without any printer the system would tell the user in a box of its own.
+    m_pd.Flags |= PD_RETURNDEFAULT | PD_NOWARNING;
     BOOL bOk = ::PrintDlgW(&m_pd);
-    m_pd.Flags &= ~PD_RETURNDEFAULT;
+    m_pd.Flags &= ~(PD_RETURNDEFAULT | PD_NOWARNING);
     return bOk;
 }
 

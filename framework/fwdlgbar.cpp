@@ -41,7 +41,7 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nI
 
 BOOL CDialogBar::Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle, UINT nID)
 {
-    DWORD dwWindowStyle = PrepareBar(pParentWnd, nStyle);
+    PrepareBar(pParentWnd, nStyle);
     HINSTANCE hInst = AfxGetResourceHandle();
     std::wstring name = IS_INTRESOURCE(lpszTemplateName) ? std::wstring() : AfxGbkToWide(lpszTemplateName);
     HRSRC hRes = ::FindResourceW(
@@ -62,8 +62,8 @@ BOOL CDialogBar::Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle,
     GetWindowRect(&rc);
     m_sizeDefault = rc.Size();
     RegisterWithSite();
-    if (dwWindowStyle & WS_VISIBLE)
-        ShowWindow(SW_SHOWNA);
+    // Dialog bars show once made, whatever the template or the style says.
+    ShowWindow(SW_SHOWNA);
     return TRUE;
 }
 

@@ -258,6 +258,11 @@ BOOL CDocument::SerializeFile(LPCTSTR lpszPathName, BOOL bSaving)
         pError = e;
     } catch (const std::bad_alloc&) {
         pError = &outOfMemory;
+    } catch (...) {
+        // Not the library's to report: the file is let go and the caller hears of it.
+        if (pFile != nullptr)
+            ReleaseFile(pFile, TRUE);
+        throw;
     }
     if (pError != nullptr) {
         if (pFile != nullptr)

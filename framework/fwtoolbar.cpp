@@ -84,18 +84,26 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRec
     m_cyTopBorder = rcBorders.top;
     m_cxRightBorder = rcBorders.right;
     m_cyBottomBorder = rcBorders.bottom;
+    // The control always gets its tips: programs turn CBRS_TOOLTIPS on after creation.
     DWORD dwWindowStyle = PrepareBar(pParentWnd, dwStyle) | dwCtrlStyle | CCS_NOPARENTALIGN | CCS_NOMOVEY |
-                          CCS_NODIVIDER | CCS_NORESIZE;
-    if (m_dwStyle & CBRS_TOOLTIPS)
-        dwWindowStyle |= TBSTYLE_TOOLTIPS;
+                          CCS_NODIVIDER | CCS_NORESIZE | TBSTYLE_TOOLTIPS;
     AfxInitCommonControls();
     if (!CWnd::CreateEx(0, "ToolbarWindow32", nullptr, dwWindowStyle, 0, 0, 0, 0, pParentWnd->GetSafeHwnd(),
                         reinterpret_cast<HMENU>((UINT_PTR)nID)))
         return FALSE;
     SendMessage(TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
+    OnBarStyleChange(0, m_dwStyle);
     SetSizes(m_sizeButton, m_sizeImage);
     RegisterWithSite();
     return TRUE;
+}
+
+void CToolBar::OnBarStyleChange(DWORD dwOldStyle, DWORD dwNewStyle)
+{
+    CControlBar::OnBarStyleChange(dwOldStyle, dwNewStyle);
+    HWND hTips = reinterpret_cast<HWND>(SendMessage(TB_GETTOOLTIPS));
+    if (hTips != nullptr)
+        ::SendMessageW(hTips, TTM_ACTIVATE, (dwNewStyle & CBRS_TOOLTIPS) != 0, 0);
 }
 
 void CToolBar::SetSizes(SIZE sizeButton, SIZE sizeImage)

@@ -60,6 +60,9 @@ public:
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
+    // CBRS_TOOLTIPS turns the buttons' tips on and off.
+    void OnBarStyleChange(DWORD dwOldStyle, DWORD dwNewStyle) override;
+
     CSize m_sizeButton;
     CSize m_sizeImage;
 

@@ -1,8 +1,10 @@
 #include "DemoDoc.h"
+#include <stdexcept>
 
 IMPLEMENT_DYNCREATE(CDemoDoc, CDocument)
 
 BOOL CDemoDoc::s_bFailNextStore = FALSE;
+BOOL CDemoDoc::s_bThrowForeignOnLoad = FALSE;
 int CDemoDoc::s_nAlive = 0;
 
 BEGIN_MESSAGE_MAP(CDemoDoc, CDocument)
@@ -35,6 +37,10 @@ void CDemoDoc::Serialize(CArchive& ar)
     }
     DWORD magic = 0;
     ar >> magic;
+    if (s_bThrowForeignOnLoad) {
+        s_bThrowForeignOnLoad = FALSE;
+        throw std::runtime_error("not the library's");
+    }
     if (magic != kMagic)
         AfxThrowArchiveException(CArchiveException::badIndex, ar.GetFile()->GetFilePath());
     int n = 0;

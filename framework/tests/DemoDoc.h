@@ -13,6 +13,8 @@ public:
     int m_nSerialized = 0;
     // The next save writes its first bytes and then fails, as a full disk would.
     static BOOL s_bFailNextStore;
+    // The next load throws an exception that is not the library's.
+    static BOOL s_bThrowForeignOnLoad;
     static int s_nAlive;
 
     CDemoDoc() { ++s_nAlive; }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 #include <shlwapi.h>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -359,6 +360,16 @@ TEST_F(SdiDemo, FailedOpenLeavesTheDocumentItsPathAndItsModifiedFlag)
     EXPECT_EQ(pDoc->GetTitle(), CString("Untitled"));
     EXPECT_FALSE(pDoc->IsModified());
     EXPECT_EQ(pDoc->m_lines.GetSize(), 1);
+}
+
+TEST_F(SdiDemo, AnExceptionNotTheLibrarysReachesTheCallerAndTheFileIsLetGo)
+{
+    CString path = SavedFile("外.tvd", {"外"});
+    CDemoDoc doc;
+    CDemoDoc::s_bThrowForeignOnLoad = TRUE;
+    EXPECT_THROW(doc.OnOpenDocument(path), std::runtime_error);
+    // Nothing holds the file open any more.
+    EXPECT_TRUE(AfxDeleteFile(path));
 }
 
 TEST_F(SdiDemo, FileOpenOffersTheTemplatesFilesAndOpensTheChoice)
