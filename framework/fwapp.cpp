@@ -206,7 +206,6 @@ void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
 
 void CWinApp::SetRegistryKey(UINT nIDRegistryKey) { SetRegistryKey(AfxLoadString(nIDRegistryKey)); }
 
-
 HKEY CWinApp::OpenSectionKey(LPCTSTR lpszSection, BOOL bCreate)
 {
     CString path = CString("Software\\") + m_strRegistryKey + "\\" + m_strProfileName + "\\" + lpszSection;

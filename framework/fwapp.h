@@ -152,7 +152,6 @@ private:
     void InitModule(HINSTANCE hInstance, int nCmdShow);
 };
 
-
 CWinApp* AFXAPI AfxGetApp();
 CWinThread* AFXAPI AfxGetThread();
 CWnd* AFXAPI AfxGetMainWnd();

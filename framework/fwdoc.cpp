@@ -435,6 +435,14 @@ BOOL CDocTemplate::GetDocString(CString& rString, DocStringIndex index) const
     return AfxExtractSubString(rString, m_strDocStrings, (int)index);
 }
 
+CString CDocTemplate::DefaultDocName() const
+{
+    CString name;
+    if (!GetDocString(name, docName) || name.IsEmpty())
+        name = AfxLoadStandardString(AFX_IDS_UNTITLED);
+    return name;
+}
+
 void CDocTemplate::AddDocument(CDocument* pDoc) { pDoc->m_pDocTemplate = this; }
 void CDocTemplate::RemoveDocument(CDocument* pDoc) { pDoc->m_pDocTemplate = nullptr; }
 
@@ -577,13 +585,7 @@ void CSingleDocTemplate::RemoveDocument(CDocument* pDoc)
         m_pOnlyDoc = nullptr;
 }
 
-void CSingleDocTemplate::SetDefaultTitle(CDocument* pDocument)
-{
-    CString name;
-    if (!GetDocString(name, docName) || name.IsEmpty())
-        name = AfxLoadStandardString(AFX_IDS_UNTITLED);
-    pDocument->SetTitle(name);
-}
+void CSingleDocTemplate::SetDefaultTitle(CDocument* pDocument) { pDocument->SetTitle(DefaultDocName()); }
 
 CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible)
 {
@@ -703,11 +705,8 @@ void CMultiDocTemplate::RemoveDocument(CDocument* pDoc)
 
 void CMultiDocTemplate::SetDefaultTitle(CDocument* pDocument)
 {
-    CString name;
-    if (!GetDocString(name, docName) || name.IsEmpty())
-        name = AfxLoadStandardString(AFX_IDS_UNTITLED);
     CString title;
-    title.Format("%s%u", (LPCTSTR)name, m_nUntitledCount + 1);
+    title.Format("%s%u", (LPCTSTR)DefaultDocName(), m_nUntitledCount + 1);
     pDocument->SetTitle(title);
 }
 

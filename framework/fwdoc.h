@@ -155,6 +155,8 @@ public:
     HACCEL m_hAccelTable; // MDI: their accelerators
 
 protected:
+    // The docName string, else "Untitled": what new documents are called.
+    CString DefaultDocName() const;
     // Frames of MDI templates are children of the main frame.
     DWORD m_dwFrameStyle;
     BOOL m_bLoaded;
