@@ -2,6 +2,7 @@
 
 #include "AboutDlg.h"
 #include "DisplayCheck.h"
+#include "MainFrm.h"
 #include "ScanLibrary.h"
 #include "resource.h"
 
@@ -60,6 +61,7 @@ BOOL IsSnapshotName(const CString& strName, const CString& strPrefix)
 
 BEGIN_MESSAGE_MAP(CCorvaneApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_FILE_PRINT_SETUP, CWinApp::OnFilePrintSetup)
 END_MESSAGE_MAP()
 
 CCorvaneApp::CCorvaneApp()
@@ -84,6 +86,17 @@ BOOL CCorvaneApp::InitInstance()
     Enable3dControls();
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(10);
+
+    CMainFrame* pMainFrame = new CMainFrame;
+    if (!pMainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
+        return FALSE; // the frame deleted itself
+    m_pMainWnd = pMainFrame;
+    // The command line opens nothing: the program starts without a style.
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    pMainFrame->MoveWindow(0, 0, GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN));
+    pMainFrame->ShowWindow(SW_SHOWMAXIMIZED);
+    pMainFrame->UpdateWindow();
     CScanLibrary::Get().RegisterApp(2000, 0, 0, 0, nullptr, nullptr, nullptr, "TAVO CAD------Corvane");
     return TRUE;
 }
@@ -101,6 +114,15 @@ int CCorvaneApp::ExitInstance()
 {
     DeleteSnapshotFiles();
     return CWinApp::ExitInstance();
+}
+
+CDocument* CCorvaneApp::OpenDocumentFile(LPCTSTR lpszFileName)
+{
+    if (lpszFileName == nullptr || *lpszFileName == 0)
+        m_nLibraryKind = libraryStyle;
+    else if (m_bKindFromPath)
+        LibraryKindFromPath(lpszFileName, m_profile.m_strDesignFolder, m_nLibraryKind);
+    return CWinApp::OpenDocumentFile(lpszFileName);
 }
 
 CString CCorvaneApp::SnapshotPath(int nSerial) const

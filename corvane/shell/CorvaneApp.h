@@ -14,6 +14,8 @@ public:
     BOOL InitInstance() override;
     BOOL OnIdle(LONG lCount) override;
     int ExitInstance() override;
+    // Takes the library kind from the path while m_bKindFromPath is set, then opens.
+    CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override;
 
     // The undo snapshot file of a serial number. Names carry the process id, so that two
     // running programs never share or delete each other's files.

@@ -100,7 +100,7 @@ void CCustomizeToolsDlg::FillToolLists()
 
 void CCustomizeToolsDlg::OnClickBar(NMHDR*, LRESULT* pResult)
 {
-    BOOL bShowAll = !m_lstAllBars.IsWindowVisible();
+    BOOL bShowAll = (m_lstAllBars.GetStyle() & WS_VISIBLE) == 0;
     m_lstAllBars.ShowWindow(bShowAll ? SW_SHOW : SW_HIDE);
     m_lstTools.EnableWindow(!bShowAll);
     *pResult = 0;

@@ -18,7 +18,7 @@ const DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_T
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_SIZE()
-    ON_WM_DROPFILES()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdate)
     ON_COMMAND(ID_CUSTOMIZE_TOOLS, OnCustomizeTools)
     ON_COMMAND(ID_SYSTEM_TOOLS, OnSystemTools)
     ON_UPDATE_COMMAND_UI(ID_SYSTEM_TOOLS, OnUpdateSystemTools)
@@ -32,11 +32,11 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
-    : m_ptStampSource(-1, -1), m_bStampSource(1), m_hToolCursor(LoadCursorW(nullptr, IDC_ARROW)), m_nPenKind(0),
+    : m_ptStampSource(-1, -1), m_bStampSource(1), m_hToolCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW))), m_nPenKind(0),
       m_nCurTool(-1), m_nNozzle(0), m_bCutMode(FALSE), m_bLinkageGrid(FALSE), m_nNewWidth(500), m_nNewHeight(500),
       m_nNewUnit(0), m_fTopEdge(1.0f), m_fLeftEdge(1.0f), m_nEdgeMode(0), m_nPrintMode(0), m_dPrintScale(1.0),
       m_crBackground(0xFFFFFF), m_crForeground(0x000000), m_pActiveView(nullptr), m_pStampView(nullptr),
-      m_strImageExt("*.bmp"), m_nImageFilter(0)
+      m_strImageExt("*.bmp"), m_nImageFilter(0), m_bToolBoxLifted(FALSE)
 {
 }
 
@@ -100,15 +100,20 @@ void CMainFrame::OnSize(UINT nType, int cx, int cy)
     PlaceProgress();
 }
 
-void CMainFrame::OnDropFiles(HDROP hDropInfo)
+LRESULT CMainFrame::OnIdleUpdate(WPARAM wParam, LPARAM lParam)
 {
-    UINT nFiles = DragQueryFileW(hDropInfo, 0xFFFFFFFF, nullptr, 0);
-    for (UINT i = 0; i < nFiles; i++) {
-        wchar_t szPath[MAX_PATH];
-        if (DragQueryFileW(hDropInfo, i, szPath, MAX_PATH) > 0)
-            AfxGetApp()->OpenDocumentFile(CString(szPath));
+    // The toolbox floats from before the frame is shown. Under Wine without a window
+    // manager the frame's window, mapped later, can end up over it; shown again once the
+    // start-up's events are handled, it lies above its frame as Windows keeps owned windows.
+    if (!m_bToolBoxLifted && IsWindowVisible()) {
+        m_bToolBoxLifted = TRUE;
+        CFrameWnd* pMini = m_wndToolBox.GetParentFrame();
+        if (m_wndToolBox.IsFloating() && pMini->IsWindowVisible()) {
+            pMini->ShowWindow(SW_HIDE);
+            pMini->ShowWindow(SW_SHOWNA);
+        }
     }
-    DragFinish(hDropInfo);
+    return CMDIFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
 }
 
 void CMainFrame::OnCustomizeTools()

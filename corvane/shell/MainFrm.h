@@ -49,7 +49,7 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg void OnDropFiles(HDROP hDropInfo);
+    afx_msg LRESULT OnIdleUpdate(WPARAM wParam, LPARAM lParam);
     afx_msg void OnCustomizeTools();
     afx_msg void OnSystemTools();
     afx_msg void OnUpdateSystemTools(CCmdUI* pCmdUI);
@@ -65,4 +65,5 @@ protected:
 private:
     BOOL CreateBars();
     void PlaceProgress();
+    BOOL m_bToolBoxLifted;
 };

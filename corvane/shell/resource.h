@@ -1,6 +1,8 @@
 // Resource and command numbers of the style drawing program. Included by the resource
-// script as well as the code: plain defines only.
+// script as well as the code: plain defines only. The class library's standard ids are in
+// fwresid.h.
 #pragma once
+#include "fwresid.h"
 
 // ---- resources
 #define IDD_ABOUTBOX 100
@@ -145,38 +147,6 @@
 // The status pane that hosts the progress control.
 #define ID_INDICATOR_PROGRESS 61449
 
-// Commands of the class library that the menus, toolbars and accelerators carry.
-#ifndef ID_FILE_NEW
-#define ID_FILE_NEW 0xE100
-#define ID_FILE_OPEN 0xE101
-#define ID_FILE_CLOSE 0xE102
-#define ID_FILE_SAVE 0xE103
-#define ID_FILE_SAVE_AS 0xE104
-#define ID_FILE_PRINT_SETUP 0xE106
-#define ID_FILE_PRINT 0xE107
-#define ID_FILE_PRINT_DIRECT 0xE108
-#define ID_FILE_PRINT_PREVIEW 0xE109
-#define ID_FILE_MRU_FILE1 0xE110
-#define ID_WINDOW_NEW 0xE130
-#define ID_WINDOW_ARRANGE 0xE131
-#define ID_WINDOW_CASCADE 0xE132
-#define ID_WINDOW_TILE_HORZ 0xE133
-#define ID_NEXT_PANE 0xE150
-#define ID_PREV_PANE 0xE151
-#define ID_EDIT_CLEAR 0xE120
-#define ID_EDIT_COPY 0xE122
-#define ID_EDIT_CUT 0xE123
-#define ID_EDIT_PASTE 0xE125
-#define ID_EDIT_UNDO 0xE12B
-#define ID_EDIT_REDO 0xE12C
-#define ID_APP_ABOUT 0xE140
-#define ID_APP_EXIT 0xE141
-#define ID_VIEW_TOOLBAR 0xE800
-#define ID_VIEW_STATUS_BAR 0xE801
-#define ID_INDICATOR_CAPS 0xE701
-#define ID_INDICATOR_NUM 0xE702
-#define ID_INDICATOR_SCRL 0xE703
-#endif
 
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)

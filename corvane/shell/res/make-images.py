@@ -520,7 +520,7 @@ def main():
     files = {
         "toolbar.bmp": bmp_bytes(strip(TOOLBAR, 20, 20, FACE)),
         "gridbar.bmp": bmp_bytes(strip(GRIDBAR, 16, 15, FACE)),
-        "toolbox.bmp": bmp_bytes(strip(TOOLBOX, 16, 15, WHITE)),
+        "toolbox.bmp": bmp_bytes(strip(TOOLBOX, 16, 15, FACE)),
         "toolboxlist.bmp": bmp_bytes(strip([toolbox_list_image], 16, 15, WHITE)),
         "background.bmp": bmp_bytes(background_tile()),
         "corvane.ico": ico_bytes(app_icon(), WHITE),

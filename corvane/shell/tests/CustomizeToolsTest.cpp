@@ -41,6 +41,9 @@ protected:
         dlg.SendMessage(WM_NOTIFY, nm.idFrom, (LPARAM)&nm);
     }
 
+    // The dialog is not shown yet while the test runs in it: its controls' own flag counts.
+    static bool Shown(const CWnd& wnd) { return (wnd.GetStyle() & WS_VISIBLE) != 0; }
+
     static std::vector<CString> Names(const CListCtrl& list)
     {
         std::vector<CString> names;
@@ -79,7 +82,7 @@ TEST_F(CustomizeTools, ListsEveryToolAndTheShownOnes)
             EXPECT_EQ(dlg.m_lstTools.GetItemText(i, 0), g_aToolBoxTools[i].m_pszName) << i;
         EXPECT_EQ(Names(dlg.m_lstShown), Names(dlg.m_lstTools));
         EXPECT_EQ(Names(dlg.m_lstBar), std::vector<CString>{"Toolbox"});
-        EXPECT_FALSE(dlg.m_lstAllBars.IsWindowVisible());
+        EXPECT_FALSE(Shown(dlg.m_lstAllBars));
         EXPECT_EQ(dlg.GetDlgItemInt(IDC_COLUMNS), 3u);
         dlg.SendMessage(WM_COMMAND, IDCANCEL);
     });
@@ -187,11 +190,15 @@ TEST_F(CustomizeTools, ClickingTheToolboxOffersTheList)
 {
     Customize([](CCustomizeToolsDlg& dlg) {
         Click(dlg, dlg.m_lstBar);
-        EXPECT_TRUE(dlg.m_lstAllBars.IsWindowVisible());
+        EXPECT_TRUE(Shown(dlg.m_lstAllBars));
         EXPECT_FALSE(dlg.m_lstTools.IsWindowEnabled());
+        Click(dlg, dlg.m_lstBar); // a second click hides the list again
+        EXPECT_FALSE(Shown(dlg.m_lstAllBars));
+        EXPECT_TRUE(dlg.m_lstTools.IsWindowEnabled());
+        Click(dlg, dlg.m_lstBar);
         Select(dlg.m_lstAllBars, {0});
         Click(dlg, dlg.m_lstAllBars);
-        EXPECT_FALSE(dlg.m_lstAllBars.IsWindowVisible());
+        EXPECT_FALSE(Shown(dlg.m_lstAllBars));
         EXPECT_TRUE(dlg.m_lstTools.IsWindowEnabled());
         EXPECT_EQ(Names(dlg.m_lstBar), std::vector<CString>{"Toolbox"});
         EXPECT_EQ(dlg.m_lstShown.GetItemCount(), kToolBoxTools);

@@ -122,12 +122,14 @@ TEST_F(MainFrame, SwitchesToggleWithTheirCheckMarks)
     };
     for (const Switch& s : {Switch{ID_CUT_MODE, &CMainFrame::m_bCutMode}, Switch{ID_LINKAGE_GRID, &CMainFrame::m_bLinkageGrid}}) {
         EXPECT_FALSE(pFrame->*s.pMember);
-        EXPECT_EQ(MenuState(s.nID) & MF_CHECKED, 0u);
+        EXPECT_EQ(UpdateState(s.nID).nCheck, 0);
         Command(s.nID);
         EXPECT_TRUE(pFrame->*s.pMember);
-        EXPECT_EQ(MenuState(s.nID) & MF_CHECKED, (UINT)MF_CHECKED);
+        EXPECT_EQ(UpdateState(s.nID).nCheck, 1);
+        EXPECT_TRUE(UpdateState(s.nID).bEnabled);
         Command(s.nID);
         EXPECT_FALSE(pFrame->*s.pMember);
+        EXPECT_EQ(UpdateState(s.nID).nCheck, 0);
     }
 }
 

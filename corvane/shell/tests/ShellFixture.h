@@ -5,6 +5,7 @@
 #include "CorvaneApp.h"
 #include "MainFrm.h"
 #include "TestTree.h"
+#include "resource.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,30 @@ protected:
     {
         m_pFrame->SendMessage(WM_COMMAND, nID);
         DrainMessages();
+    }
+
+    // What the update handlers say of a command, as a menu item or a button would show it.
+    struct CommandState {
+        bool bEnabled;
+        int nCheck;
+    };
+    CommandState UpdateState(UINT nID)
+    {
+        class CStateCmdUI : public CCmdUI {
+        public:
+            void Enable(BOOL bOn) override
+            {
+                m_state.bEnabled = bOn != FALSE;
+                m_bEnableChanged = TRUE;
+            }
+            void SetCheck(int nCheck) override { m_state.nCheck = nCheck; }
+            void SetRadio(BOOL bOn) override { m_state.nCheck = bOn ? 1 : 0; }
+            void SetText(LPCTSTR) override {}
+            CommandState m_state = {true, 0};
+        } ui;
+        ui.m_nID = nID;
+        ui.DoUpdate(m_pFrame, TRUE);
+        return ui.m_state;
     }
 
     // The state of a menu item of the frame's menu after the update handlers ran on it.
