@@ -179,6 +179,63 @@ TEST_F(MainFrame, InputSourceIsThereWhileAScannerIs)
     EXPECT_EQ(MenuState(ID_GET_INPUT_SOURCE) & MF_GRAYED, (UINT)MF_GRAYED);
 }
 
+// A key pressed with Ctrl held, as the frame's accelerators see it.
+BOOL PressWithControl(CMainFrame* pFrame, UINT nKey)
+{
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    BYTE saved = keys[VK_CONTROL];
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    MSG msg = {pFrame->m_hWnd, WM_KEYDOWN, nKey, 1, 0, {0, 0}};
+    BOOL bDone = pFrame->PreTranslateMessage(&msg);
+    keys[VK_CONTROL] = saved;
+    SetKeyboardState(keys);
+    return bDone;
+}
+
+TEST_F(MainFrame, AcceleratorsReachTheFrameSwitches)
+{
+    CMainFrame* pFrame = MakeFrame();
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_TRUE(PressWithControl(pFrame, 'F'));
+    EXPECT_TRUE(pFrame->m_bCutMode);
+    EXPECT_TRUE(PressWithControl(pFrame, 'L'));
+    EXPECT_TRUE(pFrame->m_bLinkageGrid);
+    EXPECT_FALSE(PressWithControl(pFrame, 'Q'));
+}
+
+TEST_F(MainFrame, PrinterSettingsAskForThePrinter)
+{
+    CMainFrame* pFrame = MakeFrame();
+    ASSERT_NE(pFrame, nullptr);
+    BOOL bAsked = FALSE;
+    AfxSetDialogTestHook([&](CDialog* pDlg) {
+        bAsked = dynamic_cast<CPrintDialog*>(pDlg) != nullptr;
+        pDlg->EndDialog(IDCANCEL);
+    });
+    Command(ID_FILE_PRINT_SETUP);
+    EXPECT_TRUE(bAsked);
+    EXPECT_EQ(m_app.m_hDevNames, nullptr); // cancelled: no printer chosen
+}
+
+TEST_F(MainFrame, OpeningAFileTakesTheLibraryFromItsPath)
+{
+    // No document template is registered yet: the open itself fails and says so.
+    CMessageBoxScript boxes;
+    CString des = m_app.m_profile.m_strDesignFolder;
+    m_app.OpenDocumentFile(des + "\\PATTEN\\2\\red\\style.bmp");
+    EXPECT_EQ(m_app.m_nLibraryKind, libraryFabric);
+    m_app.OpenDocumentFile(des + "\\photos\\red.bmp");
+    EXPECT_EQ(m_app.m_nLibraryKind, libraryFabric); // no library word: unchanged
+    m_app.m_bKindFromPath = FALSE;                   // a browser opens with its own kind
+    m_app.OpenDocumentFile(des + "\\decorder\\1\\bow\\style.bmp");
+    EXPECT_EQ(m_app.m_nLibraryKind, libraryFabric);
+    m_app.OpenDocumentFile("");
+    EXPECT_EQ(m_app.m_nLibraryKind, libraryStyle);
+    EXPECT_EQ(boxes.Boxes().size(), 3u);
+}
+
 TEST_F(MainFrame, AboutShowsTheVersionLine)
 {
     CMainFrame* pFrame = MakeFrame();
