@@ -1,6 +1,5 @@
 #include "MainFrm.h"
 
-#include "CorvaneApp.h"
 #include "CustomizeToolsDlg.h"
 #include "ScanLibrary.h"
 #include "resource.h"
@@ -32,8 +31,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
-    : m_ptStampSource(-1, -1), m_bStampSource(1), m_hToolCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW))), m_nPenKind(0),
-      m_nCurTool(-1), m_nNozzle(0), m_bCutMode(FALSE), m_bLinkageGrid(FALSE), m_nNewWidth(500), m_nNewHeight(500),
+    : m_ptStampSource(-1, -1), m_bStampSource(1),
+      m_hToolCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW))), m_nPenKind(0), m_nCurTool(-1), m_nNozzle(0), m_bCutMode(FALSE), m_bLinkageGrid(FALSE), m_nNewWidth(500), m_nNewHeight(500),
       m_nNewUnit(0), m_fTopEdge(1.0f), m_fLeftEdge(1.0f), m_nEdgeMode(0), m_nPrintMode(0), m_dPrintScale(1.0),
       m_crBackground(0xFFFFFF), m_crForeground(0x000000), m_pActiveView(nullptr), m_pStampView(nullptr),
       m_strImageExt("*.bmp"), m_nImageFilter(0), m_bToolBoxLifted(FALSE)
@@ -79,7 +78,8 @@ BOOL CMainFrame::CreateBars()
     for (int i = 0; i < kToolBoxTools; i++)
         aIDs[i] = g_aToolBoxTools[i].m_nID;
     m_wndToolBox.m_nColumns = 3;
-    if (!m_wndToolBox.Create(this, "Toolbox", aIDs, kToolBoxTools, IDB_TOOLBOX, FALSE))
+    if (!m_wndToolBox.Create(this, "Toolbox", aIDs, kToolBoxTools, IDB_TOOLBOX, FALSE,
+                             WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY))
         return FALSE;
     m_wndToolBox.EnableDocking(0);
     return TRUE;

@@ -2,6 +2,7 @@
 // folders it prepares, its snapshot files and its idle passes.
 #include "CorvaneApp.h"
 
+#include "ModelNames.h"
 #include "TestTree.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,6 @@
 
 namespace {
 
-// "成年女性" ... "儿童", each line ending in CR LF, in GBK.
-const char kModelNam[] = "\xb3\xc9\xc4\xea\xc5\xae\xd0\xd4\r\n\xb3\xc9\xc4\xea\xc4\xd0\xd0\xd4\r\n\xc9\xd9\xc5\xae\r\n"
-                         "\xc9\xd9\xc4\xd0\r\n\xc0\xcf\xc4\xea\xc5\xae\xd0\xd4\r\n\xc0\xcf\xc4\xea\xc4\xd0\xd0\xd4\r\n"
-                         "\xb6\xf9\xcd\xaf\r\n";
 
 // A copied demo tree; the working directory, which the start-up moves, is put back first so
 // that the tree can be removed.
@@ -38,7 +35,7 @@ TEST_F(CorvaneStart, FirstStartMakesTheModelLibraryAndTheBrushFolder)
         EXPECT_TRUE(AfxFolderExists(Des(category))) << i;
     }
     EXPECT_FALSE(AfxFileExists(Des("model\\7")));
-    EXPECT_EQ(AfxTestReadFile(Des("model.nam")), std::string(kModelNam));
+    EXPECT_EQ(AfxTestReadFile(Des("model.nam")), std::string(kModelNamBytes));
     EXPECT_TRUE(AfxFolderExists(Des("brush")));
     // The working directory is the design folder: neither folder was there before.
     EXPECT_EQ(AfxGetCurrentDirectory().CompareNoCase(m_tree / "Des"), 0);

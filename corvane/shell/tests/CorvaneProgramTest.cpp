@@ -1,6 +1,7 @@
 // Corvane.exe as a user starts it: on a generated data tree, in a process of its own. The
 // test finds its windows, checks what the start-up made in the design folder and closes it
 // as the user would. Boxes that a failed start shows are read and answered by the test.
+#include "ModelNames.h"
 #include "TestTree.h"
 
 #include <gtest/gtest.h>
@@ -144,10 +145,6 @@ private:
     PROCESS_INFORMATION m_pi;
 };
 
-// "成年女性" ... "儿童", each line ending in CR LF, in GBK.
-const char kModelNam[] = "\xb3\xc9\xc4\xea\xc5\xae\xd0\xd4\r\n\xb3\xc9\xc4\xea\xc4\xd0\xd0\xd4\r\n\xc9\xd9\xc5\xae\r\n"
-                         "\xc9\xd9\xc4\xd0\r\n\xc0\xcf\xc4\xea\xc5\xae\xd0\xd4\r\n\xc0\xcf\xc4\xea\xc4\xd0\xd0\xd4\r\n"
-                         "\xb6\xf9\xcd\xaf\r\n";
 
 TEST(CorvaneProgram, StartsOnTheDemoTreeMakesItsFoldersAndClosesCleanly)
 {
@@ -182,7 +179,7 @@ TEST(CorvaneProgram, StartsOnTheDemoTreeMakesItsFoldersAndClosesCleanly)
             EXPECT_TRUE(AfxFolderExists(tree / category)) << i;
         }
         EXPECT_TRUE(AfxFolderExists(tree / "Des\\brush"));
-        EXPECT_EQ(AfxTestReadFile(tree / "Des\\model.nam"), nRun == 0 ? std::string(kModelNam) : "kept\r\n");
+        EXPECT_EQ(AfxTestReadFile(tree / "Des\\model.nam"), nRun == 0 ? std::string(kModelNamBytes) : "kept\r\n");
 
         PostMessageW(hFrame, WM_CLOSE, 0, 0);
         EXPECT_EQ(run.WaitForExit(), 0u) << "run " << nRun;

@@ -249,9 +249,7 @@ TEST_F(MainFrame, AboutShowsTheVersionLine)
         }
         pDlg->SendMessage(WM_COMMAND, IDOK);
     });
-    m_app.m_pMainWnd = pFrame;
-    pFrame->SendMessage(WM_COMMAND, ID_APP_ABOUT);
-    m_app.m_pMainWnd = nullptr;
+    Command(ID_APP_ABOUT);
     EXPECT_NE(std::find(texts.begin(), texts.end(), CString("Corvane Ver6.00")), texts.end());
 }
 
