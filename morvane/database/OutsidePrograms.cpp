@@ -8,13 +8,21 @@
 
 namespace {
 
+// The shell's own error boxes stay away: a missing program is not reported.
 void ShellOpen(const CString& strFile, const CString& strParameters, LPCTSTR lpszFolder)
 {
     std::wstring file = AfxGbkToWide(strFile);
     std::wstring parameters = AfxGbkToWide(strParameters);
     std::wstring folder = lpszFolder != nullptr ? AfxGbkToWide(lpszFolder) : std::wstring();
-    ShellExecuteW(nullptr, L"open", file.c_str(), parameters.c_str(), lpszFolder != nullptr ? folder.c_str() : nullptr,
-                  SW_SHOWNORMAL);
+    SHELLEXECUTEINFOW info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_FLAG_NO_UI;
+    info.lpVerb = L"open";
+    info.lpFile = file.c_str();
+    info.lpParameters = parameters.c_str();
+    info.lpDirectory = lpszFolder != nullptr ? folder.c_str() : nullptr;
+    info.nShow = SW_SHOWNORMAL;
+    ShellExecuteExW(&info);
 }
 
 } // namespace
