@@ -38,57 +38,61 @@ CString ClassName(HWND hWnd)
     return CString(name);
 }
 
+struct FindWindows {
+    DWORD dwProcess;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK AddVisibleWindowOf(HWND hWnd, LPARAM lParam)
+{
+    FindWindows* p = reinterpret_cast<FindWindows*>(lParam);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(hWnd, &pid);
+    if (pid == p->dwProcess && ::IsWindowVisible(hWnd))
+        p->found.push_back(hWnd);
+    return TRUE;
+}
+
 std::vector<HWND> TopWindowsOf(DWORD dwProcess)
 {
-    struct Find {
-        DWORD dwProcess;
-        std::vector<HWND> found;
-    } find = {dwProcess, {}};
-    ::EnumWindows(
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            Find* p = reinterpret_cast<Find*>(lParam);
-            DWORD pid = 0;
-            ::GetWindowThreadProcessId(hWnd, &pid);
-            if (pid == p->dwProcess && ::IsWindowVisible(hWnd))
-                p->found.push_back(hWnd);
-            return TRUE;
-        },
-        (LPARAM)&find);
+    FindWindows find = {dwProcess, {}};
+    ::EnumWindows(AddVisibleWindowOf, (LPARAM)&find);
     return find.found;
+}
+
+struct FindChild {
+    int nID;
+    HWND found;
+};
+
+BOOL CALLBACK StopAtId(HWND hWnd, LPARAM lParam)
+{
+    FindChild* p = reinterpret_cast<FindChild*>(lParam);
+    if (::GetDlgCtrlID(hWnd) != p->nID)
+        return TRUE;
+    p->found = hWnd;
+    return FALSE;
 }
 
 HWND ChildWithId(HWND hParent, int nID)
 {
-    struct Find {
-        int nID;
-        HWND found;
-    } find = {nID, nullptr};
-    ::EnumChildWindows(
-        hParent,
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            Find* p = reinterpret_cast<Find*>(lParam);
-            if (::GetDlgCtrlID(hWnd) == p->nID) {
-                p->found = hWnd;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        (LPARAM)&find);
+    FindChild find = {nID, nullptr};
+    ::EnumChildWindows(hParent, StopAtId, (LPARAM)&find);
     return find.found;
+}
+
+BOOL CALLBACK AddStaticText(HWND hWnd, LPARAM lParam)
+{
+    if (ClassName(hWnd).CompareNoCase("Static") == 0)
+        *reinterpret_cast<CString*>(lParam) += WindowText(hWnd);
+    return TRUE;
 }
 
 // The texts of a message box: its static texts, joined.
 CString BoxText(HWND hBox)
 {
     CString text;
-    ::EnumChildWindows(
-        hBox,
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            if (ClassName(hWnd).CompareNoCase("Static") == 0)
-                *reinterpret_cast<CString*>(lParam) += WindowText(hWnd);
-            return TRUE;
-        },
-        (LPARAM)&text);
+    ::EnumChildWindows(hBox, AddStaticText, (LPARAM)&text);
     return text;
 }
 
@@ -238,10 +242,17 @@ public:
         return hItem;
     }
     void Expand(HTREEITEM hItem) const { ::SendMessageW(m_hTree, TVM_EXPAND, TVE_EXPAND, (LPARAM)hItem); }
-    void Collapse(HTREEITEM hItem) const { ::SendMessageW(m_hTree, TVM_EXPAND, TVE_COLLAPSE, (LPARAM)hItem); }
     void Select(HTREEITEM hItem) const { ::SendMessageW(m_hTree, TVM_SELECTITEM, TVGN_CARET, (LPARAM)hItem); }
+    // The control reports a programmatic expansion only the first time; keys always, as clicks.
+    void KeyCollapse(HTREEITEM hItem) const { Key(hItem, VK_SUBTRACT); }
+    void KeyExpand(HTREEITEM hItem) const { Key(hItem, VK_ADD); }
 
 private:
+    void Key(HTREEITEM hItem, UINT nKey) const
+    {
+        Select(hItem);
+        ::SendMessageW(m_hTree, WM_KEYDOWN, nKey, 0);
+    }
     HANDLE m_hProcess;
     HWND m_hTree;
     BYTE* m_pRemote;
@@ -302,10 +313,10 @@ TEST_F(EndToEnd, TheTreeShowsTypesStylesProgramsSizesPiecesAndMarkers)
 
     // Collapsing drops the children; the next expansion reads the disk again.
     ASSERT_TRUE(AfxTestWriteFile(Pattern("2\\P0\\POCKET.S"), "piece"));
-    tree.Collapse(hCoat);
+    tree.KeyCollapse(hCoat);
     EXPECT_EQ(tree.ChildTexts(hCoat), (Texts{"temp"}));
-    hFront = tree.Open({"Jacket", "Coat(IN)", "front"});
-    pieces = tree.ChildTexts(tree.Child(hFront, "S"));
+    tree.KeyExpand(hCoat);
+    pieces = tree.ChildTexts(tree.Child(tree.Child(hCoat, "front"), "S"));
     std::sort(pieces.begin(), pieces.end());
     EXPECT_EQ(pieces, (Texts{"FACING", "FRONT", "POCKET"}));
 

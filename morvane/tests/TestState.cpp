@@ -1,6 +1,10 @@
 // The test program's own application state, in place of the application object's.
 #include "TestState.h"
 
+// Frames and dialogs of the program's classes need an application object; this one has no
+// start-up steps.
+CWinApp theTestApp;
+
 namespace {
 CUserProfile g_profile;
 CStyleArchiver g_archiver;

@@ -5,6 +5,7 @@
 #include "app/MorvaneState.h"
 #include "database/OutsidePrograms.h"
 #include "frame/MainFrm.h"
+#include "frame/MorvaneView.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CDatabaseTreeCtrl, CTreeCtrl)
