@@ -260,6 +260,22 @@ private:
 
 typedef std::vector<CString> Texts;
 
+void CopyTree(const CString& from, const CString& to)
+{
+    AfxCreateFolderPath(to);
+    CFileFind find;
+    BOOL more = find.FindFile(from + "\\*");
+    while (more) {
+        more = find.FindNextFile();
+        if (find.IsDots())
+            continue;
+        if (find.IsDirectory())
+            CopyTree(find.GetFilePath(), to + "\\" + find.GetFileName());
+        else
+            AfxCopyFile(find.GetFilePath(), to + "\\" + find.GetFileName(), FALSE);
+    }
+}
+
 // A copy of the database tree; the copy's RUVOVEZ and design reach Morvane.exe.
 class EndToEnd : public ::testing::Test {
 protected:
@@ -395,6 +411,27 @@ TEST_F(EndToEnd, ASecondStartShowsTheMessageAndEnds)
     EXPECT_TRUE(::IsWindow(hFrame)) << "the first copy runs on";
 }
 
+TEST_F(EndToEnd, EditTemplateTypeOpensTheListInNotepadEvenWithBlanksInThePath)
+{
+    CString root = m_tree / "with blanks\\Tavo";
+    CopyTree(m_tree / "Tavo", root);
+    AfxSetEnvironmentVariable("RUVOVEZ", root);
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    morvane.PostCommand(ID_EDIT_TEMPLATE_TYPE);
+    HWND hNotepad = nullptr;
+    EXPECT_TRUE(WaitFor([&] {
+        hNotepad = ::FindWindowW(L"Notepad", nullptr);
+        return hNotepad != nullptr && ::FindWindowExW(hNotepad, nullptr, L"Edit", nullptr) != nullptr &&
+               WindowText(::FindWindowExW(hNotepad, nullptr, L"Edit", nullptr)).Find("sleeve") >= 0;
+    }));
+    ASSERT_NE(hNotepad, nullptr);
+    EXPECT_NE(WindowText(hNotepad).Find("banxi.nam"), -1) << (LPCTSTR)WindowText(hNotepad);
+    ::PostMessageW(hNotepad, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hNotepad); }));
+}
+
 // The test prefix has N: as a network drive and L: as a local one; their folders hold the
 // data tree of these cases.
 class DataDrive : public EndToEnd {
@@ -414,21 +451,6 @@ protected:
     {
         if (!m_strRoot.IsEmpty())
             AfxTestRemoveTree(m_strRoot);
-    }
-    static void CopyTree(const CString& from, const CString& to)
-    {
-        AfxCreateFolder(to);
-        CFileFind find;
-        BOOL more = find.FindFile(from + "\\*");
-        while (more) {
-            more = find.FindNextFile();
-            if (find.IsDots())
-                continue;
-            if (find.IsDirectory())
-                CopyTree(find.GetFilePath(), to + "\\" + find.GetFileName());
-            else
-                AfxCopyFile(find.GetFilePath(), to + "\\" + find.GetFileName(), FALSE);
-        }
     }
     CString m_strRoot;
 };
