@@ -153,6 +153,18 @@ void CMainFrame::OnPaint()
 
 void CMainFrame::OnUpdateFrameTitle(BOOL) {}
 
+BOOL CMainFrame::StyleIndexHasRoom()
+{
+    CFileStatus status;
+    if (!CFile::GetStatus(PatternFile("Style.set"), status))
+        return FALSE;
+    if (status.m_size >= 65536) {
+        AfxShowMessageBox(m_hWnd, "Restrict by notepad memory, suggest adding a new user", "Warning", MB_OK);
+        return FALSE;
+    }
+    return TRUE;
+}
+
 // ---------------------------------------------------------------- commands
 
 void CMainFrame::OnAddPatternType()

@@ -21,6 +21,10 @@ public:
     // "<program>-><driver.text>", or a tab and the program's name without that file.
     static CString MainTitle();
 
+    // Whether Add Style may open the style creation dialog: not without a style index, and
+    // not once the index has grown to 64 KiB, which Notepad can no longer edit (a warning).
+    BOOL StyleIndexHasRoom();
+
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;

@@ -468,6 +468,30 @@ TEST_F(FrameTest, TheListViewCommandsSetTheStyleAndShowTheirRadioMark)
     }
 }
 
+TEST_F(FrameTest, AddStyleNeedsAStyleIndexSmallerThan64KiB)
+{
+    CString index = m_tree.Pattern("style.set");
+    const struct {
+        size_t nBytes;
+        BOOL bRoom;
+        size_t nBoxes;
+    } kSizes[] = {{65535, TRUE, 0}, {65536, FALSE, 1}, {70000, FALSE, 1}};
+    for (const auto& c : kSizes) {
+        ASSERT_TRUE(AfxTestWriteFile(index, std::string(c.nBytes, ';')));
+        CMessageBoxScript boxes;
+        EXPECT_EQ(m_pFrame->StyleIndexHasRoom(), c.bRoom) << c.nBytes;
+        ASSERT_EQ(boxes.Boxes().size(), c.nBoxes) << c.nBytes;
+        if (c.nBoxes != 0) {
+            EXPECT_EQ(boxes.Boxes()[0].text, "Restrict by notepad memory, suggest adding a new user");
+            EXPECT_EQ(boxes.Boxes()[0].caption, "Warning");
+        }
+    }
+    AfxDeleteFile(index);
+    CMessageBoxScript boxes;
+    EXPECT_FALSE(m_pFrame->StyleIndexHasRoom());
+    EXPECT_TRUE(boxes.Boxes().empty()) << "no index: nothing happens";
+}
+
 TEST_F(FrameTest, CommandsOfLaterDialogsHaveNoHandlerYet)
 {
     for (UINT nID : {ID_MODIFY_ALL_STYLES, ID_ADD_TYPES, ID_DELETE_TYPE, ID_ADD_STYLE, ID_DELETE_STYLE,
