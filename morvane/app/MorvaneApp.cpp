@@ -54,8 +54,6 @@ BOOL CMorvaneApp::InitInstance()
     return TRUE;
 }
 
-int CMorvaneApp::ExitInstance() { return CWinApp::ExitInstance(); }
-
 void CMorvaneApp::OnAppAbout()
 {
     CDialog about(IDD_ABOUTBOX);

@@ -9,7 +9,6 @@ public:
     ~CMorvaneApp() override;
 
     BOOL InitInstance() override;
-    int ExitInstance() override;
 
     int m_nDriverFile; // 1 when Driver.dat named a data drive at initialisation
     CUserProfile m_profile;

@@ -8,6 +8,4 @@ class CMorvaneDoc : public CDocument {
 public:
     CMorvaneDoc();
     ~CMorvaneDoc() override;
-    BOOL OnNewDocument() override;
-    void Serialize(CArchive& ar) override;
 };

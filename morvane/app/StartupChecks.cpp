@@ -6,7 +6,7 @@
 
 namespace {
 
-// The marker's name as the suite's other tools look for it.
+// One name for every copy of the program on the machine.
 const wchar_t kInstanceName[] = L"0xaa, 0xbb, oxcc";
 
 BOOL ChangeDrive(int nDrive)
