@@ -285,6 +285,22 @@ TEST_F(FrameTest, ADamagedMarkerCountListsNoMoreThanTheLimit)
     EXPECT_EQ(sheets[2], "marker3");
 }
 
+TEST_F(FrameTest, ALeftClickSelectsTheItemUnderIt)
+{
+    HTREEITEM hJacket = Child(Tree().GetRootItem(), "Jacket");
+    CRect rc;
+    ASSERT_TRUE(Tree().GetItemRect(hJacket, &rc, TRUE));
+    CPoint pt = rc.CenterPoint();
+    // The control follows the button until it is released: the release waits in the queue.
+    Tree().PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    Tree().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    EXPECT_EQ(Tree().GetSelectedItem(), hJacket);
+    CRect client;
+    Tree().GetClientRect(&client);
+    Tree().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.right - 2, client.bottom - 2));
+    EXPECT_EQ(Tree().GetSelectedItem(), hJacket);
+}
+
 // ---------------------------------------------------------------- commands
 
 TEST_F(FrameTest, SetAsCurrentStyleWritesGarSysIntoThePatternFolder)

@@ -19,8 +19,10 @@ const char kConfigFolderText[] = "Configuration files";
 namespace {
 
 // The icons of the images, in image-list order.
-const UINT kImageIcons[] = {IDI_ROOT,    IDI_STYLE_TYPE,  IDI_STYLE, IDI_MARKER,        IDI_MARKER_SHEET, IDI_PROGRAM,
-                            IDI_CONFIG_FILE, IDI_SIZE, IDI_PIECE, IDI_CONFIG_FOLDER, IDI_CURRENT,      IDI_DAMAGED};
+const UINT kImageIcons[] = {
+    IDI_ROOT,        IDI_STYLE_TYPE, IDI_STYLE, IDI_MARKER,        IDI_MARKER_SHEET, IDI_PROGRAM,
+    IDI_CONFIG_FILE, IDI_SIZE,       IDI_PIECE, IDI_CONFIG_FOLDER, IDI_CURRENT,      IDI_DAMAGED,
+};
 
 // The plain files a pattern names, in the order the file system lists them.
 template <class Fn> void ForEachFile(const CString& strPattern, Fn fn)
@@ -57,8 +59,11 @@ int CLeftView::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     m_pTree->ModifyStyle(0, TVS_EDITLABELS);
     m_images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 8, 8);
-    for (UINT nIcon : kImageIcons)
-        m_images.Add((HICON)LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nIcon), IMAGE_ICON, 16, 16, 0));
+    for (UINT nIcon : kImageIcons) {
+        HICON hIcon = (HICON)LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nIcon), IMAGE_ICON, 16, 16, 0);
+        m_images.Add(hIcon); // the list keeps a copy
+        DestroyIcon(hIcon);
+    }
     m_pTree->SetImageList(&m_images, TVSIL_NORMAL);
     return 0;
 }
