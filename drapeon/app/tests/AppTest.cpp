@@ -83,13 +83,16 @@ TEST_F(About, ShowsTheVersionLineThroughPlaudin)
 }
 
 // Only the DLL beside the program counts: one in the current folder (the program changes it
-// often) is not loaded.
-TEST_F(About, WithoutPlaudinBesideTheProgramTellsSo)
+// often) is not loaded. A Plaudin.dll without the function shows nothing.
+TEST_F(About, WithoutTheFunctionBesideTheProgram)
 {
     CString dll = ProgramFolder() + "Plaudin.dll", hidden = dll + ".hidden";
     ASSERT_TRUE(AfxCopyFile(dll, AfxGetCurrentDirectory() + "\\Plaudin.dll", FALSE));
     ASSERT_TRUE(AfxMoveFile(dll, hidden));
     m_app->OnCmdMsg(ID_APP_ABOUT, CN_COMMAND, nullptr, nullptr);
+    ASSERT_TRUE(AfxCopyFile(ProgramFolder() + "EZTW32.dll", dll, FALSE));
+    m_app->OnCmdMsg(ID_APP_ABOUT, CN_COMMAND, nullptr, nullptr);
+    EXPECT_TRUE(AfxDeleteFile(dll));
     EXPECT_TRUE(AfxMoveFile(hidden, dll));
     ASSERT_EQ(m_boxes->Boxes().size(), 1u);
     EXPECT_EQ(m_boxes->Boxes()[0].text, CString("未找到Plaudin.dll文件.无法显示About窗口!"));

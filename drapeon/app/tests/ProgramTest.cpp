@@ -3,6 +3,8 @@
 // far within the time limits is ended and the case fails; nothing waits for a person.
 #include "DrapeonTesting.h"
 
+#include "testing/fwtesting.h"
+
 namespace {
 
 const DWORD kLimitMs = 60000;
@@ -105,10 +107,15 @@ TEST_F(Program, StartsMaximisedEndsCleanlyAndRaisesTheLoginWindow)
 TEST_F(Program, ADesignOnTheCommandLineStartsANewDesign)
 {
     CTestTree tree("plain");
+    ASSERT_TRUE(AfxTestWriteFile(tree / "Des\\样式 1.s3d", "TavoSoft Ver1.0"));
     Start("\"" + (tree / "Des") + "\\样式 1.s3d\"");
     HWND hMain = WaitForMainWindow();
     ASSERT_NE(hMain, nullptr);
+    wchar_t title[256] = {};
+    ::GetWindowTextW(hMain, title, 256);
+    EXPECT_EQ(std::wstring(title).find(L"\x6837\x5F0F"), std::wstring::npos) << (LPCTSTR)CString(title); // 样式
     EXPECT_EQ(CloseAndWait(hMain), 0u);
+    EXPECT_EQ(AfxTestReadFile(tree / "Des\\样式 1.s3d"), "TavoSoft Ver1.0");
 }
 
 } // namespace
