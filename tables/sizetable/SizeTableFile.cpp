@@ -64,6 +64,13 @@ CString SizeTableReadErrorText(SizeTableStatus status, LPCTSTR lpszPath)
     return strText;
 }
 
+CString SizeTableWriteErrorText(LPCTSTR lpszPath)
+{
+    CString strText;
+    strText.Format("%s could not be written.\nThe size table was not saved.", lpszPath);
+    return strText;
+}
+
 CString SizeTableFitText(const SizeTableFit& fit, SizeTableForm form)
 {
     CString strText;

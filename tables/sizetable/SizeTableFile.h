@@ -16,5 +16,7 @@ BOOL WriteSizeTableFile(LPCTSTR lpszPath, const CSizeTableBlock& block);
 // "<path> is not a size table ..." for a damaged file; empty for the other results, which
 // the callers report in their own way.
 CString SizeTableReadErrorText(SizeTableStatus status, LPCTSTR lpszPath);
+// "<path> could not be written ..." for a save that failed.
+CString SizeTableWriteErrorText(LPCTSTR lpszPath);
 // What a save left out, for a table that did not fit its form; empty when all of it fitted.
 CString SizeTableFitText(const SizeTableFit& fit, SizeTableForm form);

@@ -1,0 +1,294 @@
+// CGridCtrl: the spreadsheet control of the size, grade and Plotrax programs. A child window
+// of class "MFCGridCtrl" showing a table of text cells with fixed heading rows at the top and
+// fixed heading columns at the left; the body scrolls under them.
+//
+// Sizes are pixels, cell rectangles inclusive (right = left + width - 1). Scroll positions
+// are pixels of the body, but the body is always drawn from the first whole row and column
+// they reach, so one line step moves exactly one row or column.
+#pragma once
+#include "GridCell.h"
+#include "SizeTable.h"
+#include "fw.h"
+
+// The programs that use the control. Plotrax's pieces grid is the older, reduced form: its
+// cells have no font of their own and are made without NewCell, new rows take the default
+// row height, and it takes no notice of mouse moves (no border cursors or resizing, no drag
+// selection).
+enum GridProgram {
+    gridSizeProgram,
+    gridGradeProgram,
+    gridPiecesGrid,
+};
+
+class CGridCtrl : public CWnd {
+    DECLARE_DYNCREATE(CGridCtrl)
+public:
+    // The mouse state machine.
+    enum MouseMode {
+        MODE_IDLE,
+        MODE_SELECT_ALL,
+        MODE_SELECT_COLUMNS,
+        MODE_SELECT_ROWS,
+        MODE_SELECT_CELLS,
+        MODE_OVER_ROW_BORDER,
+        MODE_RESIZE_ROW,
+        MODE_OVER_COLUMN_BORDER,
+        MODE_RESIZE_COLUMN,
+        MODE_CLICK_FOCUS,
+        MODE_PENDING_DRAG,
+        MODE_DRAGGING_OUT,
+    };
+    static constexpr UINT AUTOSCROLL_TIMER = 513;
+    static constexpr UINT AUTOSCROLL_INTERVAL = 25; // ms
+    static constexpr int BORDER_GRAB = 3;           // pixels either side of a row or column border
+    static constexpr UINT NEW_ROW_HEIGHT = 21;      // of rows added to the size and grade tables
+    static constexpr UINT NEW_COL_WIDTH = 67;
+
+    explicit CGridCtrl(int nRows = 0, int nCols = 0, int nFixedRows = 0, int nFixedCols = 0,
+                       GridProgram program = gridSizeProgram);
+    ~CGridCtrl() override;
+
+    BOOL Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle = WS_CHILD | WS_TABSTOP | WS_VISIBLE);
+    // "MFCGridCtrl", once per module; a failure raises the resource exception.
+    static BOOL RegisterGridClass();
+    // "WheelScrollLines" of the user's desktop settings; 3 when it cannot be read.
+    static int ReadWheelScrollLines();
+
+    BOOL IsReducedForm() const { return m_program == gridPiecesGrid; }
+
+    // ---- structure; each redraws when the window exists
+    int RowTotal() const { return m_nRows; }
+    int ColTotal() const { return m_nCols; }
+    int FixedRows() const { return m_nFixedRows; }
+    int FixedCols() const { return m_nFixedCols; }
+    BOOL ChangeRowTotal(int nRows);
+    BOOL ChangeColTotal(int nCols);
+    BOOL ChangeFixedRows(int nFixedRows);
+    BOOL ChangeFixedCols(int nFixedCols);
+    // nIndex -1 appends. Returns the column's index, or -1.
+    int AddColumnAt(LPCTSTR lpszHeading, UINT nFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE, int nIndex = -1);
+    BOOL RemoveColumnAt(int nCol);
+    BOOL RemoveRowAt(int nRow);
+    void DeleteAllCells();
+    // Every column 67 and every row 21 pixels, but column 0 and 1 at the program's widths
+    // (size 40 and 100, grade 60 and 80) and row 0 at 16.
+    void SetStandardCellSizes();
+    BOOL FitColumnWidth(int nCol);
+    BOOL FitRowHeight(int nRow);
+
+    // ---- cells; outside the grid nothing is done and FALSE (or the empty value) comes back
+    BOOL PutCellText(int nRow, int nCol, LPCTSTR lpszText);
+    virtual CString CellTextAt(int nRow, int nCol) const;
+    BOOL PutCellState(int nRow, int nCol, UINT nState);
+    UINT CellStateOf(int nRow, int nCol) const;
+    BOOL PutCellFormat(int nRow, int nCol, UINT nFormat);
+    UINT CellFormatOf(int nRow, int nCol) const;
+    BOOL PutCellBackColor(int nRow, int nCol, COLORREF cr);
+    BOOL PutCellTextColor(int nRow, int nCol, COLORREF cr);
+    BOOL PutCellFont(int nRow, int nCol, const LOGFONT* plf);
+    const LOGFONT* CellFontOf(int nRow, int nCol) const;
+    BOOL CellItemOf(CGridCellItem* pItem) const;
+    BOOL CellEditable(int nRow, int nCol) const { return !(CellStateOf(nRow, nCol) & GCS_READONLY); }
+    BOOL CellEditableAt(const CGridCellPos& cell) const { return CellEditable(cell.row, cell.col); }
+    BOOL IsEditingOn() const { return m_bEditingOn; }
+    // No program turns it on; a press on a selected cell then waits for a drag.
+    void EnableDragAndDrop(BOOL bEnable) { m_bDragDropOn = bEnable; }
+    BOOL CellInGrid(int nRow, int nCol) const { return nRow >= 0 && nRow < m_nRows && nCol >= 0 && nCol < m_nCols; }
+    BOOL CellPosInGrid(const CGridCellPos& cell) const { return CellInGrid(cell.row, cell.col); }
+    BOOL RangeInGrid(const CGridCellRange& range) const;
+    BOOL IsFixedCell(int nRow, int nCol) const { return nRow < m_nFixedRows || nCol < m_nFixedCols; }
+    virtual CGridCellData* NewCell(int nRow, int nCol);
+    virtual void BlankCell(CGridCellData* pCell, int nRow, int nCol);
+
+    // ---- sizes
+    int RowHeightOf(int nRow) const;
+    int ColWidthOf(int nCol) const;
+    BOOL PutRowHeight(int nRow, int nHeight);
+    BOOL PutColWidth(int nCol, int nWidth);
+    int TotalHeight() const;
+    int TotalWidth() const;
+    int FixedRowsHeight() const;
+    int FixedColsWidth() const;
+    int DefaultRowHeight() const { return m_nDefaultRowHeight; }
+    int DefaultColWidth() const { return m_nDefaultColWidth; }
+    int CellMargin() const { return m_nCellMargin; }
+    CSize TextExtentIn(LPCTSTR lpszText, BOOL bBold = FALSE);
+    virtual CSize MeasureCell(int nRow, int nCol, CDC* pDC);
+
+    // ---- fonts and notifications
+    const LOGFONT& GridFont() const { return m_lfGridFont; }
+    afx_msg LRESULT HandleSetFont(WPARAM hFont, LPARAM bRedraw);
+    afx_msg LRESULT HandleGetFont(WPARAM, LPARAM);
+    void PreSubclassWindow() override;
+    // WM_NOTIFY with a CGridNotify to the owner, or the parent; 0 without either window.
+    LRESULT SendNotify(int nRow, int nCol, int nCode);
+
+    // ---- what the keys and the mouse call for clearing, the clipboard and editing; cut,
+    // copy, paste and in-place editing come with their own code and do nothing until then
+    virtual void ClearSelectedCells();
+    virtual void CutSelection() {}
+    virtual void CopySelection() {}
+    virtual void PasteClipboard() {}
+    virtual void SelectEverything() { SelectAllCells(); }
+    virtual void StartCellEdit(int nRow, int nCol, UINT nFirstKey) {}
+
+    // ---- drawing
+    virtual void DrawGrid(CDC* pDC);
+    void FillEmptyArea(CDC* pDC);
+    virtual BOOL DrawHeadCell(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bErase = FALSE);
+    virtual BOOL DrawBodyCell(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bErase = FALSE);
+    BOOL RedrawOneCell(int nRow, int nCol, CDC* pDC = nullptr);
+    BOOL RedrawCellAt(const CGridCellPos& cell, CDC* pDC = nullptr) { return RedrawOneCell(cell.row, cell.col, pDC); }
+    BOOL InvalidateCell(const CGridCellPos& cell);
+
+    // ---- geometry and scrolling
+    CGridCellPos CellAtPoint(CPoint point, BOOL bAllowFixed = TRUE) const;
+    CGridCellPos FirstVisibleCell() const;
+    CGridCellRange VisibleRange(CRect* pRect = nullptr) const;
+    CGridCellRange FullyVisibleRange() const;
+    CGridCellRange SelectionBounds() const;
+    BOOL CellOrigin(int nRow, int nCol, CPoint* pPoint) const;
+    BOOL CellOriginAt(const CGridCellPos& cell, CPoint* pPoint) const { return CellOrigin(cell.row, cell.col, pPoint); }
+    BOOL CellRect(int nRow, int nCol, CRect* pRect) const;
+    BOOL CellRectAt(const CGridCellPos& cell, CRect* pRect) const { return CellRect(cell.row, cell.col, pRect); }
+    BOOL CellShown(int nRow, int nCol) const;
+    BOOL CellShownAt(const CGridCellPos& cell) const { return CellShown(cell.row, cell.col); }
+    int ScrollPosOf(int nBar, BOOL bTracking = FALSE) const;
+    void PutScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
+    void UpdateScrollBars();
+    void ScrollCellIntoView(int nRow, int nCol);
+    int VScrollLimit() const { return m_nVScrollLimit; }
+    int HScrollLimit() const { return m_nHScrollLimit; }
+    int WheelLines() const { return m_nWheelLines; }
+
+    // ---- focus and selection
+    CGridCellPos FocusCell() const { return m_focusCell; }
+    CGridCellPos ClickDownCell() const { return m_clickDownCell; }
+    MouseMode CurrentMouseMode() const { return m_nMouseMode; }
+    // Both return the previous focus cell.
+    CGridCellPos MoveFocusCell(const CGridCellPos& cell);
+    CGridCellPos MoveFocusTo(int nRow, int nCol) { return MoveFocusCell(CGridCellPos(nRow, nCol)); }
+    void SelectCellRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol);
+    void SelectAllCells();
+    void SelectColumnsTo(const CGridCellPos& cell);
+    void SelectRowsTo(const CGridCellPos& cell);
+    void SelectCellsTo(const CGridCellPos& cell);
+    void ExtendSelection(const CGridCellPos& cell);
+    void ClearSelection();
+    virtual void SelectHeadLine(const CGridCellPos& cell);
+    virtual void SortByHeadCell(const CGridCellPos& cell);
+    int SelectedCellTotal() const { return (int)m_selectedCells.GetCount(); }
+
+    // ---- the size table size.d (row 0: sizes from column 2; column 1: parts from row 1)
+    // FALSE when the file does not open (the grid keeps what it held) or is damaged (the
+    // user is told, and the table is left empty).
+    BOOL ReadSizeTable(const CString& strPath);
+    BOOL ReadOldSizeTable(const CString& strPath);
+    // FALSE when the file could not be written; the user is told, as of anything that did
+    // not fit the form.
+    BOOL WriteSizeTable(const CString& strPath);
+    BOOL WriteOldSizeTable(const CString& strPath);
+
+    CString m_strBasicSize; // name of the basic size, set by the writers
+    int m_nBasicSize;       // index of the basic size among the sizes; its column is this + 2
+    int m_nUnit;            // unit the grid shows: 0 centimetres, 1 inches
+
+protected:
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSysColorChange();
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg UINT OnGetDlgCode();
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    typedef CArray<CGridCellData*, CGridCellData*> CGridRow;
+    typedef CMap<DWORD, DWORD, CGridCellPos, const CGridCellPos&> CCellMap;
+
+    CGridCellData* CellAt(int nRow, int nCol) const;
+    CGridCellData* MakeCell(int nRow, int nCol);
+    void DeleteRowCells(int nRow);
+    void ReadSystemColors();
+    void SetUpScreenFont();
+    void RedrawWhole();
+    void EmptyPreviousSelection() { m_previousSelection.RemoveAll(); }
+    // Before a structural change: no cell stays selected, and no position kept for a
+    // Ctrl+click is left to point at a shifted cell. The focus cell moves with its cell.
+    void DeselectAll()
+    {
+        EmptyPreviousSelection();
+        SelectCellRange(-1, -1, -1, -1);
+    }
+    static DWORD CellKey(int nRow, int nCol) { return ((DWORD)nCol << 16) | ((DWORD)nRow & 0xFFFF); }
+    static void CellsOf(const CCellMap& map, CArray<CGridCellPos, const CGridCellPos&>& cells);
+
+    // drawing helpers
+    CFont* FontForCell(const LOGFONT& lf, BOOL bSemibold, CFont& temporary);
+    CRect ClientRect() const;
+    void RedrawHeadingsOf(const CGridCellPos& cell, BOOL bColumn, BOOL bRow);
+
+    // scrolling helpers
+    void ScrollBody(int nBar, UINT nSBCode);
+    void StepKeyScroll(UINT nChar, BOOL bShift, BOOL bWrapped);
+
+    // mouse helpers
+    void InvertTrackingBand(int nAt, BOOL bColumn);
+    BOOL BeginBorderResize(BOOL bColumn);
+    void EndBorderResize(CPoint point, BOOL bColumn);
+    BOOL OverBorder(CPoint point, BOOL bColumn) const;
+    void StopAutoScroll();
+    void NotifyClick();
+
+    // size table helpers
+    BOOL ReadTableFile(const CString& strPath, SizeTableForm form);
+    BOOL WriteTableFile(const CString& strPath, SizeTableForm form);
+
+    GridProgram m_program;
+    CGridCellPos m_clickDownCell;
+    COLORREF m_crTextColor;
+    COLORREF m_crCellBackColor;
+    COLORREF m_crEmptyAreaColor;
+    COLORREF m_crFixedTextColor;
+    COLORREF m_crFixedBackColor;
+    BOOL m_bEditingOn;
+    BOOL m_bDragDropOn;
+    int m_nRows;
+    int m_nFixedRows;
+    int m_nCols;
+    int m_nFixedCols;
+    CArray<UINT, UINT> m_rowHeights;
+    CArray<UINT, UINT> m_colWidths;
+    int m_nCellMargin;
+    int m_nDefaultColWidth;
+    int m_nDefaultRowHeight;
+    int m_nVScrollLimit;
+    int m_nHScrollLimit;
+    LOGFONT m_lfGridFont;
+    CFont m_screenFont;
+    CFont m_semiboldScreenFont; // made on first use, for headings of the focus row and column
+    CArray<CGridRow*, CGridRow*> m_rows;
+    MouseMode m_nMouseMode;
+    CPoint m_ptButtonDown;
+    CPoint m_ptLastMouse;
+    CGridCellPos m_anchorCell;
+    CGridCellPos m_focusCell;
+    UINT_PTR m_nAutoScrollTimer;
+    int m_nWheelLines;
+    CCellMap m_selectedCells;
+    CCellMap m_previousSelection;
+    BOOL m_bOleInitHere;
+    int m_nScrollBarDepth; // UpdateScrollBars re-entered through the WM_SIZE its bars cause
+};
