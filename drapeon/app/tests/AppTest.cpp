@@ -2,6 +2,8 @@
 // Plaudin.dll, the program's commands and the login program's window at exit.
 #include "DrapeonTesting.h"
 
+#include "DrapeonDoc.h"
+
 #include <shlwapi.h>
 
 namespace {
@@ -70,6 +72,38 @@ TEST_F(DesignFileType, OpensWithTheQuotedFullPathOfTheProgramBesideThisOne)
     RemoveDesignFileType();
 }
 
+// ---------------------------------------------------------------- the started program
+
+using Started = CDrapeonProgramTest;
+
+TEST_F(Started, OneMaximisedFrameWithTheViewOnTheDocument)
+{
+    EXPECT_STREQ(m_app->m_pszRegistryKey, "塔沃CAD一体化系统-三维款式设计");
+    EXPECT_EQ(m_app->m_nMaxMRU, 4u);
+    EXPECT_TRUE(Frame()->IsKindOf(RUNTIME_CLASS(CMainFrame)));
+    EXPECT_TRUE(Frame()->IsZoomed());
+    EXPECT_TRUE(Frame()->GetExStyle() & WS_EX_ACCEPTFILES);
+    ASSERT_NE(g_pDoc, nullptr);
+    EXPECT_EQ(View()->GetDocument(), g_pDoc);
+    EXPECT_EQ(Frame()->GetActiveDocument(), g_pDoc);
+    EXPECT_EQ(g_pDoc->m_strLastPath, m_app->m_profile.m_strDesignFolder);
+    EXPECT_EQ(g_pDoc->m_bOpenPending, 0);
+    EXPECT_FALSE(g_pDoc->IsModified());
+    EXPECT_TRUE(m_boxes->Boxes().empty());
+}
+
+TEST_F(Started, NewKeepsTheOneDocumentFrameAndView)
+{
+    CDrapeonDoc* pDoc = g_pDoc;
+    CDrapeonView* pView = View();
+    ASSERT_TRUE(m_app->OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr));
+    m_app->OnFileNew(); // the toolbar's way in
+    EXPECT_EQ(g_pDoc, pDoc);
+    EXPECT_EQ(View(), pView);
+    EXPECT_EQ(m_app->m_pMainWnd, Frame());
+    EXPECT_TRUE(m_boxes->Boxes().empty());
+}
+
 // ---------------------------------------------------------------- About
 
 using About = CDrapeonAppTest;
@@ -97,6 +131,32 @@ TEST_F(About, WithoutTheFunctionBesideTheProgram)
     ASSERT_EQ(m_boxes->Boxes().size(), 1u);
     EXPECT_EQ(m_boxes->Boxes()[0].text, CString("未找到Plaudin.dll文件.无法显示About窗口!"));
     EXPECT_EQ(m_boxes->Boxes()[0].type, (UINT)(MB_OK | MB_ICONERROR));
+}
+
+// ---------------------------------------------------------------- print setup
+
+using PrintSetup = CDrapeonAppTest;
+
+// The print setup dialog without selection, page numbers or print-to-file; a choice taken
+// becomes the program's printer, a cancelled one leaves it.
+TEST_F(PrintSetup, ChoiceBecomesTheProgramsPrinter)
+{
+    HGLOBAL hChosen = ::GlobalAlloc(GHND, sizeof(DEVMODEW));
+    AfxSetDialogTestHook([hChosen](CDialog* p) {
+        PRINTDLGW& pd = static_cast<CPrintDialog*>(p)->m_pd;
+        EXPECT_EQ(pd.Flags, (DWORD)(PD_PRINTSETUP | 0x14000C));
+        pd.hDevMode = hChosen;
+        p->EndDialog(IDOK);
+    });
+    ASSERT_TRUE(m_app->OnCmdMsg(ID_FILE_PRINT_SETUP, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(m_app->m_hDevMode, hChosen);
+
+    AfxSetDialogTestHook([](CDialog* p) {
+        static_cast<CPrintDialog*>(p)->m_pd.hDevMode = ::GlobalAlloc(GHND, sizeof(DEVMODEW));
+        p->EndDialog(IDCANCEL);
+    });
+    m_app->FilePrintSetup(); // the print mode dialog's way in
+    EXPECT_EQ(m_app->m_hDevMode, hChosen);
 }
 
 // ---------------------------------------------------------------- the login program at exit

@@ -44,8 +44,9 @@ TEST_P(DisplayCheck, AsksAndSwitchesAsTheScreenNeeds)
         EXPECT_EQ(m_boxes->Boxes()[0].text, question);
         EXPECT_EQ(m_boxes->Boxes()[0].type, (UINT)(MB_YESNO | MB_ICONQUESTION));
     }
-    if (c.failureShown)
+    if (c.failureShown) {
         EXPECT_EQ(m_boxes->Boxes()[1].text, CString("修改显示器失败"));
+    }
     EXPECT_EQ(CDisplaySwitchScript::s_bits, c.switched);
     EXPECT_EQ(m_app->m_nScreenWidth, c.storedWidth);
     EXPECT_EQ(m_app->m_nScreenHeight, c.height);

@@ -31,8 +31,9 @@ TEST_P(Startup, EndsWithItsMessageAndExitCodeOne)
 {
     const StartupCase& c = GetParam();
     CTestTree tree("plain");
-    if (c.removed != nullptr)
+    if (c.removed != nullptr) {
         ASSERT_TRUE(AfxDeleteFile(tree / c.removed));
+    }
     if (c.variable != nullptr) {
         CString value = c.value ? CString(c.value) : CString();
         value.Replace("{T}", tree.Root());
