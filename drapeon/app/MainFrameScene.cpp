@@ -191,7 +191,7 @@ void CMainFrame::ReadScene(CFile* pFile)
             // have yet: a file that holds some cannot be read.
             if (f.layerCount > 0)
                 AfxThrowFileException(CFileException::genericException, -1, pFile->GetFilePath());
-            m_nLayersTotal = 0;
+            m_nLayersTotal = f.layerCount;
             BuildLightingList();
             if (g_pView != nullptr)
                 g_pView->Render();
