@@ -7,7 +7,4 @@ class CMorvaneView : public CListView {
 public:
     CMorvaneView();
     ~CMorvaneView() override;
-
-protected:
-    DECLARE_MESSAGE_MAP()
 };
