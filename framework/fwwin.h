@@ -57,7 +57,8 @@ public:
     virtual BOOL DestroyWindow();
     // Runs before the window is made; FALSE stops the creation.
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
-    // Runs when an existing window is bound by SubclassWindow (also during Create).
+    // Runs when an existing window is bound by SubclassWindow or SubclassDlgItem; a window
+    // made by Create is bound before its first message, without it.
     virtual void PreSubclassWindow();
     // Runs after the window is gone (WM_NCDESTROY); a window that deletes itself does it here.
     virtual void PostNcDestroy();
