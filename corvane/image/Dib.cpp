@@ -72,9 +72,9 @@ WORD DibNumColors(LPSTR lpbi)
     return (WORD)DibTableEntries(kDibCoreHeaderSize, Core(lpbi)->bcBitCount, 0);
 }
 
-BOOL DibCreatePalette(HDIB hDib, HPALETTE* phPal)
+BOOL DibCreatePalette(HDIB hDib, CPalette* pPal)
 {
-    if (hDib == nullptr || phPal == nullptr)
+    if (hDib == nullptr || pPal == nullptr)
         return FALSE;
     CDibLock lock(hDib);
     CDibLayout layout;
@@ -83,31 +83,28 @@ BOOL DibCreatePalette(HDIB hDib, HPALETTE* phPal)
     HGLOBAL hLogPal = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(LOGPALETTE) + sizeof(PALETTEENTRY) * layout.m_nColors);
     if (hLogPal == nullptr)
         return FALSE;
-    LOGPALETTE* pPal = static_cast<LOGPALETTE*>(GlobalLock(hLogPal));
-    if (pPal == nullptr) {
+    LOGPALETTE* pLogPal = static_cast<LOGPALETTE*>(GlobalLock(hLogPal));
+    if (pLogPal == nullptr) {
         GlobalFree(hLogPal);
         return FALSE;
     }
-    pPal->palVersion = 0x300;
-    pPal->palNumEntries = (WORD)layout.m_nColors;
+    pLogPal->palVersion = 0x300;
+    pLogPal->palNumEntries = (WORD)layout.m_nColors;
     const BYTE* pTable = reinterpret_cast<const BYTE*>(lock.Bytes()) + layout.m_nHeaderSize;
     UINT nEntrySize = layout.m_nHeaderSize == kDibInfoHeaderSize ? sizeof(RGBQUAD) : sizeof(RGBTRIPLE);
     for (UINT i = 0; i < layout.m_nColors; i++, pTable += nEntrySize) {
-        pPal->palPalEntry[i].peRed = pTable[2];
-        pPal->palPalEntry[i].peGreen = pTable[1];
-        pPal->palPalEntry[i].peBlue = pTable[0];
-        pPal->palPalEntry[i].peFlags = 0;
+        pLogPal->palPalEntry[i].peRed = pTable[2];
+        pLogPal->palPalEntry[i].peGreen = pTable[1];
+        pLogPal->palPalEntry[i].peBlue = pTable[0];
+        pLogPal->palPalEntry[i].peFlags = 0;
     }
-    HPALETTE hPal = CreatePalette(pPal);
+    BOOL bMade = pPal->CreatePalette(pLogPal);
     GlobalUnlock(hLogPal);
     GlobalFree(hLogPal);
-    if (hPal == nullptr)
-        return FALSE;
-    *phPal = hPal;
-    return TRUE;
+    return bMade;
 }
 
-BOOL DibDraw(HDC hDC, LPRECT lpDCRect, HDIB hDib, LPRECT lpDIBRect, HPALETTE hPal)
+BOOL DibDraw(HDC hDC, LPRECT lpDCRect, HDIB hDib, LPRECT lpDIBRect, CPalette* pPal)
 {
     if (hDib == nullptr || lpDCRect == nullptr || lpDIBRect == nullptr)
         return FALSE;
@@ -117,7 +114,7 @@ BOOL DibDraw(HDC hDC, LPRECT lpDCRect, HDIB hDib, LPRECT lpDIBRect, HPALETTE hPa
     LPSTR lpbi = lock.Bytes();
     LPSTR lpBits = DibFindBits(lpbi);
     const BITMAPINFO* pInfo = reinterpret_cast<const BITMAPINFO*>(lpbi);
-    CPaletteSelection palette(hDC, hPal, TRUE);
+    CPaletteSelection palette(hDC, pPal ? (HPALETTE)pPal->GetSafeHandle() : nullptr, TRUE);
     SetStretchBltMode(hDC, COLORONCOLOR);
     int nDestWidth = lpDCRect->right - lpDCRect->left, nDestHeight = lpDCRect->bottom - lpDCRect->top;
     int nSrcWidth = lpDIBRect->right - lpDIBRect->left, nSrcHeight = lpDIBRect->bottom - lpDIBRect->top;

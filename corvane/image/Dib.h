@@ -2,7 +2,7 @@
 // BITMAPINFOHEADER (or an old 12-byte core header), the colour table and bottom-up rows
 // padded to 4 bytes, without a file header. The block's owner frees it with GlobalFree.
 //
-// GDI objects cross these functions as Win32 handles (HDC, HPALETTE).
+// Drawing takes the class library's palette object; the conversions take palette handles.
 #pragma once
 #include "fw.h"
 #include "DibLayout.h"
@@ -10,11 +10,12 @@
 typedef HGLOBAL HDIB;
 
 // Draws the source rectangle of the bitmap into the destination rectangle: a plain copy
-// when both have the same size, else stretched. hPal, when given, is selected as a
-// background palette for the call.
-BOOL DibDraw(HDC hDC, LPRECT lpDCRect, HDIB hDib, LPRECT lpDIBRect, HPALETTE hPal);
-// Makes a palette of the colour table into *phPal; FALSE for a bitmap without a table.
-BOOL DibCreatePalette(HDIB hDib, HPALETTE* phPal);
+// when both have the same size, else stretched. pPal, when it holds a palette, is selected
+// as a background palette for the call.
+BOOL DibDraw(HDC hDC, LPRECT lpDCRect, HDIB hDib, LPRECT lpDIBRect, CPalette* pPal);
+// Makes a palette of the colour table in *pPal, which holds none yet; FALSE for a bitmap
+// without a table.
+BOOL DibCreatePalette(HDIB hDib, CPalette* pPal);
 // Queries on the locked block.
 LPSTR DibFindBits(LPSTR lpbi);
 DWORD DibGetWidth(LPSTR lpbi);

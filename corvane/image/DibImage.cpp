@@ -7,16 +7,13 @@ const char kMissingFileText[] = "The appointed document is nonexistent";
 const char kNoSaveFormatText[] = "Now return to have no that function";
 const char kRefusedFormatText[] = "Diagram that this system nonsupport that format resemble";
 
-HRGN CopyRegion(HRGN hRgn)
+// Leaves rTarget without a region when there is none to copy or the copy fails.
+void CopyRegion(CRgn& rTarget, const CRgn* pSource)
 {
-    if (hRgn == nullptr)
-        return nullptr;
-    HRGN hCopy = CreateRectRgn(0, 0, 0, 0);
-    if (hCopy != nullptr && CombineRgn(hCopy, hRgn, nullptr, RGN_COPY) == ERROR) {
-        DeleteObject(hCopy);
-        hCopy = nullptr;
-    }
-    return hCopy;
+    if (pSource->GetSafeHandle() == nullptr || !rTarget.CreateRectRgn(0, 0, 0, 0))
+        return;
+    if (rTarget.CopyRgn(pSource) == ERROR)
+        rTarget.DeleteObject();
 }
 
 // The image loader is an outside DLL beside the program, loaded once on first use;
@@ -62,28 +59,25 @@ void DeleteEntries(CTypedPtrArray<CPtrArray, ImageUndoEntry*>& entries)
 
 // --- CImageMask
 
-CImageMask::CImageMask() : m_rgn(nullptr) { SetRectEmpty(&m_rcBox); }
+CImageMask::CImageMask() { SetRectEmpty(&m_rcBox); }
 
 CImageMask::CImageMask(int nWidth, int nHeight)
 {
     SetRect(&m_rcBox, 0, 0, nWidth, nHeight);
-    m_rgn = CreateRectRgn(0, 0, nWidth, nHeight);
+    m_rgn.CreateRectRgn(0, 0, nWidth, nHeight);
 }
 
-CImageMask::CImageMask(HRGN hRgn) : m_rgn(CopyRegion(hRgn))
+CImageMask::CImageMask(const CRgn* pRgn)
 {
     SetRectEmpty(&m_rcBox);
-    if (m_rgn != nullptr)
-        GetRgnBox(m_rgn, &m_rcBox);
+    CopyRegion(m_rgn, pRgn);
+    if (m_rgn.GetSafeHandle() != nullptr)
+        m_rgn.GetRgnBox(&m_rcBox);
 }
 
-CImageMask::CImageMask(const CImageMask& other) : m_rcBox(other.m_rcBox), m_rgn(CopyRegion(other.m_rgn)) {}
+CImageMask::CImageMask(const CImageMask& other) : m_rcBox(other.m_rcBox) { CopyRegion(m_rgn, &other.m_rgn); }
 
-CImageMask::~CImageMask()
-{
-    if (m_rgn != nullptr)
-        DeleteObject(m_rgn);
-}
+CImageMask::~CImageMask() = default;
 
 ImageUndoEntry::~ImageUndoEntry() { delete m_pImage; }
 
@@ -154,8 +148,9 @@ BOOL CDibImage::Attach(HDIB hDib)
     m_nBitCount = (int)layout.m_nBitCount;
     m_nStride = (int)layout.m_nStride;
     m_pMask = new CImageMask(m_nWidth, m_nHeight);
-    if (m_nBitCount <= 8)
-        DibCreatePalette(m_hDib, &m_hPalette);
+    CPalette palette;
+    if (m_nBitCount <= 8 && DibCreatePalette(m_hDib, &palette))
+        m_hPalette = (HPALETTE)palette.Detach();
     return TRUE;
 }
 
@@ -383,28 +378,31 @@ void CDibImage::SetMask(CImageMask* pMask)
     m_pMask = pMask;
 }
 
-void CDibImage::SetMaskRegion(HRGN hRgn)
+void CDibImage::SetMaskRegion(CRgn* pRgn)
 {
-    if (hRgn != nullptr)
-        SetMask(new CImageMask(hRgn));
+    if (pRgn->GetSafeHandle() != nullptr)
+        SetMask(new CImageMask(pRgn));
 }
 
-BOOL CDibImage::PtInMask(int x, int y) const { return m_pMask != nullptr && m_pMask->m_rgn != nullptr && PtInRegion(m_pMask->m_rgn, x, y); }
+BOOL CDibImage::PtInMask(int x, int y) const
+{
+    return m_pMask != nullptr && m_pMask->m_rgn.GetSafeHandle() != nullptr && m_pMask->m_rgn.PtInRegion(x, y);
+}
 
 void CDibImage::GetMaskRects(std::vector<RECT>& rects) const
 {
     rects.clear();
-    if (m_pMask == nullptr || m_pMask->m_rgn == nullptr)
+    if (m_pMask == nullptr || m_pMask->m_rgn.GetSafeHandle() == nullptr)
         return;
     RECT rcClip, rcImage = {0, 0, m_nWidth, m_nHeight};
     if (!IntersectRect(&rcClip, &m_pMask->m_rcBox, &rcImage))
         return;
-    DWORD nBytes = GetRegionData(m_pMask->m_rgn, 0, nullptr);
-    if (nBytes < sizeof(RGNDATAHEADER))
+    int nBytes = m_pMask->m_rgn.GetRegionData(nullptr, 0);
+    if (nBytes < (int)sizeof(RGNDATAHEADER))
         return;
     std::vector<BYTE> buffer(nBytes);
     RGNDATA* pData = reinterpret_cast<RGNDATA*>(buffer.data());
-    if (GetRegionData(m_pMask->m_rgn, nBytes, pData) == 0)
+    if (m_pMask->m_rgn.GetRegionData(pData, nBytes) == 0)
         return;
     const RECT* pRects = reinterpret_cast<const RECT*>(pData->Buffer);
     for (DWORD i = 0; i < pData->rdh.nCount; i++) {
@@ -464,11 +462,13 @@ BOOL CDibImage::FillColor(COLORREF cr)
     return bDone;
 }
 
-BOOL CDibImage::Draw(HDC hDC, LPRECT lpDestRect, LPRECT lpSrcRect, HPALETTE hPal) const
+BOOL CDibImage::Draw(CDC* pDC, LPRECT lpDestRect, LPRECT lpSrcRect, CPalette* pPal) const
 {
+    if (pDC == nullptr)
+        return FALSE;
     RECT rcWhole = {0, 0, m_nWidth, m_nHeight};
-    return DibDraw(hDC, lpDestRect ? lpDestRect : &rcWhole, m_hDib, lpSrcRect ? lpSrcRect : &rcWhole,
-                   hPal ? hPal : m_hPalette);
+    return DibDraw(pDC->m_hDC, lpDestRect ? lpDestRect : &rcWhole, m_hDib, lpSrcRect ? lpSrcRect : &rcWhole,
+                   pPal ? pPal : CPalette::FromHandle(m_hPalette));
 }
 
 // --- undo

@@ -2,7 +2,8 @@
 // palette, a selection mask that limits every pixel operation, a short undo list, the
 // path and type of the file it came from and a background colour.
 //
-// Regions and palettes are Win32 handles (HRGN, HPALETTE) owned by the object holding them.
+// The mask's region is a class-library region; the picture's own palette is a handle that
+// the image owns.
 #pragma once
 #include "Dib.h"
 
@@ -14,13 +15,13 @@ class CImageMask {
 public:
     CImageMask();                             // empty box, no region
     CImageMask(int nWidth, int nHeight);      // the whole picture
-    explicit CImageMask(HRGN hRgn);           // box of the region, copy of the region
+    explicit CImageMask(const CRgn* pRgn);    // box of the region, copy of the region
     CImageMask(const CImageMask& other);
     CImageMask& operator=(const CImageMask&) = delete;
     ~CImageMask();
 
     RECT m_rcBox;
-    HRGN m_rgn;
+    CRgn m_rgn; // holds no region for the empty mask
 };
 
 class CDibImage;
@@ -73,7 +74,7 @@ public:
 
     CImageMask* GetMask() const { return m_pMask; }
     void SetMask(CImageMask* pMask);
-    void SetMaskRegion(HRGN hRgn);
+    void SetMaskRegion(CRgn* pRgn);
     BOOL PtInMask(int x, int y) const;
 
     // pBits: the first pixel byte of the locked block, or null to lock for the call.
@@ -81,7 +82,7 @@ public:
     BOOL SetPixel(int x, int y, const COLORREF* pcr, BYTE* pBits = nullptr);
     BOOL FillColor(COLORREF cr);
     void SetBackgroundColor(COLORREF cr) { m_crBackground = cr; }
-    BOOL Draw(HDC hDC, LPRECT lpDestRect, LPRECT lpSrcRect, HPALETTE hPal) const;
+    BOOL Draw(CDC* pDC, LPRECT lpDestRect, LPRECT lpSrcRect, CPalette* pPal) const;
 
     BOOL PushUndo(LPCTSTR lpszAction);
     BOOL Undo();

@@ -22,14 +22,22 @@ COLORREF Pixel(const CDibImage& image, int x, int y)
     return cr;
 }
 
+// A new mask of one rectangle.
+CImageMask* RectMask(int l, int t, int r, int b)
+{
+    CRgn rgn;
+    rgn.CreateRectRgn(l, t, r, b);
+    return new CImageMask(&rgn);
+}
+
 // The image's mask replaced by an ellipse over the given box; gives the mask's box.
 CRect EllipseMask(CDibImage& image, int l, int t, int r, int b)
 {
-    HRGN hRgn = CreateEllipticRgn(l, t, r, b);
-    image.SetMaskRegion(hRgn);
+    CRgn rgn;
+    rgn.CreateEllipticRgn(l, t, r, b);
+    image.SetMaskRegion(&rgn);
     CRect box;
-    GetRgnBox(hRgn, &box);
-    DeleteObject(hRgn);
+    rgn.GetRgnBox(&box);
     EXPECT_EQ(CRect(image.GetMask()->m_rcBox), box);
     return box;
 }
@@ -135,7 +143,7 @@ TEST(CDibImage, IndexedPicturesTakeNoPixelOperations)
     EXPECT_EQ(image.m_arrUndo.GetSize(), 0); // the failed fill put its state back
     EXPECT_EQ(image.m_arrRedo.GetSize(), 1);
     // A mask that covers no pixel of the picture lets a traversal succeed without work.
-    image.SetMask(new CImageMask(CreateRectRgn(10, 10, 12, 12)));
+    image.SetMask(RectMask(10, 10, 12, 12));
     EXPECT_TRUE(image.TraverseMask([](BYTE*, int, int, int) { ADD_FAILURE(); }));
 }
 
@@ -186,9 +194,12 @@ TEST(CDibImage, TraversalWalksRowsTopToBottomAndRunsLeftToRight)
 {
     CDibImage image;
     Fill(image, 10, 6);
-    HRGN a = CreateRectRgn(1, 1, 3, 4), b = CreateRectRgn(6, 2, 9, 3), u = CreateRectRgn(0, 0, 0, 0);
-    CombineRgn(u, a, b, RGN_OR);
-    image.SetMaskRegion(u);
+    CRgn a, b, u;
+    a.CreateRectRgn(1, 1, 3, 4);
+    b.CreateRectRgn(6, 2, 9, 3);
+    u.CreateRectRgn(0, 0, 0, 0);
+    u.CombineRgn(&a, &b, RGN_OR);
+    image.SetMaskRegion(&u);
     std::vector<std::tuple<int, int, int>> runs;
     CDibImage::CLockedBits lock(image);
     EXPECT_TRUE(image.TraverseMask([&](BYTE* p, int x, int y, int n) {
@@ -197,15 +208,13 @@ TEST(CDibImage, TraversalWalksRowsTopToBottomAndRunsLeftToRight)
     }));
     std::vector<std::tuple<int, int, int>> want = {{1, 1, 2}, {2, 1, 2}, {2, 6, 3}, {3, 1, 2}};
     EXPECT_EQ(runs, want);
-    for (HRGN h : {a, b, u})
-        DeleteObject(h);
 }
 
 TEST(CDibImage, TraversalIsClippedToTheBoxAndThePicture)
 {
     CDibImage image;
     Fill(image, 6, 4);
-    CImageMask* pMask = new CImageMask(CreateRectRgn(-3, -3, 20, 20));
+    CImageMask* pMask = RectMask(-3, -3, 20, 20);
     SetRect(&pMask->m_rcBox, 2, 1, 30, 3);
     image.SetMask(pMask);
     int nPixels = 0;
@@ -255,6 +264,8 @@ TEST(CDibImage, UndoBringsBackTheMaskAndKeepsTheBackground)
     image.SetBackgroundColor(RGB(9, 9, 9));
     image.FillColor(RGB(1, 1, 1));
     image.SetMaskRegion(nullptr); // no region: nothing changes
+    CRgn none;
+    image.SetMaskRegion(&none);
     EXPECT_TRUE(image.PtInMask(4, 4));
     EXPECT_FALSE(image.PtInMask(0, 0));
     image.SetMask(new CImageMask(8, 8));
@@ -291,7 +302,7 @@ TEST(CDibImage, CopyMaskedLeavesBoxPixelsBeyondThePictureWhite)
     CDibImage image;
     Fill(image, 4, 4);
     image.SetBackgroundColor(RGB(0, 0, 90));
-    CImageMask* pMask = new CImageMask(CreateRectRgn(2, 2, 3, 3));
+    CImageMask* pMask = RectMask(2, 2, 3, 3);
     SetRect(&pMask->m_rcBox, 2, 2, 6, 5);
     image.SetMask(pMask);
     CDibImage target;
@@ -499,7 +510,7 @@ TEST(CDibImage, DrawsTheWholePictureWithoutRectangles)
     BYTE* pBits = nullptr;
     HBITMAP hbm = CreateDIBSection(hdc, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&pBits), nullptr, 0);
     HGDIOBJ old = SelectObject(hdc, hbm);
-    EXPECT_TRUE(image.Draw(hdc, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(image.Draw(CDC::FromHandle(hdc), nullptr, nullptr, nullptr));
     GdiFlush();
     const BYTE* p = pBits + 12 * 2 + 3 * 3; // pixel (3, 2), rows of 12 bytes
     EXPECT_EQ(RGB(p[2], p[1], p[0]), TestColour(3, 2));

@@ -295,22 +295,23 @@ TEST(GlobalCopyHandle, CopiesEveryByteIntoANewBlock)
 
 TEST(DibCreatePalette, TakesTheColourTable)
 {
-    HPALETTE hPal = nullptr;
-    EXPECT_FALSE(DibCreatePalette(nullptr, &hPal));
+    CPalette pal;
+    EXPECT_FALSE(DibCreatePalette(nullptr, &pal));
     HDIB h24 = ToBlock(PackedDib24(2, 2));
-    EXPECT_FALSE(DibCreatePalette(h24, &hPal));
-    EXPECT_EQ(hPal, nullptr);
+    EXPECT_FALSE(DibCreatePalette(h24, &pal));
+    EXPECT_EQ(pal.GetSafeHandle(), nullptr);
+    EXPECT_FALSE(DibCreatePalette(h24, nullptr));
     GlobalFree(h24);
 
     HDIB h8 = ToBlock(PackedDib8(2, 2, 20));
-    ASSERT_TRUE(DibCreatePalette(h8, &hPal));
+    ASSERT_TRUE(DibCreatePalette(h8, &pal));
     PALETTEENTRY e[32];
-    ASSERT_EQ(GetPaletteEntries(hPal, 0, 32, e), 20u);
+    ASSERT_EQ(pal.GetPaletteEntries(0, 32, e), 20u);
     EXPECT_EQ(e[7].peRed, 7);
     EXPECT_EQ(e[7].peGreen, 14);
     EXPECT_EQ(e[7].peBlue, 21);
     EXPECT_EQ(e[7].peFlags, 0);
-    DeleteObject(hPal);
+    pal.DeleteObject();
     EXPECT_EQ(LockCount(h8), 0u);
     GlobalFree(h8);
 
@@ -318,12 +319,10 @@ TEST(DibCreatePalette, TakesTheColourTable)
     *reinterpret_cast<BITMAPCOREHEADER*>(&core[0]) = BITMAPCOREHEADER{12, 1, 1, 1, 1};
     core[12 + 3] = 9, core[12 + 4] = 8, core[12 + 5] = 7; // entry 1, blue first
     HDIB hCore = ToBlock(core);
-    hPal = nullptr;
-    ASSERT_TRUE(DibCreatePalette(hCore, &hPal));
-    ASSERT_EQ(GetPaletteEntries(hPal, 0, 32, e), 2u);
+    ASSERT_TRUE(DibCreatePalette(hCore, &pal));
+    ASSERT_EQ(pal.GetPaletteEntries(0, 32, e), 2u);
     EXPECT_EQ(e[1].peRed, 7);
     EXPECT_EQ(e[1].peBlue, 9);
-    DeleteObject(hPal);
     GlobalFree(hCore);
 }
 
@@ -369,6 +368,8 @@ TEST(DibDraw, CopiesEqualRectanglesAndStretchesOthers)
             for (int x = 0; x < 3; x++)
                 EXPECT_EQ(s.At(1 + x, 2 + y), TestColour(2 + x, 1 + y)) << x << "," << y;
         EXPECT_EQ(s.At(0, 2), 0u);
+        CPalette none; // a palette object without a palette is not selected
+        EXPECT_TRUE(DibDraw(s.Dc(), &dest, h, &src, &none));
     }
     {
         CSurface s(12, 8);

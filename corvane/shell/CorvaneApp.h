@@ -1,0 +1,48 @@
+// The application object of the style drawing program. Its constructor runs the reduced
+// start-up steps (the process ends with exit code 1 as soon as one fails) and prepares the
+// model and brush folders of the design folder; InitInstance checks the display and makes
+// the main frame; idle time belongs to the undo snapshots; at exit the snapshot files of
+// this process go.
+#pragma once
+#include "LibraryKind.h"
+#include "UserProfile.h"
+
+class CCorvaneApp : public CWinApp {
+public:
+    CCorvaneApp();
+
+    BOOL InitInstance() override;
+    BOOL OnIdle(LONG lCount) override;
+    int ExitInstance() override;
+    // Takes the library kind from the path while m_bKindFromPath is set, then opens.
+    CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override;
+
+    // The undo snapshot file of a serial number. Names carry the process id, so that two
+    // running programs never share or delete each other's files.
+    CString SnapshotPath(int nSerial) const;
+
+    // Browser memory of one library: the item selected last and its category, -1 for none.
+    struct BrowserMemory {
+        int m_nSelected;
+        int m_nCategory;
+    };
+
+    BOOL m_bThumbnailBrowser;
+    int m_nSnapshotSerial;
+    char m_szTempPath[MAX_PATH];
+    CString m_strNewTitle;
+    CUserProfile m_profile{loginStyleDrawing};
+    BOOL m_bNewFromClipboard;
+    BOOL m_bKindFromPath;
+    int m_nLibraryKind;
+    BOOL m_bNewFromScan;
+    // In the order design template, part, decoration, fabric, style.
+    BrowserMemory m_aBrowserMemory[5];
+
+protected:
+    afx_msg void OnAppAbout();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void DeleteSnapshotFiles() const;
+};

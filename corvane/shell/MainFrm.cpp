@@ -1,0 +1,156 @@
+#include "MainFrm.h"
+
+#include "CustomizeToolsDlg.h"
+#include "ScanLibrary.h"
+#include "resource.h"
+
+IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
+
+namespace {
+const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL, ID_INDICATOR_PROGRESS};
+const int kProgressPane = 4;
+const UINT kProgressId = 1;
+
+const DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
+} // namespace
+
+BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdate)
+    ON_COMMAND(ID_CUSTOMIZE_TOOLS, OnCustomizeTools)
+    ON_COMMAND(ID_SYSTEM_TOOLS, OnSystemTools)
+    ON_UPDATE_COMMAND_UI(ID_SYSTEM_TOOLS, OnUpdateSystemTools)
+    ON_COMMAND(ID_GET_INPUT_SOURCE, OnGetInputSource)
+    ON_UPDATE_COMMAND_UI(ID_GET_INPUT_SOURCE, OnUpdateGetInputSource)
+    ON_COMMAND(ID_CUT_MODE, OnCutMode)
+    ON_UPDATE_COMMAND_UI(ID_CUT_MODE, OnUpdateCutMode)
+    ON_COMMAND(ID_LINKAGE_GRID, OnLinkageGrid)
+    ON_UPDATE_COMMAND_UI(ID_LINKAGE_GRID, OnUpdateLinkageGrid)
+    ON_MESSAGE(WM_SETDRAWCOLOR, OnSetDrawColor)
+END_MESSAGE_MAP()
+
+CMainFrame::CMainFrame()
+    : m_ptStampSource(-1, -1), m_bStampSource(1),
+      m_hToolCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW))), m_nPenKind(0), m_nCurTool(-1), m_nNozzle(0), m_bCutMode(FALSE), m_bLinkageGrid(FALSE), m_nNewWidth(500), m_nNewHeight(500),
+      m_nNewUnit(0), m_fTopEdge(1.0f), m_fLeftEdge(1.0f), m_nEdgeMode(0), m_nPrintMode(0), m_dPrintScale(1.0),
+      m_crBackground(0xFFFFFF), m_crForeground(0x000000), m_pActiveView(nullptr), m_pStampView(nullptr),
+      m_strImageExt("*.bmp"), m_nImageFilter(0), m_bToolBoxLifted(FALSE)
+{
+}
+
+CPoint CMainFrame::ToolBoxHome()
+{
+    return CPoint(4, 2 * GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENUSIZE) +
+                         GetSystemMetrics(SM_CYSMCAPTION));
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    m_wndMdiClient.LoadPicture(IDB_MDI_BACKGROUND);
+    m_wndMdiClient.SubclassWindow(m_hWndMDIClient);
+    DragAcceptFiles();
+    if (!CreateBars())
+        return -1;
+    EnableDocking(CBRS_ALIGN_ANY);
+    FloatControlBar(&m_wndToolBox, ToolBoxHome());
+    CRect rc(0, 0, 0, 0);
+    if (!m_wndProgress.Create(WS_CHILD | WS_VISIBLE | PBS_SMOOTH, rc, &m_wndStatusBar, kProgressId))
+        return -1;
+    m_wndProgress.SetStep(1);
+    PlaceProgress();
+    return 0;
+}
+
+BOOL CMainFrame::CreateBars()
+{
+    if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, kBarStyle) || !m_wndToolBar.LoadToolBar(IDR_MAINFRAME))
+        return FALSE;
+    if (!m_wndGridBar.CreateEx(this, TBSTYLE_FLAT, kBarStyle) || !m_wndGridBar.LoadToolBar(IDR_GRIDBAR))
+        return FALSE;
+    if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators, _countof(kIndicators)))
+        return FALSE;
+    if (!m_wndReBar.Create(this) || !m_wndReBar.AddBar(&m_wndToolBar) || !m_wndReBar.AddBar(&m_wndGridBar))
+        return FALSE;
+    UINT aIDs[kToolBoxTools];
+    for (int i = 0; i < kToolBoxTools; i++)
+        aIDs[i] = g_aToolBoxTools[i].m_nID;
+    m_wndToolBox.m_nColumns = 3;
+    if (!m_wndToolBox.Create(this, "Toolbox", aIDs, kToolBoxTools, IDB_TOOLBOX, FALSE,
+                             WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY))
+        return FALSE;
+    m_wndToolBox.EnableDocking(0);
+    return TRUE;
+}
+
+void CMainFrame::PlaceProgress()
+{
+    if (m_wndProgress.m_hWnd == nullptr || m_wndStatusBar.m_hWnd == nullptr)
+        return;
+    CRect rc;
+    m_wndStatusBar.GetItemRect(kProgressPane, &rc);
+    m_wndProgress.MoveWindow(&rc);
+}
+
+void CMainFrame::OnSize(UINT nType, int cx, int cy)
+{
+    CMDIFrameWnd::OnSize(nType, cx, cy);
+    PlaceProgress();
+}
+
+LRESULT CMainFrame::OnIdleUpdate(WPARAM wParam, LPARAM lParam)
+{
+    // The toolbox floats from before the frame is shown. Under Wine without a window
+    // manager the frame's window, mapped later, can end up over it; shown again once the
+    // start-up's events are handled, it lies above its frame as Windows keeps owned windows.
+    if (!m_bToolBoxLifted && IsWindowVisible()) {
+        m_bToolBoxLifted = TRUE;
+        CFrameWnd* pMini = m_wndToolBox.GetParentFrame();
+        if (m_wndToolBox.IsFloating() && pMini->IsWindowVisible()) {
+            pMini->ShowWindow(SW_HIDE);
+            pMini->ShowWindow(SW_SHOWNA);
+        }
+    }
+    return CMDIFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
+}
+
+void CMainFrame::OnCustomizeTools()
+{
+    for (int i = 0; i < kToolBoxTools && i < m_wndToolBox.m_nButtons; i++)
+        m_wndToolBox.m_pTools[(size_t)i].m_pszName = g_aToolBoxTools[i].m_pszName;
+    CCustomizeToolsDlg dlg(&m_wndToolBox, 1, this);
+    dlg.DoModal();
+}
+
+void CMainFrame::OnSystemTools()
+{
+    BOOL bShow = !m_wndToolBox.IsWindowVisible();
+    ShowControlBar(&m_wndToolBox, bShow, FALSE);
+    if (CFrameWnd* pFrame = m_wndToolBox.GetParentFrame())
+        pFrame->RecalcLayout();
+}
+
+void CMainFrame::OnUpdateSystemTools(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_wndToolBox.IsWindowVisible()); }
+
+void CMainFrame::OnGetInputSource() { CScanLibrary::Get().SelectImageSource(m_hWnd); }
+
+void CMainFrame::OnUpdateGetInputSource(CCmdUI* pCmdUI) { pCmdUI->Enable(CScanLibrary::Get().IsAvailable()); }
+
+void CMainFrame::OnCutMode() { m_bCutMode = !m_bCutMode; }
+
+void CMainFrame::OnUpdateCutMode(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bCutMode); }
+
+void CMainFrame::OnLinkageGrid() { m_bLinkageGrid = !m_bLinkageGrid; }
+
+void CMainFrame::OnUpdateLinkageGrid(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bLinkageGrid); }
+
+LRESULT CMainFrame::OnSetDrawColor(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != 0)
+        m_crForeground = (COLORREF)lParam;
+    else
+        m_crBackground = (COLORREF)lParam;
+    return lParam;
+}

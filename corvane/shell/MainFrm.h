@@ -1,0 +1,69 @@
+// The main frame of the style drawing program: two toolbars in a rebar, the status bar
+// with its progress control, the floating toolbox, the subclassed MDI client, and the
+// state that every style view shares (current tool, colours, switches, print settings).
+#pragma once
+#include "CorvaneMessages.h"
+#include "MdiClientBg.h"
+#include "ToolBox.h"
+
+class CCorvaneView;
+
+class CMainFrame : public CMDIFrameWnd {
+    DECLARE_DYNAMIC(CMainFrame)
+public:
+    CMainFrame();
+
+    CToolBox m_wndToolBox;
+    CStatusBar m_wndStatusBar;
+    CProgressCtrl m_wndProgress;
+    CPoint m_ptStampSource;
+    BOOL m_bStampSource;
+    HCURSOR m_hToolCursor;
+    int m_nPenKind;
+    int m_nCurTool; // DrawTool, -1 for none
+    int m_nNozzle;
+    BOOL m_bCutMode;
+    BOOL m_bLinkageGrid;
+    int m_nNewWidth;
+    int m_nNewHeight;
+    int m_nNewUnit;
+    float m_fTopEdge;
+    float m_fLeftEdge;
+    int m_nEdgeMode;
+    int m_nPrintMode;
+    double m_dPrintScale;
+    COLORREF m_crBackground;
+    COLORREF m_crForeground;
+    CCorvaneView* m_pActiveView;
+    CCorvaneView* m_pStampView;
+    CToolBar m_wndToolBar;
+    CToolBar m_wndGridBar;
+    CReBar m_wndReBar;
+    CString m_strImageExt;
+    int m_nImageFilter;
+    CMdiClientBg m_wndMdiClient;
+
+    // The screen point the toolbox floats at: below the frame's caption and menu.
+    static CPoint ToolBoxHome();
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg LRESULT OnIdleUpdate(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnCustomizeTools();
+    afx_msg void OnSystemTools();
+    afx_msg void OnUpdateSystemTools(CCmdUI* pCmdUI);
+    afx_msg void OnGetInputSource();
+    afx_msg void OnUpdateGetInputSource(CCmdUI* pCmdUI);
+    afx_msg void OnCutMode();
+    afx_msg void OnUpdateCutMode(CCmdUI* pCmdUI);
+    afx_msg void OnLinkageGrid();
+    afx_msg void OnUpdateLinkageGrid(CCmdUI* pCmdUI);
+    afx_msg LRESULT OnSetDrawColor(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL CreateBars();
+    void PlaceProgress();
+    BOOL m_bToolBoxLifted;
+};

@@ -1,0 +1,36 @@
+#include "ToolBoxTools.h"
+
+#include "resource.h"
+
+const ToolBoxTool g_aToolBoxTools[kToolBoxTools] = {
+    {"The adjustment floats the object", ID_TOOL_FLOATING},
+    {"Rectangle area", ID_TOOL_RECT_AREA},
+    {"Irregular district", ID_TOOL_IRREGULAR_AREA},
+    {"Check to seek the district", ID_TOOL_SEARCH_AREA},
+    {"Rubber", ID_TOOL_RUBBER},
+    {"Pencil", ID_TOOL_PENCIL},
+    {"Paintbrush", ID_TOOL_BRUSH},
+    {"Michael's pen", ID_TOOL_MARKER},
+    {"Spray the gun", ID_TOOL_AIRBRUSH},
+    {"Straight line", ID_TOOL_LINE},
+    {"Arc", ID_TOOL_ARC},
+    {"Curve", ID_TOOL_CURVE},
+    {"Rectangle", ID_TOOL_RECTANGLE},
+    {"Oval", ID_TOOL_ELLIPSE},
+    {"Dropper", ID_PICK_COLOR},
+    {"Smear over", ID_TOOL_SMUDGE},
+    {"Stamp", ID_TOOL_STAMP},
+    {"Fill Colors", ID_TOOL_FILL_TWO_COLORS},
+    {"The replacement specifies the color", ID_TOOL_REPLACE_COLOR},
+    {"Reduce the thin tool", ID_TOOL_FADE_OUT},
+    {"Deepen the tool", ID_TOOL_FADE_IN},
+    {"Change outline", ID_TOOL_MODIFY_EDGE},
+    {"Current mesh of choice", ID_TOOL_SELECT_GRID},
+    {"Delineation", ID_TOOL_DRAW_BORDER},
+    {"Adjust the outline point", ID_ADJUST_FIGURE},
+    {"Incorporative public side", ID_TOOL_UNITE_BORDER},
+    {"Revolve part of meshs", ID_TOOL_ROTATE_GRID},
+    {"The partition revolves the mesh", ID_TOOL_DIVIDE_ROTATE},
+    {"Char", ID_TOOL_CHARACTER},
+    {"Zoom Images", ID_TOOL_ZOOM},
+};

@@ -1,0 +1,153 @@
+// Resource and command numbers of the style drawing program. Included by the resource
+// script as well as the code: plain defines only. The class library's standard ids are in
+// fwresid.h.
+#pragma once
+#include "fwresid.h"
+
+// ---- resources
+#define IDD_ABOUTBOX 100
+#define IDD_CUSTOMIZE_TOOLS 101
+#define IDR_MAINFRAME 128        // frame menu, accelerators, icon, toolbar
+#define IDR_STYLETYPE 129        // menu, icon and strings of a style window
+#define IDB_TOOLBOX 132          // the toolbox's button images, one per tool
+#define IDB_TOOLBOX_LIST 133     // the image of a toolbox in the Customize Tools list
+#define IDR_GRIDBAR 250
+#define IDB_MDI_BACKGROUND 269
+#define IDI_ABOUT 288
+
+// ---- controls of the Customize Tools dialog
+#define IDC_APPLY 3
+#define IDC_ADD_ALL 1083
+#define IDC_DELETE_ALL 1086
+#define IDC_ADD_PARTLY 1089
+#define IDC_DELETE_PARTLY 1090
+#define IDC_TOOL_LIST 1096
+#define IDC_SHOWN_LIST 1098
+#define IDC_TOOLBOX_LIST 1101
+#define IDC_ALL_TOOLBOXES_LIST 1102
+#define IDC_COLUMNS 1106
+
+// ---- commands of the program
+#define ID_PICK_COLOR 5
+#define ID_EDIT_DELETE 1171
+#define ID_CUSTOMIZE_TOOLS 32772
+#define ID_ADJUST_PARAMETERS 32773
+#define ID_SYSTEM_TOOLS 32774
+#define ID_PALETTE 32775
+#define ID_SET_GRID_SIZE 32780
+#define ID_FABRIC_CHOICE 32786
+#define ID_SAVE_GRID 32789
+#define ID_SHOW_GRID 32791
+#define ID_SHOW_OUTLINE 32797
+#define ID_ADJUST_HORIZONTAL 32808
+#define ID_ADJUST_VERTICAL 32809
+#define ID_ADJUST_BOTH 32810
+#define ID_GLIDE_VERTICAL 32811
+#define ID_GLIDE_HORIZONTAL 32812
+#define ID_INSERT_HORIZONTAL 32813
+#define ID_INSERT_VERTICAL 32814
+#define ID_ADJUST_FIGURE 32815
+#define ID_DELETE_HORIZONTAL 32816
+#define ID_DELETE_VERTICAL 32817
+#define ID_PLOT_SETTINGS 32853
+#define ID_COLOR_MANAGEMENT 32855
+#define ID_ROTATE_ARBITRARY 32856
+#define ID_GET_INPUT_SOURCE 32857
+#define ID_SCANNING_INPUT 32858
+#define ID_RESIZE_STYLE 32859
+#define ID_RESUME_ORIGINAL 32860
+#define ID_BRIGHTNESS 32862
+#define ID_HIGHLIGHT 32864
+#define ID_MIDTONES 32865
+#define ID_SHADOWS 32866
+#define ID_REDS 32867
+#define ID_GREENS 32868
+#define ID_BLUES 32869
+#define ID_INVERT 32872
+#define ID_TONALITY 32877
+#define ID_OPEN_FABRIC 32878
+#define ID_OPEN_PARTS 32879
+#define ID_OPEN_DECORATIONS 32880
+#define ID_SELECT_ALL 32881
+#define ID_REVERSE_SELECT 32882
+#define ID_READ_IMAGE_FILE 32883
+#define ID_CLOSE_PARTS 32884
+#define ID_CLOSE_DECORATIONS 32885
+#define ID_CLOSE_FABRIC 32886
+#define ID_SAVE_FABRIC 32887
+#define ID_SAVE_AS_FABRIC 32888
+#define ID_SAVE_PARTS 32889
+#define ID_SAVE_AS_PARTS 32890
+#define ID_SAVE_DECORATIONS 32891
+#define ID_SAVE_AS_DECORATIONS 32892
+#define ID_CLOSE_STYLE 32893
+#define ID_SAVE_STYLE 32894
+#define ID_SAVE_AS_STYLE 32895
+#define ID_CUT_MODE 32898
+#define ID_LINKAGE_GRID 32901
+#define ID_READ_GRID 32902
+#define ID_CONTRAST 32914
+#define ID_GRAYSCALE 32915
+#define ID_SATURATION 32916
+#define ID_GRAY_WHITE 32917
+#define ID_ROTATE_90CW 32919
+#define ID_ROTATE_180 32921
+#define ID_RGB_CHANNEL 32922
+#define ID_FLIP_HORIZONTAL 32923
+#define ID_FLIP_VERTICAL 32924
+#define ID_BLUR 32925
+#define ID_YAWP 32926
+#define ID_SHARPEN 32927
+#define ID_CHECK_EDGES 32928
+#define ID_CHECK_HORIZONTAL_EDGES 32929
+#define ID_CHECK_VERTICAL_EDGES 32930
+#define ID_NEW_FROM_CLIPBOARD 32931
+#define ID_ROTATE_90CCW 32934
+#define ID_FABRIC_DESIGN 32935
+#define ID_CUT_EDGES 32936
+#define ID_OPEN_TEMPLATE 32945
+#define ID_CLOSE_TEMPLATE 32946
+#define ID_SAVE_TEMPLATE 32947
+#define ID_SAVE_AS_TEMPLATE 32948
+#define ID_INSERT_TEMPLATE 32949
+#define ID_DELETE_TEMPLATE 32950
+#define ID_SHARPEN_MORE 32951
+#define ID_SAVE_IMAGE_FILE 32954
+
+// Tool commands (the toolbox buttons and the grid bar).
+#define ID_TOOL_PENCIL 61210
+#define ID_TOOL_FLOATING 61212
+#define ID_TOOL_AIRBRUSH 61214
+#define ID_TOOL_BRUSH 61216
+#define ID_TOOL_MARKER 61221
+#define ID_TOOL_ZOOM 61223
+#define ID_TOOL_SMUDGE 61225
+#define ID_TOOL_STAMP 61227
+#define ID_TOOL_LINE 61232
+#define ID_TOOL_ARC 61235
+#define ID_TOOL_CURVE 61237
+#define ID_TOOL_RECTANGLE 61239
+#define ID_TOOL_ELLIPSE 61243
+#define ID_TOOL_REPLACE_COLOR 61246
+#define ID_TOOL_FILL_TWO_COLORS 61248
+#define ID_TOOL_DRAW_BORDER 61251
+#define ID_TOOL_SELECT_GRID 61253
+#define ID_TOOL_ROTATE_GRID 61256
+#define ID_TOOL_UNITE_BORDER 61258
+#define ID_TOOL_MODIFY_EDGE 61259
+#define ID_TOOL_IRREGULAR_AREA 61260
+#define ID_TOOL_RECT_AREA 61262
+#define ID_TOOL_SEARCH_AREA 61264
+#define ID_TOOL_CHARACTER 61268
+#define ID_TOOL_DIVIDE_ROTATE 61447
+#define ID_TOOL_FADE_OUT 61450
+#define ID_TOOL_FADE_IN 61451
+#define ID_TOOL_RUBBER 61452
+
+// The status pane that hosts the progress control.
+#define ID_INDICATOR_PROGRESS 61449
+
+
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
