@@ -419,7 +419,8 @@ void CFile::SetStatus(LPCTSTR lpszFileName, const CFileStatus& status)
     if (attr == INVALID_FILE_ATTRIBUTES)
         CFileException::ThrowOsError((LONG)GetLastError(), lpszFileName);
     if (status.m_mtime.GetTime() != 0) {
-        HANDLE h = CreateFileW(w.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+        // Times need no more access than this, which a read-only file still grants.
+        HANDLE h = CreateFileW(w.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                FILE_FLAG_BACKUP_SEMANTICS, nullptr);
         if (h == INVALID_HANDLE_VALUE)
             CFileException::ThrowOsError((LONG)GetLastError(), lpszFileName);

@@ -10,9 +10,23 @@ static const int kShapesCountAt = 28;
 static const int kUnifontCountAt = 25;
 static const int kBigCountAt = 27;
 
+typedef std::map<int, int> CodeIndex;
+typedef std::vector<unsigned char> FontBytes;
+
+static std::shared_ptr<const CodeIndex> SharedIndex(CodeIndex index)
+{
+    return std::make_shared<const CodeIndex>(std::move(index));
+}
+
+static std::shared_ptr<const FontBytes> SharedBytes(FontBytes bytes)
+{
+    return std::make_shared<const FontBytes>(std::move(bytes));
+}
+
 CShxFont::CShxFont()
     : m_nBigAbove(0), m_nBigBelow(0), m_nBigKind(kindNone), m_nBaseAbove(0), m_nBaseBelow(0), m_nBaseKind(kindNone),
-      m_nBaseLongest(0), m_nBigLongest(0), m_dGlyphScale(1.0), m_format(0, 0)
+      m_pBaseIndex(SharedIndex(CodeIndex())), m_pBigIndex(m_pBaseIndex), m_nBaseLongest(0), m_nBigLongest(0),
+      m_dGlyphScale(1.0), m_format(0, 0), m_pBaseBytes(SharedBytes(FontBytes())), m_pBigBytes(m_pBaseBytes)
 {
 }
 
@@ -27,14 +41,14 @@ void CShxFont::ClearSlot(int nSlot)
     m_dGlyphScale = 1.0;
     if (nSlot == slotBase) {
         m_nBaseAbove = m_nBaseBelow = m_nBaseLongest = 0;
-        m_mapBaseIndex.clear();
+        m_pBaseIndex = SharedIndex(CodeIndex());
         m_strBasePath.clear();
-        m_baseBytes.clear();
+        m_pBaseBytes = SharedBytes(FontBytes());
     } else {
         m_nBigAbove = m_nBigBelow = m_nBigLongest = 0;
-        m_mapBigIndex.clear();
+        m_pBigIndex = SharedIndex(CodeIndex());
         m_strBigPath.clear();
-        m_bigBytes.clear();
+        m_pBigBytes = SharedBytes(FontBytes());
     }
 }
 
@@ -119,13 +133,13 @@ bool CShxFont::LoadFromMemory(const char* path, std::vector<unsigned char> bytes
     if (bBase) {
         ClearSlot(slotBase);
         m_strBasePath = path;
-        m_baseBytes = std::move(bytes);
+        m_pBaseBytes = SharedBytes(std::move(bytes));
         bLoaded = m_nBaseKind == kindShapes ? LoadShapesFile() : LoadUnifont();
         nSlot = slotBase;
     } else {
         ClearSlot(slotBig);
         m_strBigPath = path;
-        m_bigBytes = std::move(bytes);
+        m_pBigBytes = SharedBytes(std::move(bytes));
         bLoaded = LoadBigFont();
         nSlot = slotBig;
     }
@@ -134,11 +148,34 @@ bool CShxFont::LoadFromMemory(const char* path, std::vector<unsigned char> bytes
     return bLoaded;
 }
 
+void CShxFont::AdoptLoad(const CShxFont& loaded)
+{
+    m_nBaseKind = loaded.m_nBaseKind;
+    m_nBigKind = loaded.m_nBigKind;
+    if (loaded.m_nBaseKind != kindNone) {
+        m_dGlyphScale = 1.0;
+        m_nBaseAbove = loaded.m_nBaseAbove;
+        m_nBaseBelow = loaded.m_nBaseBelow;
+        m_nBaseLongest = loaded.m_nBaseLongest;
+        m_pBaseIndex = loaded.m_pBaseIndex;
+        m_strBasePath = loaded.m_strBasePath;
+        m_pBaseBytes = loaded.m_pBaseBytes;
+    } else if (loaded.m_nBigKind == kindBig) {
+        m_dGlyphScale = 1.0;
+        m_nBigAbove = loaded.m_nBigAbove;
+        m_nBigBelow = loaded.m_nBigBelow;
+        m_nBigLongest = loaded.m_nBigLongest;
+        m_pBigIndex = loaded.m_pBigIndex;
+        m_strBigPath = loaded.m_strBigPath;
+        m_pBigBytes = loaded.m_pBigBytes;
+    }
+}
+
 // The recognition tests have passed on these bytes, so the font-information record is there.
 
 bool CShxFont::LoadShapesFile()
 {
-    CShxByteReader in(m_baseBytes.data(), m_baseBytes.size());
+    CShxByteReader in(m_pBaseBytes->data(), m_pBaseBytes->size());
     in.Seek(kShapesCountAt);
     int n = 0, code = 0, len0 = 0;
     FontInfo info = {0, 0, 0};
@@ -152,23 +189,26 @@ bool CShxFont::LoadShapesFile()
     m_nBaseBelow = info.below;
     uint64_t offset = firstDefinition + (unsigned)len0;
     in.Seek(kShapesCountAt + 6);
-    for (int k = 1; k < n; ++k) {
+    CodeIndex index;
+    bool ok = true;
+    for (int k = 1; k < n && ok; ++k) {
         int len;
-        if (!in.ReadU16(code) || !in.ReadU16(len))
-            return false;
+        ok = in.ReadU16(code) && in.ReadU16(len);
         // Offsets that no longer fit the index's int point past any file we accept.
-        if (code < 256 && offset <= 0x7FFFFFFF) {
-            m_mapBaseIndex[code] = (int)offset;
+        if (ok && code < 256 && offset <= 0x7FFFFFFF) {
+            index[code] = (int)offset;
             m_nBaseLongest = std::max(m_nBaseLongest, len);
         }
-        offset += (unsigned)len;
+        if (ok)
+            offset += (unsigned)len;
     }
-    return true;
+    m_pBaseIndex = SharedIndex(std::move(index));
+    return ok;
 }
 
 bool CShxFont::LoadUnifont()
 {
-    CShxByteReader in(m_baseBytes.data(), m_baseBytes.size());
+    CShxByteReader in(m_pBaseBytes->data(), m_pBaseBytes->size());
     in.Seek(kUnifontCountAt);
     int n = 0, hi = 0, infoLength = 0;
     FontInfo info = {0, 0, 0};
@@ -179,23 +219,26 @@ bool CShxFont::LoadUnifont()
     m_nBaseAbove = info.above;
     m_nBaseBelow = info.below;
     uint64_t offset = 31u + (unsigned)infoLength;
-    for (int k = 1; k < n; ++k) {
+    CodeIndex index;
+    bool ok = true;
+    for (int k = 1; k < n && ok; ++k) {
         int code, len;
         in.Seek(offset);
-        if (!in.ReadU16(code) || !in.ReadU16(len))
-            return false;
-        if (code < 256) {
-            m_mapBaseIndex[code] = (int)(offset + 4);
+        ok = in.ReadU16(code) && in.ReadU16(len);
+        if (ok && code < 256) {
+            index[code] = (int)(offset + 4);
             m_nBaseLongest = std::max(m_nBaseLongest, len);
         }
-        offset += 4u + (unsigned)len;
+        if (ok)
+            offset += 4u + (unsigned)len;
     }
-    return true;
+    m_pBaseIndex = SharedIndex(std::move(index));
+    return ok;
 }
 
 bool CShxFont::ReadBigFontIndex()
 {
-    CShxByteReader in(m_bigBytes.data(), m_bigBytes.size());
+    CShxByteReader in(m_pBigBytes->data(), m_pBigBytes->size());
     in.Seek(kBigCountAt);
     int n = 0, r = 0, code, len;
     int32_t offset = 0;
@@ -211,13 +254,17 @@ bool CShxFont::ReadBigFontIndex()
     m_nBigAbove = info.above != 0 ? info.above : 8;
     m_nBigBelow = info.below;
     in.Seek(firstEntry + 8);
-    for (int k = 1; k < n; ++k) {
-        if (!in.ReadU16(code) || !in.ReadU16(len) || !in.ReadI32(offset))
-            return false;
-        m_mapBigIndex[code] = offset;
-        m_nBigLongest = std::max(m_nBigLongest, len);
+    CodeIndex index;
+    bool ok = true;
+    for (int k = 1; k < n && ok; ++k) {
+        ok = in.ReadU16(code) && in.ReadU16(len) && in.ReadI32(offset);
+        if (ok) {
+            index[code] = offset;
+            m_nBigLongest = std::max(m_nBigLongest, len);
+        }
     }
-    return true;
+    m_pBigIndex = SharedIndex(std::move(index));
+    return ok;
 }
 
 // ---- glyphs
@@ -228,8 +275,8 @@ bool CShxFont::BuildGlyph(int nCode, int nCodeKind, CShxGroup& group)
 {
     m_dGlyphScale = 1.0;
     const bool bBase = nCodeKind == codeBase;
-    const std::map<int, int>& index = bBase ? m_mapBaseIndex : m_mapBigIndex;
-    const std::vector<unsigned char>& file = bBase ? m_baseBytes : m_bigBytes;
+    const CodeIndex& index = bBase ? *m_pBaseIndex : *m_pBigIndex;
+    const FontBytes& file = bBase ? *m_pBaseBytes : *m_pBigBytes;
     const size_t nLongest = (size_t)(bBase ? m_nBaseLongest : m_nBigLongest);
     auto it = index.find(nCode);
     if (it == index.end())

@@ -8,6 +8,7 @@
 #include "Vertex.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,16 @@ public:
     CShxFont(const CShxFont&) = delete;
     CShxFont& operator=(const CShxFont&) = delete;
 
-    // Reads the file and hands it to LoadFromMemory.
+    // Reads the file and hands it to LoadFromMemory. A file is read and indexed once per
+    // process while its size and time stay the same (ShxFontFile.cpp).
     bool Load(const char* path, int* pLoadedSlot);
     // Recognises and indexes a font held in memory as if read from path. pLoadedSlot, when
     // given, ends as the slot filled (2 base, 1 big); after a failure 2 when only the base
     // kind was recognised, 3 when both were, else 1.
     bool LoadFromMemory(const char* path, std::vector<unsigned char> bytes, int* pLoadedSlot);
+    // What one LoadFromMemory did to a fresh engine, done here: both kinds, and the slot it
+    // filled, whose bytes and index are then shared with that engine.
+    void AdoptLoad(const CShxFont& loaded);
 
     void ClearSlot(int nSlot);
     void SetFormat(const _FontDispPurpoAdjParam& format) { m_format = format; }
@@ -52,14 +57,30 @@ public:
     // to the slot's longest definition length; bytes beyond it count as 0.
     void RunShapeBytes(CShxGroup& group, int nCodeKind, const unsigned char* pDefinition);
 
+    // Layout of whole texts into group (ShxLayout.cpp), through the process-wide formats and
+    // glyph start list. LayoutText fits the format's text into its rectangle, then scales and
+    // rotates it; -1, drawing nothing, while another LayoutText runs, else 0. The two placing
+    // forms draw for a device whose y axis points down, at 50 units per font height.
+    int LayoutText(_FontDispPurpoAdjParam format, CShxGroup& group);
+    void PlaceText(const char* text, CShxGroup& group);
+    void PlaceTextRotateFirst(const char* text, CShxGroup& group);
+    void FitToRect(const _FontDispPurpoAdjParam& format, CShxGroup& group);
+    // Scales the text about the reference corner onto the current format's first corner by the
+    // current format's factor.
+    void ApplyScale(CShxGroup& group);
+    // Rotates the text about its lower-left ink corner by minus the current format's angle.
+    void RotateText(CShxGroup& group);
+    // Moves the text by the engine's format position.
+    void MoveToPosition(CShxGroup& group);
+
     int GetBigAbove() const { return m_nBigAbove; }
     int GetBigKind() const { return m_nBigKind; }
     int GetBaseAbove() const { return m_nBaseAbove; }
     int GetBaseBelow() const { return m_nBaseBelow; }
     int GetBaseKind() const { return m_nBaseKind; }
     int GetBaseLongest() const { return m_nBaseLongest; }
-    const std::map<int, int>& GetBaseIndex() const { return m_mapBaseIndex; }
-    const std::map<int, int>& GetBigIndex() const { return m_mapBigIndex; }
+    const std::map<int, int>& GetBaseIndex() const { return *m_pBaseIndex; }
+    const std::map<int, int>& GetBigIndex() const { return *m_pBigIndex; }
     const std::string& GetBasePath() const { return m_strBasePath; }
     const std::string& GetBigPath() const { return m_strBigPath; }
     double GetGlyphScale() const { return m_dGlyphScale; }
@@ -86,6 +107,12 @@ private:
     bool LoadBigFont() { return ReadBigFontIndex(); }
     bool ReadBigFontIndex();
     bool BuildGlyph(int nCode, int nCodeKind, CShxGroup& group);
+    // Draws the text's characters side by side, gap units between their inks, and rebuilds
+    // the glyph start list.
+    void PlaceGlyphs(const char* text, double dGap, CShxGroup& group);
+    // The placing forms' common start: glyphs 0.15 apart, 50 units high, mirrored, moved to
+    // the engine's format position.
+    void PlaceAtPosition(const char* text, CShxGroup& group);
 
     int m_nBigAbove;
     int m_nBigBelow;
@@ -93,8 +120,9 @@ private:
     int m_nBaseAbove;
     int m_nBaseBelow;
     int m_nBaseKind;
-    std::map<int, int> m_mapBaseIndex;
-    std::map<int, int> m_mapBigIndex;
+    // Never null; shared with other engines that loaded the same file.
+    std::shared_ptr<const std::map<int, int>> m_pBaseIndex;
+    std::shared_ptr<const std::map<int, int>> m_pBigIndex;
     int m_nBaseLongest;
     int m_nBigLongest;
     std::string m_strBasePath;
@@ -102,9 +130,9 @@ private:
     double m_dGlyphScale;
     _FontDispPurpoAdjParam m_format;
 
-    // The loaded files, read once at Load.
-    std::vector<unsigned char> m_baseBytes;
-    std::vector<unsigned char> m_bigBytes;
+    // The loaded files' bytes, never null.
+    std::shared_ptr<const std::vector<unsigned char>> m_pBaseBytes;
+    std::shared_ptr<const std::vector<unsigned char>> m_pBigBytes;
     // Kept per engine rather than process-wide, so engines do not disturb each other.
     CShxPoint m_ptCurrent;
     CShxPoint m_ptSaved;

@@ -1,17 +1,79 @@
 // Reading a font file for CShxFont::Load: the path is GBK and reaches Windows through the
-// class library.
+// class library. Every text export builds a new engine and loads its two fonts, so a file is
+// read and indexed once per process and shared while its size and time stay the same.
 #include "ShxFont.h"
 
 #include "fw.h"
 
+#include <deque>
+
+namespace {
+
+struct CFontStamp {
+    ULONGLONG size = 0;
+    ULONGLONG written = 0;
+    bool operator==(const CFontStamp& o) const { return size == o.size && written == o.written; }
+};
+
+struct CLoadedFont {
+    std::string path;
+    CFontStamp stamp;
+    bool loaded;
+    int slot;
+    std::shared_ptr<const CShxFont> font;
+};
+
+// A handful of fonts are in use at a time; the oldest goes first.
+const size_t kCachedFonts = 8;
+
+std::deque<CLoadedFont>& Cache()
+{
+    static std::deque<CLoadedFont> cache;
+    return cache;
+}
+
+// False for what is not a readable font file: missing, a folder, or too large.
+bool StampOf(const char* path, CFontStamp& stamp)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExW(AfxGbkToWide(path).c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    stamp.size = ((ULONGLONG)data.nFileSizeHigh << 32) | data.nFileSizeLow;
+    stamp.written = ((ULONGLONG)data.ftLastWriteTime.dwHighDateTime << 32) | data.ftLastWriteTime.dwLowDateTime;
+    return stamp.size <= CShxFont::kMaxFontFileBytes;
+}
+
+} // namespace
+
 bool CShxFont::Load(const char* path, int* pLoadedSlot)
 {
-    std::vector<unsigned char> bytes;
-    CFileStatus status;
+    CFontStamp stamp;
     std::string data;
     // An unreadable or oversized file is recognised as nothing, like a missing one.
-    if (path != nullptr && CFile::GetStatus(path, status) && !(status.m_attribute & CFile::directory) &&
-        status.m_size <= kMaxFontFileBytes && AfxReadWholeFile(path, data))
-        bytes.assign(data.begin(), data.end());
-    return LoadFromMemory(path, std::move(bytes), pLoadedSlot);
+    if (path == nullptr || !StampOf(path, stamp))
+        return LoadFromMemory(path, std::vector<unsigned char>(), pLoadedSlot);
+    std::deque<CLoadedFont>& cache = Cache();
+    auto it = cache.begin();
+    while (it != cache.end() && it->path != path)
+        ++it;
+    if (it != cache.end() && !(it->stamp == stamp)) {
+        cache.erase(it);
+        it = cache.end();
+    }
+    if (it == cache.end()) {
+        if (!AfxReadWholeFile(path, data))
+            return LoadFromMemory(path, std::vector<unsigned char>(), pLoadedSlot);
+        auto font = std::make_shared<CShxFont>();
+        int nSlot = 0;
+        const bool bLoaded = font->LoadFromMemory(path, std::vector<unsigned char>(data.begin(), data.end()), &nSlot);
+        if (cache.size() >= kCachedFonts)
+            cache.pop_front();
+        cache.push_back(CLoadedFont{path, stamp, bLoaded, nSlot, font});
+        it = cache.end() - 1;
+    }
+    AdoptLoad(*it->font);
+    if (pLoadedSlot != nullptr)
+        *pLoadedSlot = it->slot;
+    return it->loaded;
 }

@@ -12,3 +12,8 @@ extern _FontDispPurpoAdjParam g_fmtCurrent;
 extern _FontDispPurpoAdjParam g_fmtReference;
 // Where EmitPoints writes; owned by the library's application object, null until it exists.
 extern CSArray<Vertex>* g_pVertexList;
+// Entity-index boundaries between the characters of the last layout: 0, then the group's
+// entity count after each character that added entities.
+extern CSArray<int> g_glyphStarts;
+// Set while CShxFont::LayoutText runs; a nested call is refused.
+extern bool g_bLayoutBusy;

@@ -133,6 +133,30 @@ TEST(CFile, StatusOfFilesAndFolders)
     EXPECT_FALSE(CFile::GetStatus("", st));
 }
 
+// A read-only file cannot be opened to set its time: its attributes must change first.
+TEST(CFile, SetStatusWritesBackTimeAndAttributesOfReadOnlyFiles)
+{
+    CTempFolder dir;
+    const CString f = dir / "f";
+    AfxTestWriteFile(f, "12345");
+    CFileStatus st;
+    ASSERT_TRUE(CFile::GetStatus(f, st));
+    const CTime when(2001, 2, 3, 4, 5, 6);
+    st.m_mtime = when;
+    st.m_attribute = CFile::readOnly;
+    CFile::SetStatus(f, st);
+    ASSERT_TRUE(CFile::GetStatus(f, st));
+    EXPECT_EQ(st.m_attribute & CFile::readOnly, CFile::readOnly);
+    EXPECT_EQ(st.m_mtime, when);
+
+    st.m_attribute = CFile::normal;
+    CFile::SetStatus(f, st);
+    ASSERT_TRUE(CFile::GetStatus(f, st));
+    EXPECT_EQ(st.m_attribute & CFile::readOnly, 0);
+    EXPECT_EQ(st.m_mtime, when);
+    EXPECT_TRUE(AfxDeleteFile(f));
+}
+
 TEST(CFile, RenameAndRemoveThrowOnFailure)
 {
     CTempFolder dir;

@@ -1,64 +1,14 @@
 // Entities drawn with GDI into a memory bitmap.
+#include "Canvas.h"
 #include "ShxDCPainter.h"
 #include "ShxFixtures.h"
 #include "ShxFont.h"
 
 #include <gtest/gtest.h>
 
-#include <windows.h>
-
 using namespace shxtest;
 
 namespace {
-
-// A 64 x 64 white top-down bitmap selected into a memory device context with a black pen.
-class CCanvas {
-public:
-    CCanvas()
-    {
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bi.bmiHeader.biWidth = kSize;
-        bi.bmiHeader.biHeight = -kSize;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        bi.bmiHeader.biCompression = BI_RGB;
-        m_hDC = CreateCompatibleDC(nullptr);
-        m_hBitmap = CreateDIBSection(m_hDC, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_pBits), nullptr, 0);
-        m_hOld = SelectObject(m_hDC, m_hBitmap);
-        PatBlt(m_hDC, 0, 0, kSize, kSize, WHITENESS);
-        SelectObject(m_hDC, GetStockObject(BLACK_PEN));
-    }
-    ~CCanvas()
-    {
-        SelectObject(m_hDC, m_hOld);
-        DeleteObject(m_hBitmap);
-        DeleteDC(m_hDC);
-    }
-    HDC Dc() const { return m_hDC; }
-    bool Ink(int x, int y) const
-    {
-        GdiFlush();
-        return (m_pBits[y * kSize + x] & 0xFFFFFF) == 0;
-    }
-    // Any ink within one pixel of (x, y): rasterisation may put a curve a pixel off.
-    bool InkNear(int x, int y) const
-    {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (Ink(x + dx, y + dy))
-                    return true;
-        return false;
-    }
-
-    static const int kSize = 64;
-
-private:
-    HDC m_hDC;
-    HBITMAP m_hBitmap;
-    HGDIOBJ m_hOld;
-    DWORD* m_pBits = nullptr;
-};
 
 TEST(DrawOnDC, PolylineDrawsEverySegment)
 {

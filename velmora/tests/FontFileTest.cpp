@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace shxtest;
 
 namespace {
@@ -31,6 +33,79 @@ TEST(FontFile, LoadsBothSlotsFromAChineseFolder)
     EXPECT_TRUE(font.DrawChar(0xB0A1, CShxFont::codeBig, group));
     EXPECT_TRUE(font.DrawChar('A', CShxFont::codeBase, group));
     EXPECT_EQ(Describe(group), "P 0,0 0.25,0; P 0,0 0,0.25");
+}
+
+FILETIME LastWrite(const CString& path)
+{
+    FILETIME ft = {};
+    HANDLE h = CreateFileW(AfxGbkToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    GetFileTime(h, nullptr, nullptr, &ft);
+    CloseHandle(h);
+    return ft;
+}
+
+void SetLastWrite(const CString& path, FILETIME ft)
+{
+    HANDLE h = CreateFileW(AfxGbkToWide(path).c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                           nullptr);
+    SetFileTime(h, nullptr, nullptr, &ft);
+    CloseHandle(h);
+}
+
+std::string Drawn(const CString& path)
+{
+    CShxFont font;
+    if (!font.Load(path, nullptr))
+        return "<not loaded>";
+    CShxGroup group;
+    font.DrawChar('A', CShxFont::codeBase, group);
+    return Describe(group);
+}
+
+// Every text export loads its fonts afresh: a file is read once while its size and time stay.
+TEST(FontFile, ReadAgainWhenItsSizeOrTimeChanges)
+{
+    CTempFolder temp;
+    const CString path = temp / "English.shx";
+    ASSERT_TRUE(AfxTestWriteFile(path, ShapesFile(4, 0, {{'A', Def({2, 1, 0x14, 0})}})));
+    const FILETIME written = LastWrite(path);
+    EXPECT_EQ(Drawn(path), "P 0,0 0,0.25");
+
+    // Other bytes of the same size under the same time: what was read stands.
+    ASSERT_TRUE(AfxTestWriteFile(path, ShapesFile(4, 0, {{'A', Def({2, 1, 0x10, 0})}})));
+    SetLastWrite(path, written);
+    EXPECT_EQ(Drawn(path), "P 0,0 0,0.25");
+
+    FILETIME later = written;
+    later.dwLowDateTime += 10000000;
+    if (later.dwLowDateTime < written.dwLowDateTime)
+        ++later.dwHighDateTime;
+    SetLastWrite(path, later);
+    EXPECT_EQ(Drawn(path), "P 0,0 0.25,0");
+
+    ASSERT_TRUE(AfxTestWriteFile(path, ShapesFile(4, 0, {{'A', Def({2, 1, 0x10, 0x14, 0})}})));
+    SetLastWrite(path, later);
+    EXPECT_EQ(Drawn(path), "P 0,0 0.25,0 0.25,0.25");
+
+    ASSERT_TRUE(AfxDeleteFile(path));
+    EXPECT_EQ(Drawn(path), "<not loaded>");
+}
+
+// Engines that loaded one file share its bytes; each keeps them as long as it lives.
+TEST(FontFile, EnginesSharingAFontOutliveEachOther)
+{
+    CTempFolder temp;
+    const CString path = temp / "English.shx";
+    ASSERT_TRUE(AfxTestWriteFile(path, ShapesFile(4, 0, {{'A', Def({2, 1, 0x14, 0})}})));
+    auto first = std::make_unique<CShxFont>();
+    CShxFont second;
+    ASSERT_TRUE(first->Load(path, nullptr));
+    ASSERT_TRUE(second.Load(path, nullptr));
+    EXPECT_EQ(&first->GetBaseIndex(), &second.GetBaseIndex());
+    first.reset();
+    CShxGroup group;
+    EXPECT_TRUE(second.DrawChar('A', CShxFont::codeBase, group));
+    EXPECT_EQ(Describe(group), "P 0,0 0,0.25");
 }
 
 TEST(FontFile, MissingFilesAndFoldersAreNoFont)

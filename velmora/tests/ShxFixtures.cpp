@@ -107,6 +107,24 @@ std::string BigFont(int above, int below, const std::vector<Glyph>& glyphs, int 
     return s;
 }
 
+std::string LayoutBaseFont()
+{
+    return ShapesFile(4, 0,
+                      {{'O', Def({2, 1, 0x20, 0x44, 0x28, 0x4C, 0})},
+                       {'I', Def({2, 1, 0x44, 0})},
+                       {'-', Def({2, 8, 0, 2, 1, 0x20, 0})},
+                       {'W', Def({2, 0x10, 1, 0x40, 0x44, 0})},
+                       {'C', Def({2, 1, 10, 4, 0x02, 0})},
+                       {' ', Def({2, 0x20, 0})},
+                       {0xB0, Def({2, 1, 0x10, 0x14, 0})},
+                       {'?', Def({2, 1, 0x22, 0})}});
+}
+
+std::string LayoutBigFont()
+{
+    return BigFont(4, 0, {{0xB0A1, Def({2, 1, 0x40, 0x44, 0x48, 0x4C, 0})}, {0xB040, Def({2, 1, 0x40, 0x44, 0})}});
+}
+
 std::vector<unsigned char> Bytes(const std::string& s) { return std::vector<unsigned char>(s.begin(), s.end()); }
 
 void PutU16(std::string& s, size_t at, int v)
@@ -133,6 +151,17 @@ std::string Num(double v)
     if (s == "-0")
         s = "0";
     return s;
+}
+
+std::string DescribePairs(const int* xs, const int* ys, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0)
+            out += i % 2 ? " " : "; ";
+        out += std::to_string(xs[i]) + "," + std::to_string(ys[i]);
+    }
+    return out;
 }
 
 static std::string Point(const Vertex& v) { return Num(v.x) + "," + Num(v.y); }

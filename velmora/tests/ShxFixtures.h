@@ -22,11 +22,20 @@ std::string BigFont(int above, int below, const std::vector<Glyph>& glyphs, int 
 
 std::vector<unsigned char> Bytes(const std::string& s);
 
+// The layout fonts, 4 shape units high. Base codes: 'O' a box 0.5 wide and 1 high, 'I' a stem
+// of no width, '-' a bar of no height at half height, 'W' ink from x 0.25 to 1.25, 'C' a
+// quarter arc left of the pen, ' ' no strokes, 0xB0 a small corner, '?' a diagonal. Big codes:
+// 0xB0A1 a unit box, 0xB040 a corner.
+std::string LayoutBaseFont();
+std::string LayoutBigFont();
+
 void PutU16(std::string& s, size_t at, int v);
 void PutU32(std::string& s, size_t at, long long v);
 
 // "P x,y x,y ...; A cx,cy sx,sy ex,ey" in group order, numbers to 9 decimals.
 std::string Describe(const CShxGroup& group);
 std::string Num(double v);
+// Integer segment pairs as "x,y x,y; x,y x,y", entries 2k and 2k + 1 being one segment.
+std::string DescribePairs(const int* xs, const int* ys, int n);
 
 } // namespace shxtest

@@ -1,0 +1,106 @@
+// Velmora.dll: text to strokes from SHX shape fonts, and path, file and system utilities.
+// Link the import library of target `velmora` and include this header; every export uses the
+// one calling convention VELMORAAPI and has an undecorated name.
+//
+// The library's state is process-wide and unguarded: call it from one thread, one call at a
+// time. Texts and lists it returns are its own, stay valid until the next call of the same
+// export, and are never freed by callers. Strings are NUL-terminated GBK.
+#pragma once
+#include "SampleTextFormatDefine.h"
+#include "Vertex.h"
+#include "fw.h"
+#include "sarray.hpp"
+
+#define VELMORAAPI __stdcall
+#ifndef VELMORA_API
+#define VELMORA_API __declspec(dllimport)
+#endif
+
+// Points that kzr_TextPloterFormat writes at most into each of its two arrays.
+const int kVelmoraMaxPlotPoints = 60000;
+
+// Results of the utility exports when the access key does not match.
+const int kVelmoraWrongKey = -110110110;
+
+extern "C" {
+
+// ---- text to strokes. A fonts folder holds English.shx (single-byte codes) and the big font
+// (double-byte codes); the big font's name is appended to the folder without a separator.
+// Fonts that are missing or unreadable draw nothing; the call still succeeds.
+
+// Plotter strokes of one text, in the unit of x and y (Plotrax: micrometres). The text's
+// lower-left corner sits at (x, y); each character is width x 10000 wide and height x 10000
+// high, spacing x 10000 apart, the whole scaled by factor about (x, y) and turned by angle
+// degrees counter-clockwise (y up) about its corner. fontsFolder without a backslash is a
+// folder beside the library ("fonts"), with one it is used as given (end it with a
+// backslash); an empty bigFont means "TavoFont.shx". Texts over 255 bytes are cut.
+//
+// Writes count and the points: entries 2k and 2k + 1 are the ends of straight segment k (arcs
+// of the font come as segments too). xs and ys must each hold kVelmoraMaxPlotPoints ints: no
+// more are ever written, and strokes beyond that are left out. False, count untouched, for an
+// empty text; false with count 0 when the text draws nothing.
+VELMORA_API bool VELMORAAPI kzr_TextPloterFormat(int& count, int* xs, int* ys, const char* text, const char* bigFont,
+                                                 const char* fontsFolder, const int& x, const int& y, const double& width,
+                                                 const double& height, const double& spacing, const double& angle,
+                                                 const double& factor);
+
+// The strokes of block's text fitted into its rectangle, scaled and turned as the block says,
+// in the library's vertex list: consecutive pairs are straight segments, and an arc is three
+// entries (centre, start, end) each with 10000000000.0 added to x and y. Null for an empty text.
+// The list is the library's and stays filled until the next call.
+VELMORA_API CSArray<Vertex>* VELMORAAPI ShapePointsArr(_FontDispPurpoAdjParam block);
+
+// Draw a text on the device context hdc (a HDC), for a device whose y axis points down. The
+// placing forms put the text at 50 units per font height scaled by the library's current
+// format (left by the last fitting), ShapeDrawInfoEx_Ex_ fits it into the block's rectangle.
+// An empty fonts folder means the folder "Fonts" beside the library. False for an empty text
+// or a zero hdc. In ShapeDrawInfo point, rect, a and b are not used.
+VELMORA_API bool VELMORAAPI ShapeDrawInfo(const char* text, const char* fontsFolder, const char* bigFont, CPoint point,
+                                          CRect rect, double a, double b, long hdc);
+VELMORA_API bool VELMORAAPI ShapeDrawInfoEx(const char* text, const char* fontsFolder, const char* bigFont,
+                                            _FontDispPurpoAdjParam block, long hdc);
+VELMORA_API bool VELMORAAPI ShapeDrawInfoEx_Ex(_FontDispPurpoAdjParam block);
+VELMORA_API bool VELMORAAPI ShapeDrawInfoEx_Ex_(_FontDispPurpoAdjParam block);
+
+// ---- utilities. Each takes an access key and, when it does not match, does nothing and
+// returns kVelmoraWrongKey, false or null. The keys are settings of the library (Velmora.ini
+// beside it, section "AccessKeys").
+
+// Full file name of the running program.
+VELMORA_API const char* VELMORAAPI GetExecFilePath(const char* key);
+VELMORA_API const char* VELMORAAPI GetExePthNm(const char* key);
+// Folder of the running program, without a trailing backslash.
+VELMORA_API const char* VELMORAAPI GetExecPath(const char* key);
+// Folder of the library, with a trailing backslash.
+VELMORA_API const char* VELMORAAPI GetExePath(const char* key);
+
+// A trailing backslash of path is cut off in the caller's string.
+VELMORA_API bool VELMORAAPI IsDirExist(char* path, const char* key);
+VELMORA_API bool VELMORAAPI IsFileExist(const char* path, const char* key);
+// Creates the folder and its missing parents; false when it already existed.
+VELMORA_API bool VELMORAAPI CreateDirEx(const char* path, const char* key);
+// Removes the folder and everything in it. Links inside it are removed, never followed.
+VELMORA_API bool VELMORAAPI RemoveDirEx(const char* path, const char* key);
+// Resets the file's attributes and deletes it.
+VELMORA_API bool VELMORAAPI RemoveMyFile(const char* file, const char* key);
+// Gives every file matching the pattern the attribute byte; true when at least one got it.
+VELMORA_API bool VELMORAAPI SetFileStatus(const char* pattern, const char* key, int attribute);
+
+VELMORA_API bool VELMORAAPI IsWin98(const char* key);
+VELMORA_API bool VELMORAAPI IsWinNT(const char* key);
+
+// Ends the Windows session at once, without asking: mode 0 logs off, 1 shuts down, 2
+// restarts, 3 powers off. Returns the exit flags used, -1 for another mode or when the
+// shutdown privilege cannot be had.
+VELMORA_API int VELMORAAPI EixtWin(unsigned long mode, const char* key);
+// Deletes the file at the next restart. Names of 260 bytes or more are refused.
+VELMORA_API void VELMORAAPI DelSpeFile_AfReboot(const char* file, const char* key);
+// Whether name is the file name (with extension) of the module, or of the program when
+// module is null; compared case-sensitively.
+VELMORA_API bool VELMORAAPI _quy_Check_InstaceName(const char* name, HINSTANCE module, const char* key);
+// True in the first process started from the program's file. A later one brings the first
+// one's window forward: the window carrying the property named by the program's full file
+// name, which the program sets on its main window itself.
+VELMORA_API bool VELMORAAPI SingleProcess(const char* key);
+
+} // extern "C"
