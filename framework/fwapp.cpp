@@ -150,7 +150,8 @@ BOOL CWinThread::OnIdle(LONG lCount)
 
 CWinApp::CWinApp(LPCTSTR lpszAppName)
     : m_pszAppName(nullptr), m_hInstance(AfxGetInstanceHandle()), m_lpCmdLine(nullptr), m_nCmdShow(SW_SHOWNORMAL),
-      m_pszRegistryKey(nullptr), m_pszProfileName(nullptr), m_pszExeName(nullptr), m_nMaxMRU(0)
+      m_pszRegistryKey(nullptr), m_pszProfileName(nullptr), m_pszExeName(nullptr), m_nMaxMRU(0),
+      m_hDevMode(nullptr), m_hDevNames(nullptr), m_pRecentFileList(nullptr), m_bShellOpen(FALSE)
 {
     g_pApp = this;
     CString path = AfxGetModuleFileName(m_hInstance);
@@ -175,6 +176,7 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
 
 CWinApp::~CWinApp()
 {
+    ReleaseDocuments();
     if (g_pApp == this)
         g_pApp = nullptr;
 }
@@ -188,7 +190,11 @@ void CWinApp::InitModule(HINSTANCE hInstance, int nCmdShow)
 
 BOOL CWinApp::InitApplication() { return TRUE; }
 
-int CWinApp::ExitInstance() { return CWinThread::ExitInstance(); }
+int CWinApp::ExitInstance()
+{
+    SaveStdProfileSettings();
+    return CWinThread::ExitInstance();
+}
 
 void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
 {
@@ -199,8 +205,6 @@ void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
 }
 
 void CWinApp::SetRegistryKey(UINT nIDRegistryKey) { SetRegistryKey(AfxLoadString(nIDRegistryKey)); }
-
-void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) { m_nMaxMRU = nMaxMRU; }
 
 HKEY CWinApp::OpenSectionKey(LPCTSTR lpszSection, BOOL bCreate)
 {

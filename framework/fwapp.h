@@ -4,7 +4,16 @@
 // fails the load. The object's title becomes the caption of AfxMessageBox and its main
 // window the owner of those boxes.
 #pragma once
+#include "fwcmdline.h"
+#include "fwcoll.h"
+#include "fwresid.h"
 #include "fwwin.h"
+
+#include <commdlg.h>
+
+class CDocument;
+class CDocTemplate;
+class CPrintDialog;
 
 class CWinThread : public CCmdTarget {
     DECLARE_DYNAMIC(CWinThread)
@@ -61,7 +70,8 @@ public:
     UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
     BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
     BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
-    // The recent-file list is kept by the document classes; this sets its length.
+    // Reads the recent-file list (nMaxMRU entries, 0 for none) from the profile; it is
+    // written back when the program ends.
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
 
     HCURSOR LoadCursor(UINT nIDResource) const;
@@ -77,6 +87,59 @@ public:
 
     UINT m_nMaxMRU;
 
+    // ---- documents (fwdocmgr.cpp): the application keeps the templates and deletes them
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    POSITION GetFirstDocTemplatePosition() const { return m_templateList.GetHeadPosition(); }
+    CDocTemplate* GetNextDocTemplate(POSITION& rPosition) const;
+    // An open document of that file is activated; otherwise the template whose extension
+    // matches (else the first) opens it. Null when the open failed (and was told).
+    virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    virtual void AddToRecentFileList(LPCTSTR lpszPathName);
+    // Asks to save every modified document; FALSE when one was cancelled.
+    BOOL SaveAllModified();
+    void CloseAllDocuments(BOOL bEndSession);
+    int GetOpenDocumentCount();
+    // The open or save dialog with the templates' filters; TRUE with the chosen name.
+    virtual BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                                  CDocTemplate* pTemplate);
+
+    // ---- command line and shell (fwcmdline.cpp)
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    // New or open as the command line says; FALSE ends the program (no main window, a
+    // file that did not open, /Register and /Unregister once done).
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+    void EnableShellOpen() { m_bShellOpen = TRUE; }
+    // For each template with an extension: HKEY_CLASSES_ROOT\<regFileTypeId> with its
+    // name, icon and open command. The extension is pointed at it only when no other file
+    // type owns it already, so a program's own association stays.
+    void RegisterShellFileTypes(BOOL bCompat = FALSE);
+    void UnregisterShellFileTypes();
+
+    // ---- the printer (fwdocmgr.cpp); the handles belong to the application
+    virtual INT_PTR DoPrintDialog(CPrintDialog* pPD);
+    // The chosen printer, else the system's default one, into pPrintDlg; FALSE without any.
+    BOOL GetPrinterDeviceDefaults(PRINTDLGW* pPrintDlg);
+    BOOL CreatePrinterDC(CDC& dc);
+    void SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld = TRUE);
+    HGLOBAL m_hDevMode;
+    HGLOBAL m_hDevNames;
+
+    CRecentFileList* m_pRecentFileList;
+
+    afx_msg void OnFileNew();
+    afx_msg void OnFileOpen();
+    afx_msg void OnFilePrintSetup();
+    afx_msg void OnAppExit();
+    afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+    afx_msg BOOL OnOpenRecentFile(UINT nID);
+
+protected:
+    void SaveStdProfileSettings();
+    void ReleaseDocuments(); // templates, recent files, printer
+    CPtrList m_templateList;
+    BOOL m_bShellOpen;
+    DECLARE_MESSAGE_MAP()
+
 private:
     HKEY OpenSectionKey(LPCTSTR lpszSection, BOOL bCreate);
     CString m_strAppName;
@@ -88,8 +151,6 @@ private:
     friend BOOL AfxDllAttach(HINSTANCE);
     void InitModule(HINSTANCE hInstance, int nCmdShow);
 };
-
-#define AFX_IDS_APP_TITLE 0xE000
 
 CWinApp* AFXAPI AfxGetApp();
 CWinThread* AFXAPI AfxGetThread();

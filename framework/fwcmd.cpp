@@ -61,6 +61,8 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     case AfxSig_cmd_range:
         (this->*reinterpret_cast<void (CCmdTarget::*)(UINT)>(e->pfn))(nID);
         return TRUE;
+    case AfxSig_cmd_ex:
+        return (this->*reinterpret_cast<BOOL (CCmdTarget::*)(UINT)>(e->pfn))(nID);
     case AfxSig_cmdui:
     case AfxSig_cmdui_range: {
         CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra);
@@ -184,8 +186,9 @@ void AfxUpdateMenuCmdUI(CMenu* pMenu, CCmdTarget* pTarget, BOOL bDisableIfNoHndl
     state.m_nIndexMax = (UINT)pMenu->GetMenuItemCount();
     for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
         state.m_nID = pMenu->GetMenuItemID((int)state.m_nIndex);
-        if (state.m_nID == 0 || state.m_nID == (UINT)-1)
-            continue; // separators and popups
+        // Separators and popups; system commands and an MDI frame's window list are the system's.
+        if (state.m_nID == 0 || state.m_nID == (UINT)-1 || state.m_nID >= 0xF000)
+            continue;
         state.DoUpdate(pTarget, bDisableIfNoHndler);
         // A handler may have added or removed items.
         UINT nCount = (UINT)pMenu->GetMenuItemCount();

@@ -22,20 +22,21 @@ std::function<void(CDialog*)>& TestHook()
     return *s_pHook;
 }
 
-void RunTestHook(CDialog* pDlg)
-{
-    if (!TestHook())
-        return;
-    std::function<void(CDialog*)> fn = std::move(TestHook());
-    TestHook() = nullptr;
-    fn(pDlg);
-}
-
 // The dialog manager's own procedure sees only what the message maps leave to it.
 INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 } // namespace
 
 void AfxSetDialogTestHook(std::function<void(CDialog*)> fn) { TestHook() = std::move(fn); }
+
+BOOL AfxRunDialogTestHook(CDialog* pDlg)
+{
+    if (!TestHook())
+        return FALSE;
+    std::function<void(CDialog*)> fn = std::move(TestHook());
+    TestHook() = nullptr;
+    fn(pDlg);
+    return TRUE;
+}
 
 CDialog::CDialog()
     : m_lpszTemplateName(nullptr), m_pParentWnd(nullptr), m_nModalResult(-1), m_bModal(FALSE),
@@ -90,7 +91,7 @@ BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
     m_bModal = FALSE;
     if (!CreateFromTemplate(pParentWnd->GetSafeHwnd()))
         return FALSE;
-    RunTestHook(this);
+    AfxRunDialogTestHook(this);
     return TRUE;
 }
 
@@ -120,7 +121,7 @@ INT_PTR CDialog::DoModal()
     m_bContinueModal = TRUE;
     try {
         if (CreateFromTemplate(hOwner)) {
-            RunTestHook(this);
+            AfxRunDialogTestHook(this);
             RunModalLoop();
         }
     } catch (...) {

@@ -40,14 +40,15 @@ public:
 
 protected:
     afx_msg LRESULT HandleInitDialog(WPARAM, LPARAM);
+    // The window a modal dialog belongs to: the parent's top-level window, else the main one.
+    HWND ModalOwner() const;
     DECLARE_MESSAGE_MAP()
+    int m_nModalResult;
 
 private:
     BOOL CreateFromTemplate(HWND hWndParent);
-    HWND ModalOwner() const;
     void RunModalLoop();
     CString m_strTemplateName;
-    int m_nModalResult;
     BOOL m_bModal;
     BOOL m_bContinueModal;
 };
@@ -56,6 +57,8 @@ private:
 // before a modal dialog's loop starts. The function may set controls, press buttons
 // (SendMessage WM_COMMAND) and end the dialog; the dialog's result is what DoModal returns.
 void AfxSetDialogTestHook(std::function<void(CDialog*)> fn);
+// Runs and clears the pending hook on pDlg; FALSE when none was set.
+BOOL AfxRunDialogTestHook(CDialog* pDlg);
 
 // ---------------------------------------------------------------- data exchange
 

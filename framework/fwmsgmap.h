@@ -28,6 +28,9 @@
 #pragma once
 #include "fwdefs.h"
 
+// Marks message handlers in class declarations.
+#define afx_msg
+
 class CCmdTarget;
 class CCmdUI;
 
@@ -103,6 +106,7 @@ enum AfxSig {
     AfxSig_wp,          // UINT (CPoint)                  hit test (LRESULT in the map)
     AfxSig_cmd_reflect, // void ()                 reflected command to the control
     AfxSig_notify_reflect, // void (NMHDR*, LRESULT*) reflected notification
+    AfxSig_cmd_ex,      // BOOL (UINT nID)         FALSE lets the command route on
 };
 
 #define DECLARE_MESSAGE_MAP()                               \
@@ -137,6 +141,10 @@ protected:                                                  \
     {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), AfxSig_cmd, AFX_MSG_FN(void (CCmdTarget::*)(), &ThisClass::memberFxn)},
 #define ON_COMMAND_RANGE(id, idLast, memberFxn) \
     {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), AfxSig_cmd_range, AFX_MSG_FN(void (CCmdTarget::*)(UINT), &ThisClass::memberFxn)},
+#define ON_COMMAND_EX(id, memberFxn) \
+    {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(id), AfxSig_cmd_ex, AFX_MSG_FN(BOOL (CCmdTarget::*)(UINT), &ThisClass::memberFxn)},
+#define ON_COMMAND_EX_RANGE(id, idLast, memberFxn) \
+    {WM_COMMAND, CN_COMMAND, (UINT)(id), (UINT)(idLast), AfxSig_cmd_ex, AFX_MSG_FN(BOOL (CCmdTarget::*)(UINT), &ThisClass::memberFxn)},
 #define ON_UPDATE_COMMAND_UI(id, memberFxn) \
     {WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(id), AfxSig_cmdui, AFX_MSG_FN(void (CCmdTarget::*)(CCmdUI*), &ThisClass::memberFxn)},
 #define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn) \

@@ -1,4 +1,7 @@
 #include "fwtext.h"
+#include "core/gbk.h"
+
+#include <cstring>
 
 std::wstring AfxGbkToWide(LPCSTR psz, int nLength)
 {
@@ -26,4 +29,16 @@ std::string AfxWideToGbk(LPCWSTR pwsz, int nLength)
     std::string out((size_t)n, '\0');
     WideCharToMultiByte(AFX_GBK_CODEPAGE, 0, pwsz, nLength, &out[0], n, nullptr, nullptr);
     return out;
+}
+
+int AfxCopyGbk(LPSTR lpszDest, LPCSTR lpszSrc, int nMax)
+{
+    if (lpszDest == nullptr || nMax <= 0)
+        return 0;
+    size_t len = lpszSrc != nullptr ? strlen(lpszSrc) : 0;
+    size_t n = gbk::BoundaryAtOrBefore(lpszSrc, len, (size_t)nMax - 1);
+    if (n > 0)
+        memcpy(lpszDest, lpszSrc, n);
+    lpszDest[n] = '\0';
+    return (int)n;
 }

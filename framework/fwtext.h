@@ -8,3 +8,6 @@
 
 std::wstring AfxGbkToWide(LPCSTR psz, int nLength = -1);
 std::string AfxWideToGbk(LPCWSTR pwsz, int nLength = -1);
+// Copies src into a buffer of nMax bytes, cut before a character that would not fit
+// whole, and terminates it. Returns the bytes copied.
+int AfxCopyGbk(LPSTR lpszDest, LPCSTR lpszSrc, int nMax);

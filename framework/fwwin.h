@@ -10,13 +10,12 @@
 #include "fwstring.h"
 #include "fwtypes.h"
 
-#define afx_msg
-
 // A Windows macro of two arguments under the name of the member.
 #undef GetNextWindow
 
 class CScrollBar;
 class CDataExchange;
+class CFrameWnd;
 struct CCreateContext;
 
 class CWnd : public CCmdTarget {
@@ -58,7 +57,8 @@ public:
     virtual BOOL DestroyWindow();
     // Runs before the window is made; FALSE stops the creation.
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
-    // Runs when an existing window is bound by SubclassWindow (also during Create).
+    // Runs when an existing window is bound by SubclassWindow or SubclassDlgItem; a window
+    // made by Create is bound before its first message, without it.
     virtual void PreSubclassWindow();
     // Runs after the window is gone (WM_NCDESTROY); a window that deletes itself does it here.
     virtual void PostNcDestroy();
@@ -154,6 +154,19 @@ public:
     BOOL IsChild(const CWnd* pWnd) const { return ::IsChild(m_hWnd, pWnd->GetSafeHwnd()); }
     static CWnd* PASCAL GetDesktopWindow() { return FromHandle(::GetDesktopWindow()); }
     static CWnd* PASCAL FindWindow(LPCTSTR lpszClassName, LPCTSTR lpszWindowName);
+    // ---- frames and bars (fwframe.cpp, fwbar.cpp)
+    // The nearest ancestor that is a frame window, or null.
+    CFrameWnd* GetParentFrame() const;
+    CFrameWnd* GetTopLevelFrame() const;
+    // The descendant with the id nID, children first, then depth first.
+    CWnd* GetDescendantWindow(int nID, BOOL bOnlyPerm = FALSE) const;
+    enum RepositionFlags { reposDefault = 0, reposQuery = 1, reposExtra = 2, reposNoPosLeftOver = 0x8000 };
+    // Lets every child bar with an id in [nIDFirst, nIDLast] take its part of the client
+    // area (WM_SIZEPARENT) and gives the rest to the child nIDLeftOver. reposQuery moves
+    // nothing and returns the rest in lpRectParam; reposExtra shrinks the rest by the
+    // margins in lpRectParam. lpRectClient replaces the client rectangle.
+    void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = reposDefault,
+                        LPRECT lpRectParam = nullptr, LPCRECT lpRectClient = nullptr, BOOL bStretch = TRUE);
 
     // ---- dialog items
     CWnd* GetDlgItem(int nID) const { return FromHandle(::GetDlgItem(m_hWnd, nID)); }

@@ -95,3 +95,18 @@ std::string AfxTestReadFile(LPCTSTR lpszPath)
     AfxReadWholeFile(lpszPath, bytes);
     return bytes;
 }
+
+std::function<void(CDialog*)> AfxTestFileAnswer(LPCTSTR lpszPath)
+{
+    bool bCancel = lpszPath == nullptr;
+    CString path = lpszPath;
+    return [bCancel, path](CDialog* pDlg) {
+        CFileDialog* pFile = DYNAMIC_DOWNCAST(CFileDialog, pDlg);
+        if (pFile == nullptr || bCancel) {
+            pDlg->EndDialog(IDCANCEL);
+            return;
+        }
+        AfxCopyGbk(pFile->m_ofn.lpstrFile, path, (int)pFile->m_ofn.nMaxFile);
+        pFile->EndDialog(IDOK);
+    };
+}

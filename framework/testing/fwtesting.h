@@ -2,6 +2,7 @@
 #pragma once
 #include "../fw.h"
 #include <deque>
+#include <functional>
 #include <vector>
 
 // While alive, every message box is recorded and answered from a queue instead of shown.
@@ -56,6 +57,10 @@ public:
 private:
     CString m_strPath;
 };
+
+// For AfxSetDialogTestHook: answers the next file dialog with lpszPath and OK, or with
+// Cancel when lpszPath is null. The dialog then checks the name as it would the user's.
+std::function<void(CDialog*)> AfxTestFileAnswer(LPCTSTR lpszPath);
 
 // Removes a folder tree (test clean-up).
 void AfxTestRemoveTree(LPCTSTR lpszPath);

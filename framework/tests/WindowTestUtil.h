@@ -19,6 +19,13 @@ inline std::wstring WideText(HWND h)
     return buf;
 }
 
+inline CString WindowTitle(CWnd* pWnd)
+{
+    CString s;
+    pWnd->GetWindowText(s);
+    return s;
+}
+
 // Handles whatever is waiting in the queue, then returns.
 inline void DrainMessages()
 {

@@ -1,0 +1,11 @@
+// The class library's own texts, used where a program's string table has none.
+#pragma once
+#include "fwresid.h"
+#include "fwstring.h"
+
+// The program's string nID, else the library's own text for it (empty when it has none).
+CString AfxLoadStandardString(UINT nID);
+// Substring nSub of a "one\ntwo\n..." string (document strings, "prompt\ntip" strings).
+BOOL AFXAPI AfxExtractSubString(CString& rString, LPCTSTR lpszFullString, int iSubString, TCHAR chSep = '\n');
+// The string nIDS (or the library's own) with "%1" replaced by lpsz1.
+void AFXAPI AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1);
