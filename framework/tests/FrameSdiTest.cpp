@@ -432,6 +432,44 @@ TEST_F(SdiDemo, DialogBarLiesAlongTheBottomAboveTheStatusBar)
     EXPECT_TRUE(Doc()->IsModified());
 }
 
+// A flat toolbar is drawn transparent over its frame: what shows between its buttons is what
+// the frame erases there, the bars' face colour, though the frame leaves its pane to the view.
+TEST_F(SdiDemo, FlatToolbarShowsTheFaceColourBetweenItsButtons)
+{
+    CToolBar& bar = Frame()->m_wndToolBar;
+    CRect rcBar;
+    bar.GetClientRect(&rcBar);
+    CWindowDC screen(&bar);
+    CDC dc;
+    CBitmap picture;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    ASSERT_TRUE(picture.CreateCompatibleBitmap(&screen, rcBar.Width(), rcBar.Height()));
+    CBitmap* pOld = dc.SelectObject(&picture);
+    const COLORREF kUnpainted = RGB(255, 0, 255);
+    dc.FillSolidRect(&rcBar, kUnpainted);
+    bar.SendMessage(WM_ERASEBKGND, (WPARAM)dc.m_hDC);
+    EXPECT_EQ(dc.GetPixel(rcBar.right - 2, rcBar.Height() / 2), ::GetSysColor(COLOR_BTNFACE));
+    dc.SelectObject(pOld);
+
+    // The pane is the view's to paint: the frame's erase leaves it alone.
+    CWnd* pPane = Frame()->GetDlgItem(AFX_IDW_PANE_FIRST);
+    CRect rcPane;
+    pPane->GetWindowRect(&rcPane);
+    Frame()->ScreenToClient(&rcPane);
+    CRect rcClient;
+    Frame()->GetClientRect(&rcClient);
+    CWindowDC frameScreen(Frame());
+    CDC frameDc;
+    CBitmap framePicture;
+    ASSERT_TRUE(frameDc.CreateCompatibleDC(&frameScreen));
+    ASSERT_TRUE(framePicture.CreateCompatibleBitmap(&frameScreen, rcClient.Width(), rcClient.Height()));
+    pOld = frameDc.SelectObject(&framePicture);
+    frameDc.FillSolidRect(&rcClient, kUnpainted);
+    Frame()->SendMessage(WM_ERASEBKGND, (WPARAM)frameDc.m_hDC);
+    EXPECT_EQ(frameDc.GetPixel(rcPane.CenterPoint()), kUnpainted);
+    frameDc.SelectObject(pOld);
+}
+
 struct CmdLineCase {
     const char* name;
     std::vector<const char*> args;

@@ -71,6 +71,10 @@ protected:
         PumpMessages();
         return static_cast<CMainFrame*>(m_app->m_pMainWnd);
     }
+    CPlotraxView* View() const
+    {
+        return static_cast<CPlotraxView*>(static_cast<CFrameWnd*>(m_app->m_pMainWnd)->GetActiveView());
+    }
 
     CTestTree m_tree{"plain"};
     CMessageBoxScript m_boxes;
@@ -292,7 +296,16 @@ TEST_F(PlotraxStart, FrameStartsMaximisedWithToolbarStatusBarAndTheStyleOfTheSet
     EXPECT_TRUE(pFrame->IsZoomed());
     EXPECT_EQ(g_strStyleType, CString("男装"));
     EXPECT_EQ(g_strStyleName, CString("西服01"));
-    ASSERT_TRUE(DYNAMIC_DOWNCAST(CPlotraxView, pFrame->GetActiveView()) != nullptr);
+    CPlotraxView* pView = DYNAMIC_DOWNCAST(CPlotraxView, pFrame->GetActiveView());
+    ASSERT_NE(pView, nullptr);
+    // Fitted after the second new document too: the sheet, narrower than the window, scrolls
+    // nowhere.
+    pView->UpdateWindow();
+    PumpMessages();
+    CRect client;
+    pView->GetClientRect(&client);
+    EXPECT_LE(pView->GetTotalSize().cx, client.Width());
+    EXPECT_LE(pView->GetTotalSize().cy, client.Height());
 
     CToolBar* pToolBar = DYNAMIC_DOWNCAST(CToolBar, pFrame->GetControlBar(AFX_IDW_TOOLBAR));
     ASSERT_NE(pToolBar, nullptr);
@@ -443,7 +456,7 @@ TEST_F(PlotraxStart, PrintSetupIsRefusedInPlotMode)
         WriteSettings(r.settings);
         CMainFrame* pFrame = Start();
         ASSERT_NE(pFrame, nullptr);
-        CPlotraxView* pView = static_cast<CPlotraxView*>(pFrame->GetActiveView());
+        CPlotraxView* pView = View();
         pView->m_nOutputMode = outputPlot;
         bool bDialog = false;
         AfxSetDialogTestHook([&](CDialog* pDlg) {
@@ -468,7 +481,7 @@ TEST_F(PlotraxStart, PrintSetupCancelledInPrintModeLeavesTheSheet)
 {
     CMainFrame* pFrame = Start();
     ASSERT_NE(pFrame, nullptr);
-    CPlotraxView* pView = static_cast<CPlotraxView*>(pFrame->GetActiveView());
+    CPlotraxView* pView = View();
     pView->m_scaler.m_nSheetLength = 1500;
     pView->m_scaler.m_nSheetWidth = 900;
     pView->m_scaler.m_bRefit = 0;
@@ -490,9 +503,8 @@ TEST_F(PlotraxStart, PrintSetupCancelledInPrintModeLeavesTheSheet)
 // A printer's page becomes the sheet (no printer exists here: the screen stands in for one).
 TEST_F(PlotraxStart, PrinterPageBecomesTheSheetAndThePageSize)
 {
-    CMainFrame* pFrame = Start();
-    ASSERT_NE(pFrame, nullptr);
-    CPlotraxView* pView = static_cast<CPlotraxView*>(pFrame->GetActiveView());
+    ASSERT_NE(Start(), nullptr);
+    CPlotraxView* pView = View();
     pView->m_scaler.m_bRefit = 0;
     CDC dc;
     ASSERT_TRUE(dc.CreateDC("DISPLAY", nullptr, nullptr, nullptr));
@@ -512,9 +524,8 @@ TEST_F(PlotraxStart, PrinterPageBecomesTheSheetAndThePageSize)
 // extent, 297 mm) fills the client height, white on black, from the client's left edge.
 TEST_F(PlotraxStart, ViewFitsAFallbackSheetToTheClientHeight)
 {
-    CMainFrame* pFrame = Start();
-    ASSERT_NE(pFrame, nullptr);
-    CPlotraxView* pView = static_cast<CPlotraxView*>(pFrame->GetActiveView());
+    ASSERT_NE(Start(), nullptr);
+    CPlotraxView* pView = View();
     pView->m_scaler.m_nSheetLength = 0;
     pView->m_scaler.m_nSheetWidth = 0;
     pView->m_scaler.m_bRefit = 1;

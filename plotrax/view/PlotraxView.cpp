@@ -40,6 +40,9 @@ void CPlotraxView::OnInitialUpdate()
     GetDocument()->SetTitle(SheetTitle());
     m_scaler.AttachView(this);
     SetScrollSizes(MM_TEXT, CSize(10000, 100));
+    // The program's second new document runs this again after the first painting fitted the
+    // sheet: the scroll sizes just set must be fitted again.
+    m_scaler.m_bRefit = 1;
 }
 
 void CPlotraxView::SetPrinterPage(CDC& dcPrinter)
