@@ -1,0 +1,4 @@
+// The program's one application object; constructing it runs the start-up steps.
+#include "DrapeonApp.h"
+
+CDrapeonApp theApp;

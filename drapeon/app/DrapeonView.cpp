@@ -1,0 +1,172 @@
+// The 3D view: window messages, model coordinates and the shared view state.
+#include "DrapeonView.h"
+
+#include "FabricTexture.h"
+#include "MainFrm.h"
+#include "resource.h"
+
+CDrapeonView* g_pView;
+
+IMPLEMENT_DYNCREATE(CDrapeonView, CView)
+
+BEGIN_MESSAGE_MAP(CDrapeonView, CView)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_SETCURSOR()
+    ON_WM_SIZE()
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+namespace {
+// The view's tool cursors, in the order of m_hToolCursors; 0 is the standard arrow.
+const UINT kToolCursors[CDrapeonView::toolCursorCount] = {
+    IDC_TOPSTITCH, IDC_OVER_POINT,     IDC_ZOOM,        IDC_PICK_COLOUR,   IDC_ROTATE,
+    IDC_DRAW_GRID, 0,                  IDC_OVER_OUTLINE, IDC_OVER_TOPSTITCH, IDC_OVER_HANDLE,
+    IDC_DRAW_OUTLINE, IDC_OVER_GRID, IDC_OVER_EDGE_GRID,
+};
+const UINT_PTR kAutoSaveTimer = 1;
+} // namespace
+
+CDrapeonView::CDrapeonView()
+    : m_bShowModel(1), m_bShowBackground(0), m_hGLRC(nullptr), m_bAutoSave(1), m_bCapturePoint(1),
+      m_pSelButton(nullptr), m_pSelTopstitch(nullptr), m_pSelGrid(nullptr), m_pSelOutline(nullptr),
+      m_pSelLayer(nullptr), m_nSelPoint(-1), m_pModelTexture(nullptr), m_pBackgroundTexture(nullptr),
+      m_nClickCount(0), m_cxClient(0), m_cyClient(0), m_fPrintWidthInch(0), m_fPrintHeightInch(0),
+      m_hPreviewDib(nullptr), m_pDC(nullptr), m_nTool(-1), m_fScale(1.0f), m_bZoomBackground(0),
+      m_bColourBackground(1), m_nScreenTolerance(0), m_bPanning(0), m_pClipGrid(nullptr), m_bLightGrabbed(),
+      m_bShowLights(0), m_bCanPaste(0), m_stitchPattern(), m_nStitchPairs(0), m_fStitchWidth(0),
+      m_pOldPalette(nullptr), m_nColorBits(0)
+{
+    CWinApp* pApp = AfxGetApp();
+    for (int i = 0; i < toolCursorCount; i++)
+        m_hToolCursors[i] = kToolCursors[i] ? pApp->LoadCursor(kToolCursors[i]) : pApp->LoadStandardCursor(IDC_ARROW);
+    ResetDesign(0);
+}
+
+CDrapeonView::~CDrapeonView()
+{
+    ResetDesign(1);
+    if (g_pView == this)
+        g_pView = nullptr;
+}
+
+BOOL CDrapeonView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    // Without a border, before the view class would turn it into a sunken edge.
+    cs.style &= ~WS_BORDER;
+    cs.style |= WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_MAXIMIZE;
+    return CView::PreCreateWindow(cs);
+}
+
+CMainFrame* CDrapeonView::GetMainFrame() const { return static_cast<CMainFrame*>(GetParentFrame()); }
+
+int CDrapeonView::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CView::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    InitGL();
+    g_pView = this;
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    SetTimer(kAutoSaveTimer, 50000);
+    return 0;
+}
+
+void CDrapeonView::OnDestroy()
+{
+    ReleaseGL();
+    KillTimer(kAutoSaveTimer);
+    CView::OnDestroy();
+}
+
+BOOL CDrapeonView::OnSetCursor(CWnd*, UINT, UINT)
+{
+    ::SetCursor(GetMainFrame()->m_hToolCursor);
+    return TRUE;
+}
+
+void CDrapeonView::OnSize(UINT nType, int cx, int cy)
+{
+    CView::OnSize(nType, cx, cy);
+    m_cxClient = cx;
+    m_cyClient = cy;
+    // Some OpenGL drivers give a resized window a new drawable, which the context only takes
+    // up when it is made current again; until then frames are drawn into the old one.
+    if (m_hGLRC != nullptr)
+        ::wglMakeCurrent(m_pDC->GetSafeHdc(), m_hGLRC);
+    if (cy > 0)
+        SetupProjection(cx, cy);
+}
+
+void CDrapeonView::OnInitialUpdate()
+{
+    CView::OnInitialUpdate();
+    CMainFrame* pFrame = GetMainFrame();
+    if (pFrame->m_nLightingList == 0) {
+        pFrame->SetLightingList(glGenLists(1));
+        pFrame->BuildLightingList();
+    }
+    GetClientRect(&pFrame->m_rcPicture);
+    SetFocus();
+    SetForegroundWindow();
+    Invalidate();
+}
+
+// Printing draws through here; the screen is painted by the GL context.
+void CDrapeonView::OnDraw(CDC*) {}
+
+CControlPoint CDrapeonView::WindowToModel(int xw, int yw) const
+{
+    float w = (float)m_cxClient, h = (float)m_cyClient;
+    float unit = 200 / ((h < w ? h : w) * m_fScale);
+    return CControlPoint((xw - w / 2) * unit + m_ptPan.m_fX + m_ptZoomCentre.m_fX,
+                         (h / 2 - yw) * unit + m_ptPan.m_fY + m_ptZoomCentre.m_fY, 0);
+}
+
+CPoint CDrapeonView::ModelToWindow(float x, float y, float fFactor)
+{
+    CRect rc;
+    GetClientRect(&rc);
+    m_cxClient = rc.Width();
+    m_cyClient = rc.Height();
+    float w = (float)m_cxClient, h = (float)m_cyClient;
+    float side = h < w ? h : w;
+    int xw = (int)(w / 2 + x * fFactor * side / 200);
+    int yw = (int)(h / 2 - y * fFactor * side / 200);
+    return CPoint(xw, yw < 0 ? -yw : yw);
+}
+
+void CDrapeonView::ResetSelection()
+{
+    m_nClickCount = 0;
+    m_bPanning = 0;
+    m_pSelButton = nullptr;
+    m_pSelTopstitch = nullptr;
+    m_pSelOutline = nullptr;
+    m_pSelGrid = nullptr;
+    m_nSelPoint = -1;
+    m_pSelLayer = nullptr;
+    m_nTool = -1;
+    if (m_pClipGrid == nullptr)
+        m_bCanPaste = 0;
+    m_zoomHistory.RemoveAll();
+}
+
+void CDrapeonView::ResetDesign(BOOL bFreePictures)
+{
+    m_nStitchPairs = 1;
+    m_stitchPattern[0].nStyle = 1;
+    m_stitchPattern[0].nRepeat = 16;
+    m_fStitchWidth = 1.0f;
+    ResetSelection();
+    while (!m_fillFabrics.IsEmpty())
+        delete m_fillFabrics.RemoveHead();
+    if (!bFreePictures)
+        return;
+    delete m_pModelTexture;
+    m_pModelTexture = nullptr;
+    delete m_pBackgroundTexture;
+    m_pBackgroundTexture = nullptr;
+    if (m_hPreviewDib != nullptr)
+        ::GlobalFree(m_hPreviewDib);
+    m_hPreviewDib = nullptr;
+}

@@ -1,0 +1,129 @@
+// The one view of the 3D style program: an OpenGL window that renders the whole design on
+// every paint, and the owner of the view state the program shares (tool, selection, zoom and
+// offsets, pictures). Reached everywhere through g_pView.
+//
+// Model coordinates: the shorter side of the client area spans 200 units (-100 .. 100) at
+// zoom 1, the origin is the centre and y points up. A model point p is drawn at
+// m_fScale x (p - m_ptZoomCentre - m_ptPan).
+#pragma once
+#include "fw.h"
+
+#include "ControlPoint.h"
+
+#include <GL/gl.h>
+
+class CButtonAdornment;
+class CFabricGrid;
+class CFabricTexture;
+class CLayer;
+class CMainFrame;
+class COutlinePart;
+class CTopstitchLine;
+
+class CDrapeonView : public CView {
+    DECLARE_DYNCREATE(CDrapeonView)
+public:
+    CDrapeonView();
+    ~CDrapeonView() override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* pDC) override;
+
+    // ---- coordinates
+    CControlPoint WindowToModel(int xw, int yw) const;
+    // Without zoom or offsets, for pixel sizes; the client size is measured first, and y is
+    // returned as its absolute value.
+    CPoint ModelToWindow(float x, float y, float fFactor);
+
+    // ---- the OpenGL context
+    BOOL InitGL();
+    BOOL SetupPixelFormat();
+    void CreateGLPalette(const PIXELFORMATDESCRIPTOR& pfd);
+    void CreateGLPalette2(const PIXELFORMATDESCRIPTOR& pfd);
+    void ReleaseGL();
+
+    // ---- one frame of the design into the back buffer
+    void Render();
+
+    // ---- state
+    void ResetSelection();
+    void ResetDesign(BOOL bFreePictures);
+    int GetShowLights() const { return m_bShowLights; }
+    void SetShowLights(int bShow) { m_bShowLights = bShow; }
+
+    CMainFrame* GetMainFrame() const;
+
+    struct ZoomRecord {
+        float m_fScale;
+        CControlPoint m_ptCentre;
+    };
+    struct StitchPair {
+        int nStyle;
+        int nRepeat;
+    };
+    enum { toolCursorCount = 13 };
+
+    int m_bShowModel;
+    HCURSOR m_hToolCursors[toolCursorCount];
+    int m_bShowBackground;
+    HGLRC m_hGLRC;
+    CControlPoint m_ptLastDown;
+    CArray<ZoomRecord, const ZoomRecord&> m_zoomHistory;
+    int m_bAutoSave;
+    CTypedPtrList<CPtrList, CFabricTexture*> m_fillFabrics;
+    CControlPoint m_ptPanAnchor;
+    int m_bCapturePoint;
+    CButtonAdornment* m_pSelButton;
+    CTopstitchLine* m_pSelTopstitch;
+    CFabricGrid* m_pSelGrid;
+    COutlinePart* m_pSelOutline;
+    CLayer* m_pSelLayer;
+    int m_nSelPoint;
+    CString m_strModelPath;
+    CString m_strBackgroundPath;
+    CFabricTexture* m_pModelTexture;
+    CFabricTexture* m_pBackgroundTexture;
+    int m_nClickCount;
+    int m_cxClient;
+    int m_cyClient;
+    double m_fPrintWidthInch;
+    double m_fPrintHeightInch;
+    HGLOBAL m_hPreviewDib;
+    CClientDC* m_pDC;
+    CControlPoint m_ptZoomCentre;
+    CControlPoint m_ptPan;
+    int m_nTool;
+    float m_fScale;
+    int m_bZoomBackground;
+    int m_bColourBackground;
+    int m_nScreenTolerance;
+    int m_bPanning;
+    CFabricGrid* m_pClipGrid;
+    int m_bLightGrabbed[4];
+    int m_bShowLights;
+    int m_bCanPaste;
+    StitchPair m_stitchPattern[5];
+    int m_nStitchPairs;
+    float m_fStitchWidth;
+
+    // The GL palette of formats that need one, and what the DC held before it.
+    CPalette m_palette;
+    CPalette* m_pOldPalette;
+    int m_nColorBits; // of the chosen pixel format
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnPaint();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void SetupProjection(int cx, int cy);
+    void SelectGLPalette(LOGPALETTE* pPalette);
+    BOOL RecoverFromFailedSwap();
+};
+
+extern CDrapeonView* g_pView;

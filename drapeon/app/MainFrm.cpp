@@ -1,0 +1,24 @@
+#include "MainFrm.h"
+
+IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
+END_MESSAGE_MAP()
+
+CMainFrame::CMainFrame()
+    : m_bLightOn(), m_nLightingList(0), m_fLightIntensity{1, 1, 1, 1},
+      m_ptLight{{-1, 1}, {1, 1}, {-1, -1}, {1, -1}}, m_crAmbient(0xFFFFFF), m_crSpecular(0xFFFFFF),
+      m_crDiffuse(0xFFFFFF), m_crFore(0), m_crBackground(0xFFFFFF), m_nMaterial(materialPlain), m_bLoading(0),
+      m_nLayersRead(0), m_nLayersTotal(0), m_rcPicture(0, 0, 0, 0),
+      // Without a tool the view shows the arrow, not no cursor at all.
+      m_hToolCursor(::LoadCursorW(nullptr, (LPCWSTR)IDC_ARROW))
+{
+}
+
+CMainFrame::~CMainFrame()
+{
+    ClearScene();
+    // The list goes with its rendering context; delete it here only while that still lives.
+    if (m_nLightingList != 0 && ::wglGetCurrentContext() != nullptr && glIsList(m_nLightingList))
+        glDeleteLists(m_nLightingList, 1);
+}

@@ -1,0 +1,126 @@
+// The main frame of the 3D style program, and the owner of the scene: six flat lists that own
+// every object of the design, the four corner lights with their colours and switches, the
+// OpenGL display list that sets up lighting and material, and the background and FORE
+// colours. Layers only refer to objects of these lists; record readers append what they make
+// here. GL calls need the view's rendering context to be current.
+#pragma once
+#include "fw.h"
+
+#include <GL/gl.h>
+
+class CButtonAdornment;
+class CControlPoint;
+class CFabricGrid;
+class CLayer;
+class COutlinePart;
+class CTopstitchLine;
+
+class CMainFrame : public CFrameWnd {
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // ---- the scene lists; an index outside a list gives null
+    CLayer* GetLayer(int i) const;
+    COutlinePart* GetOutline(int i) const;
+    CFabricGrid* GetGrid(int i) const;
+    CControlPoint* GetPoint(int i) const;
+    CTopstitchLine* GetTopstitchLine(int i) const;
+    CButtonAdornment* GetAdornment(int i) const;
+    int GetLayerCount() const { return (int)m_layers.GetSize(); }
+    int GetOutlineCount() const { return (int)m_outlines.GetSize(); }
+    int GetGridCount() const { return (int)m_grids.GetSize(); }
+    int GetPointCount() const { return (int)m_points.GetSize(); }
+    int GetTopstitchCount() const { return (int)m_topstitches.GetSize(); }
+    int GetAdornmentCount() const { return (int)m_buttons.GetSize(); }
+
+    // Append; a null pointer is ignored, except by AddAdornment.
+    void AddOutline(COutlinePart* p);
+    void AddGrid(CFabricGrid* p);
+    void AddPoint(CControlPoint* p);
+    void AddTopstitchLine(CTopstitchLine* p);
+    void AddAdornment(CButtonAdornment* p);
+
+    BOOL HasPoint(const CControlPoint* p) const { return FindPointIndex(p) >= 0; }
+    int FindPointIndex(const CControlPoint* p) const; // -1 when absent or null
+    int FindLayerIndex(const CLayer* p) const;         // -1 when absent
+    void SwapLayers(int a, int b);
+    // index < 0 appends; otherwise inserts after index, or before it when nDirection is -1.
+    void InsertLayer(int index, CLayer* pLayer, int nDirection);
+    void AppendLayer(CLayer* pLayer);
+
+    enum SceneItemKind { itemLayer = 1, itemOutline, itemGrid, itemPoint, itemTopstitch, itemButton };
+    // Deletes the object at index of the kind's list; bad indices and kinds are ignored.
+    void RemoveSceneItem(int index, int nKind);
+    // Deletes every object of the design and empties the lists.
+    void ClearScene();
+
+    // ---- lights: 1 left-up, 2 right-up, 3 left-down, 4 right-down
+    void SetLightPosition1(float x, float y) { SetLightPosition(0, x, y); }
+    void SetLightPosition2(float x, float y) { SetLightPosition(1, x, y); }
+    void SetLightPosition3(float x, float y) { SetLightPosition(2, x, y); }
+    void SetLightPosition4(float x, float y) { SetLightPosition(3, x, y); }
+    void GetLightSwitches(int& lu, int& ru, int& ld, int& rd) const;
+    // Each stores its switch and rebuilds the lighting list.
+    void SwitchLeftUpLight(int on) { SwitchLight(switchLeftUp, on); }
+    void SwitchRightUpLight(int on) { SwitchLight(switchRightUp, on); }
+    void SwitchLeftDownLight(int on) { SwitchLight(switchLeftDown, on); }
+    void SwitchRightDownLight(int on) { SwitchLight(switchRightDown, on); }
+    float GetLightIntensity(int i) const; // 0 outside 1 .. 4
+    enum LightColourKind { colourAmbient = 1, colourDiffuse, colourSpecular };
+    void SetLightColour(int nKind, COLORREF cr);
+    // The three colours at the left-up light's intensity.
+    void GetLightColours(COLORREF& ambient, COLORREF& specular, COLORREF& diffuse) const;
+
+    // ---- the lighting display list
+    // Only the first call is taken: the view makes the list once.
+    void SetLightingList(GLuint nList);
+    void BuildLightingList();
+    void CallLightingList();
+    void DisableLighting();
+
+    // ---- the scene block of a design file
+    void WriteScene(CFile* pFile);
+    void ReadScene(CFile* pFile);
+
+    // The scene. m_layerSlots runs parallel to m_layers: the writer takes layer
+    // m_layerSlots[i] as the i-th one.
+    CTypedPtrArray<CPtrArray, CLayer*> m_layers;
+    CTypedPtrArray<CPtrArray, COutlinePart*> m_outlines;
+    CTypedPtrArray<CPtrArray, CFabricGrid*> m_grids;
+    CTypedPtrArray<CPtrArray, CControlPoint*> m_points;
+    CTypedPtrArray<CPtrArray, CTopstitchLine*> m_topstitches;
+    CTypedPtrArray<CPtrArray, CButtonAdornment*> m_buttons;
+    CArray<int, int> m_layerSlots;
+
+    // Switches in the file's order: left-up, right-up, right-down, left-down.
+    enum { switchLeftUp, switchRightUp, switchRightDown, switchLeftDown };
+    int m_bLightOn[4];
+    GLuint m_nLightingList;
+    float m_fLightIntensity[4];
+    struct LightPosition {
+        float x, y;
+    } m_ptLight[4];
+    COLORREF m_crAmbient;
+    COLORREF m_crSpecular;
+    COLORREF m_crDiffuse;
+    COLORREF m_crFore;
+    COLORREF m_crBackground;
+    enum { materialMetallic = 4, materialPlain = 6 };
+    int m_nMaterial;
+    int m_bLoading;
+    int m_nLayersRead;
+    int m_nLayersTotal;
+
+    // Window state the view keeps here.
+    CRect m_rcPicture;      // the view's client rectangle, as of its last paint
+    HCURSOR m_hToolCursor;  // the cursor the view shows
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void SetLightPosition(int i, float x, float y);
+    void SwitchLight(int nSwitch, int on);
+};

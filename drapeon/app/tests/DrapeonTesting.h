@@ -1,0 +1,59 @@
+// The 3D style program inside a test: a copied demo tree with the suite's variables pointed at
+// it, the application object constructed on it, and (for the window tests) its InitInstance
+// run, with every box answered and the display switch replaced by the test's own.
+#pragma once
+#include "DrapeonApp.h"
+#include "DrapeonView.h"
+#include "MainFrm.h"
+#include "TestTree.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A test name from the description of a case of a table.
+template <class Case> std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!isalnum((unsigned char)ch))
+            ch = '_';
+    return name;
+}
+
+// The display switch of the tests: records each mode asked for and answers from a list.
+struct CDisplaySwitchScript {
+    static std::vector<DWORD> s_bits;     // bits per pixel of each call
+    static std::vector<LONG> s_answers;   // answer of each call; DISP_CHANGE_SUCCESSFUL past the end
+    static LONG WINAPI Change(DEVMODEW* pMode, DWORD dwFlags);
+    static void Reset(std::vector<LONG> answers = {});
+};
+
+// The application object constructed on a copy of the demo tree; its InitInstance is not run.
+class CDrapeonAppTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<CTestTree> m_tree;
+    std::unique_ptr<CMessageBoxScript> m_boxes;
+    std::unique_ptr<CDrapeonApp> m_app;
+    CString m_strOldFolder;
+};
+
+// The program started: frame, document and view exist and the view has a GL context.
+class CDrapeonProgramTest : public CDrapeonAppTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    CMainFrame* Frame() const { return static_cast<CMainFrame*>(m_app->m_pMainWnd); }
+    CDrapeonView* View() const { return g_pView; }
+    // Handles what is queued for this thread.
+    static void Pump();
+    // The back buffer's colour at a client pixel of the view (y down, as windows count).
+    COLORREF ReadPixel(int x, int y) const;
+};

@@ -1,0 +1,7 @@
+#include "MorvaneDoc.h"
+
+IMPLEMENT_DYNCREATE(CMorvaneDoc, CDocument)
+
+CMorvaneDoc::CMorvaneDoc() {}
+
+CMorvaneDoc::~CMorvaneDoc() {}

@@ -1,0 +1,13 @@
+// Checks on the names users type for styles, types, markers and sizes, and on the prefixes
+// the style search matches. Names are GBK and compared byte for byte.
+//
+// Portable: no Windows headers.
+#pragma once
+
+// 1 when the name holds a byte or a full-width punctuation mark that no such name may hold.
+// Every byte is looked at on its own, so a GBK trail byte equal to "[", "\", "]" or "|"
+// forbids the name too.
+int HasForbiddenChars(const char* lpszName);
+
+// 1 when the prefix is not empty and the text begins with it.
+int HasPrefix(const char* lpszText, const char* lpszPrefix);

@@ -1,0 +1,55 @@
+// The main frame: the database tree and the item list side by side in a static splitter, a
+// toolbar and a status bar, the window title from driver.text, and the program's commands.
+#pragma once
+#include "fw.h"
+
+class CLeftView;
+class CMorvaneView;
+class CDatabaseTreeCtrl;
+
+class CMainFrame : public CFrameWnd {
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // Pane (0,0) and pane (0,1); null before they exist.
+    CLeftView* GetLeftView() const;
+    CMorvaneView* GetListView() const;
+    CDatabaseTreeCtrl* GetTree() const;
+
+    // "<program>-><driver.text>", or a tab and the program's name without that file.
+    static CString MainTitle();
+
+    // Whether Add Style may open the style creation dialog: not without a style index, and
+    // not once the index has grown to 64 KiB, which Notepad can no longer edit (a warning).
+    BOOL StyleIndexHasRoom();
+
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnPaint();
+    afx_msg void OnAddPatternType();
+    afx_msg void OnSetSpecList();
+    afx_msg void OnEditTemplateType();
+    afx_msg void OnEditPosition();
+    afx_msg void OnMakeSpecTable();
+    afx_msg void OnSetSpecTable();
+    afx_msg void OnSort();
+    afx_msg void OnPrevious();
+    afx_msg void OnSortByTime();
+    afx_msg void OnSetCurrentStyle();
+    afx_msg void OnRefresh();
+    afx_msg void OnViewStyle(UINT nID);
+    afx_msg void OnUpdateViewStyle(CCmdUI* pCmdUI);
+    afx_msg void OnViewArrange();
+    afx_msg void OnUpdateViewArrange(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+    CSplitterWnd m_wndSplitter;
+    CStatusBar m_wndStatusBar;
+    CToolBar m_wndToolBar;
+};

@@ -1,0 +1,7 @@
+#include "MorvaneView.h"
+
+IMPLEMENT_DYNCREATE(CMorvaneView, CListView)
+
+CMorvaneView::CMorvaneView() {}
+
+CMorvaneView::~CMorvaneView() {}

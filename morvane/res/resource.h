@@ -1,0 +1,65 @@
+// Resource and command numbers of the management program.
+#pragma once
+
+#define IDD_ABOUTBOX 100
+#define IDD_ADD_PATTERN_TYPE 119
+#define IDC_PATTERN_TYPES 1245
+
+// Main menu, accelerators, toolbar and icon.
+#define IDR_MAINFRAME 128
+
+// The tree's icons.
+#define IDI_STYLE_TYPE 158
+#define IDI_STYLE 160
+#define IDI_PIECE 161
+#define IDI_PROGRAM 162
+#define IDI_SIZE 163
+#define IDI_ROOT 164
+#define IDI_MARKER 165
+#define IDI_MARKER_SHEET 166
+#define IDI_CONFIG_FILE 167
+#define IDI_CONFIG_FOLDER 168
+#define IDI_CURRENT 169
+#define IDI_DAMAGED 173
+
+// The tree's context menus.
+#define IDR_TYPES_MENU 135
+#define IDR_STYLE_TYPE_MENU 139
+#define IDR_STYLE_MENU 140
+#define IDR_SPEC_TABLE_MENU 141
+#define IDR_PIECES_MENU 151
+#define IDR_PIECE_MENU 155
+#define IDR_MARKER_MENU 170
+
+// Commands.
+#define ID_MODIFY_ALL_STYLES 101
+#define ID_ADD_TYPES 109
+#define ID_DELETE_TYPE 110
+#define ID_ADD_STYLE 111
+#define ID_DELETE_STYLE 112
+#define ID_ADD_PATTERN 113
+#define ID_SET_SPEC_LIST 114
+#define ID_SELECT_CURRENT_STYLE 120
+#define ID_EDIT_TEMPLATE_TYPE 122
+#define ID_EDIT_POSITION 123
+#define ID_SET_SIZES 124
+#define ID_CLOTHES_LIBRARY 125
+#define ID_EXPORT_STYLE 126
+#define ID_IMPORT_STYLE 127
+#define ID_MAKE_SPEC_TABLE 128
+#define ID_SET_SPEC_TABLE 129
+#define ID_SORT 130
+#define ID_SEARCH_STYLE 131
+#define ID_PREVIOUS 133
+#define ID_DELETE_PIECE 134
+#define ID_ADD_STYLE_ORDERLY 135
+#define ID_SORT_BY_TIME 136
+#define ID_DELETE_MARKER 137
+#define ID_EXPORT_MARKER 138
+#define ID_IMPORT_MARKER 139
+#define ID_MODIFY_STYLE 144
+#define ID_SET_CURRENT_STYLE 145
+#define ID_REFRESH 146
+
+// The tree control inside the left pane.
+#define IDC_DATABASE_TREE 4101

@@ -1,0 +1,484 @@
+// Morvane.exe itself, started under Wine on a copy of the generated style database and driven
+// from outside through window messages, as a user's clicks would.
+#include "LoginBytes.h"
+#include "TestTree.h"
+#include "core/CurrentStyleFile.h"
+#include "res/resource.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+const UINT kTreeTimeout = 20000; // ms
+
+BOOL WaitFor(const std::function<bool()>& fnDone, DWORD dwMilliseconds = kTreeTimeout)
+{
+    for (DWORD waited = 0; waited < dwMilliseconds; waited += 20) {
+        if (fnDone())
+            return TRUE;
+        Sleep(20);
+    }
+    return fnDone();
+}
+
+CString WindowText(HWND hWnd)
+{
+    wchar_t text[512] = L"";
+    ::SendMessageTimeoutW(hWnd, WM_GETTEXT, 512, (LPARAM)text, SMTO_ABORTIFHUNG, 5000, nullptr);
+    return CString(text);
+}
+
+CString ClassName(HWND hWnd)
+{
+    wchar_t name[64] = L"";
+    ::GetClassNameW(hWnd, name, 64);
+    return CString(name);
+}
+
+struct FindWindows {
+    DWORD dwProcess;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK AddVisibleWindowOf(HWND hWnd, LPARAM lParam)
+{
+    FindWindows* p = reinterpret_cast<FindWindows*>(lParam);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(hWnd, &pid);
+    if (pid == p->dwProcess && ::IsWindowVisible(hWnd))
+        p->found.push_back(hWnd);
+    return TRUE;
+}
+
+std::vector<HWND> TopWindowsOf(DWORD dwProcess)
+{
+    FindWindows find = {dwProcess, {}};
+    ::EnumWindows(AddVisibleWindowOf, (LPARAM)&find);
+    return find.found;
+}
+
+struct FindChild {
+    int nID;
+    HWND found;
+};
+
+BOOL CALLBACK StopAtId(HWND hWnd, LPARAM lParam)
+{
+    FindChild* p = reinterpret_cast<FindChild*>(lParam);
+    if (::GetDlgCtrlID(hWnd) != p->nID)
+        return TRUE;
+    p->found = hWnd;
+    return FALSE;
+}
+
+HWND ChildWithId(HWND hParent, int nID)
+{
+    FindChild find = {nID, nullptr};
+    ::EnumChildWindows(hParent, StopAtId, (LPARAM)&find);
+    return find.found;
+}
+
+BOOL CALLBACK AddStaticText(HWND hWnd, LPARAM lParam)
+{
+    if (ClassName(hWnd).CompareNoCase("Static") == 0)
+        *reinterpret_cast<CString*>(lParam) += WindowText(hWnd);
+    return TRUE;
+}
+
+// The texts of a message box: its static texts, joined.
+CString BoxText(HWND hBox)
+{
+    CString text;
+    ::EnumChildWindows(hBox, AddStaticText, (LPARAM)&text);
+    return text;
+}
+
+// One run of Morvane.exe, ended at the latest when the object goes.
+class CMorvane {
+public:
+    CMorvane()
+    {
+        CString exe = AfxGetModuleFileName(nullptr);
+        exe = exe.Left(exe.ReverseFind('\\') + 1) + "Morvane.exe";
+        std::wstring line = L"\"" + AfxGbkToWide(exe) + L"\"";
+        std::vector<wchar_t> buffer(line.begin(), line.end());
+        buffer.push_back(0);
+        STARTUPINFOW si = {};
+        si.cb = sizeof si;
+        m_bStarted = ::CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &m_pi);
+    }
+    ~CMorvane()
+    {
+        if (!m_bStarted)
+            return;
+        if (::WaitForSingleObject(m_pi.hProcess, 0) == WAIT_TIMEOUT) {
+            if (m_hFrame != nullptr)
+                ::PostMessageW(m_hFrame, WM_CLOSE, 0, 0);
+            if (::WaitForSingleObject(m_pi.hProcess, 10000) == WAIT_TIMEOUT)
+                ::TerminateProcess(m_pi.hProcess, 99);
+            ::WaitForSingleObject(m_pi.hProcess, 10000);
+        }
+        ::CloseHandle(m_pi.hThread);
+        ::CloseHandle(m_pi.hProcess);
+    }
+    CMorvane(const CMorvane&) = delete;
+    CMorvane& operator=(const CMorvane&) = delete;
+
+    BOOL Started() const { return m_bStarted; }
+    // The exit code once the process ended within the time, else STILL_ACTIVE.
+    DWORD WaitForExit(DWORD dwMilliseconds = kTreeTimeout) const
+    {
+        ::WaitForSingleObject(m_pi.hProcess, dwMilliseconds);
+        DWORD code = STILL_ACTIVE;
+        ::GetExitCodeProcess(m_pi.hProcess, &code);
+        return code;
+    }
+    DWORD ProcessId() const { return m_pi.dwProcessId; }
+    HANDLE Process() const { return m_pi.hProcess; }
+
+    // The main frame, once it shows with its tree.
+    HWND WaitForFrame()
+    {
+        WaitFor([&] {
+            for (HWND h : TopWindowsOf(m_pi.dwProcessId))
+                if (ChildWithId(h, IDC_DATABASE_TREE) != nullptr)
+                    m_hFrame = h;
+            return m_hFrame != nullptr;
+        });
+        return m_hFrame;
+    }
+    // A message box of this run whose text contains the given text.
+    HWND WaitForBox(LPCTSTR lpszText)
+    {
+        HWND hBox = nullptr;
+        WaitFor([&] {
+            for (HWND h : TopWindowsOf(m_pi.dwProcessId))
+                if (h != m_hFrame && BoxText(h).Find(lpszText) >= 0)
+                    hBox = h;
+            return hBox != nullptr;
+        });
+        return hBox;
+    }
+    // A command as the menu sends it; SendMessage returns once the handler ran.
+    void Command(UINT nID) { ::SendMessageW(m_hFrame, WM_COMMAND, nID, 0); }
+    void PostCommand(UINT nID) { ::PostMessageW(m_hFrame, WM_COMMAND, nID, 0); }
+
+private:
+    PROCESS_INFORMATION m_pi = {};
+    BOOL m_bStarted = FALSE;
+    HWND m_hFrame = nullptr;
+};
+
+// The tree control of another process, read through memory of that process.
+class CRemoteTree {
+public:
+    CRemoteTree(HANDLE hProcess, HWND hTree) : m_hProcess(hProcess), m_hTree(hTree)
+    {
+        m_pRemote = (BYTE*)::VirtualAllocEx(hProcess, nullptr, 4096, MEM_COMMIT, PAGE_READWRITE);
+    }
+    ~CRemoteTree() { ::VirtualFreeEx(m_hProcess, m_pRemote, 0, MEM_RELEASE); }
+
+    struct Node {
+        CString text;
+        int nKind;
+        int nImage;
+    };
+
+    HTREEITEM Root() const { return Next(nullptr, TVGN_ROOT); }
+    HTREEITEM Next(HTREEITEM hItem, UINT nCode) const
+    {
+        return (HTREEITEM)::SendMessageW(m_hTree, TVM_GETNEXTITEM, nCode, (LPARAM)hItem);
+    }
+    std::vector<HTREEITEM> Children(HTREEITEM hItem) const
+    {
+        std::vector<HTREEITEM> items;
+        for (HTREEITEM h = Next(hItem, TVGN_CHILD); h != nullptr; h = Next(h, TVGN_NEXT))
+            items.push_back(h);
+        return items;
+    }
+    Node Get(HTREEITEM hItem) const
+    {
+        TVITEMW item = {};
+        item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_IMAGE | TVIF_HANDLE;
+        item.hItem = hItem;
+        item.pszText = (LPWSTR)(m_pRemote + sizeof item);
+        item.cchTextMax = 256;
+        ::WriteProcessMemory(m_hProcess, m_pRemote, &item, sizeof item, nullptr);
+        ::SendMessageW(m_hTree, TVM_GETITEMW, 0, (LPARAM)m_pRemote);
+        ::ReadProcessMemory(m_hProcess, m_pRemote, &item, sizeof item, nullptr);
+        wchar_t text[257] = L"";
+        ::ReadProcessMemory(m_hProcess, m_pRemote + sizeof item, text, 256 * sizeof(wchar_t), nullptr);
+        return Node{CString(text), (int)item.lParam, item.iImage};
+    }
+    std::vector<CString> ChildTexts(HTREEITEM hItem) const
+    {
+        std::vector<CString> texts;
+        for (HTREEITEM h : Children(hItem))
+            texts.push_back(Get(h).text);
+        return texts;
+    }
+    // The child of that text, or null.
+    HTREEITEM Child(HTREEITEM hItem, LPCTSTR lpszText) const
+    {
+        for (HTREEITEM h : Children(hItem))
+            if (Get(h).text == lpszText)
+                return h;
+        return nullptr;
+    }
+    // Follows a path of texts from the root, expanding each node on the way, as a click on
+    // its button does.
+    HTREEITEM Open(std::initializer_list<LPCTSTR> path) const
+    {
+        HTREEITEM hItem = Root();
+        for (LPCTSTR text : path) {
+            hItem = Child(hItem, text);
+            if (hItem == nullptr)
+                return nullptr;
+            Expand(hItem);
+        }
+        return hItem;
+    }
+    void Expand(HTREEITEM hItem) const { ::SendMessageW(m_hTree, TVM_EXPAND, TVE_EXPAND, (LPARAM)hItem); }
+    void Select(HTREEITEM hItem) const { ::SendMessageW(m_hTree, TVM_SELECTITEM, TVGN_CARET, (LPARAM)hItem); }
+    // The control reports a programmatic expansion only the first time; keys always, as clicks.
+    void KeyCollapse(HTREEITEM hItem) const { Key(hItem, VK_SUBTRACT); }
+    void KeyExpand(HTREEITEM hItem) const { Key(hItem, VK_ADD); }
+
+private:
+    void Key(HTREEITEM hItem, UINT nKey) const
+    {
+        Select(hItem);
+        ::SendMessageW(m_hTree, WM_KEYDOWN, nKey, 0);
+    }
+    HANDLE m_hProcess;
+    HWND m_hTree;
+    BYTE* m_pRemote;
+};
+
+typedef std::vector<CString> Texts;
+
+void CopyTree(const CString& from, const CString& to)
+{
+    AfxCreateFolderPath(to);
+    CFileFind find;
+    BOOL more = find.FindFile(from + "\\*");
+    while (more) {
+        more = find.FindNextFile();
+        if (find.IsDots())
+            continue;
+        if (find.IsDirectory())
+            CopyTree(find.GetFilePath(), to + "\\" + find.GetFileName());
+        else
+            AfxCopyFile(find.GetFilePath(), to + "\\" + find.GetFileName(), FALSE);
+    }
+}
+
+// A copy of the database tree; the copy's RUVOVEZ and design reach Morvane.exe.
+class EndToEnd : public ::testing::Test {
+protected:
+    EndToEnd() : m_tree("database") {}
+    CString Pattern(LPCTSTR lpszRelative) const { return m_tree / (CString("Tavo\\pat0\\") + lpszRelative); }
+
+    CTestTree m_tree;
+};
+
+TEST_F(EndToEnd, TheTreeShowsTypesStylesProgramsSizesPiecesAndMarkers)
+{
+    CMorvane morvane;
+    ASSERT_TRUE(morvane.Started());
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    EXPECT_EQ(WindowText(hFrame), "\tMorvane") << "no driver.text";
+    CRemoteTree tree(morvane.Process(), ChildWithId(hFrame, IDC_DATABASE_TREE));
+
+    HTREEITEM hRoot = tree.Root();
+    EXPECT_EQ(tree.Get(hRoot).text, "CAD Database");
+    EXPECT_EQ(tree.ChildTexts(hRoot), (Texts{"女装", "Jacket", "男装", "童装"}));
+    HTREEITEM hJacket = tree.Child(hRoot, "Jacket");
+    EXPECT_EQ(tree.ChildTexts(hJacket), (Texts{"temp"})) << "a type never expanded holds its placeholder";
+    EXPECT_EQ(tree.Get(tree.Children(hJacket)[0]).nKind, 2);
+
+    tree.Expand(hJacket);
+    EXPECT_EQ(tree.ChildTexts(hJacket), (Texts{"CoatMarker", "Coat(IN)", "Blazer(CM)", "Sample(CM)"}));
+    HTREEITEM hMarker = tree.Child(hJacket, "CoatMarker");
+    EXPECT_EQ(tree.Get(hMarker).nKind, 100);
+    EXPECT_EQ(tree.ChildTexts(hMarker), (Texts{"marker1", "marker2(Null)", "marker3"}));
+    EXPECT_EQ(tree.Get(tree.Child(hJacket, "Sample(CM)")).nImage, 11) << "no ban.nam: damaged";
+    EXPECT_EQ(tree.Get(tree.Child(hJacket, "Coat(IN)")).nImage, 2);
+
+    HTREEITEM hCoat = tree.Open({"Jacket", "Coat(IN)"});
+    ASSERT_NE(hCoat, nullptr);
+    EXPECT_EQ(tree.ChildTexts(hCoat), (Texts{"Configuration files", "front", "back", "sleeve"}));
+    HTREEITEM hConfig = tree.Child(hCoat, "Configuration files");
+    Texts configs = tree.ChildTexts(hConfig);
+    std::sort(configs.begin(), configs.end());
+    EXPECT_EQ(configs, (Texts{"ban.nam", "config.ini", "size.d"}));
+    HTREEITEM hFront = tree.Child(hCoat, "front");
+    EXPECT_EQ(tree.ChildTexts(hFront), (Texts{"S", "M", "L"}));
+    Texts pieces = tree.ChildTexts(tree.Child(hFront, "M"));
+    std::sort(pieces.begin(), pieces.end());
+    EXPECT_EQ(pieces, (Texts{"FACING", "FRONT"}));
+    EXPECT_EQ(tree.ChildTexts(tree.Child(tree.Child(hCoat, "back"), "L")), (Texts{"BACK"})) << "back's pieces lie in P1";
+
+    // The older size table form gives its sizes too.
+    HTREEITEM hBlazer = tree.Open({"Jacket", "Blazer(CM)", "lining"});
+    EXPECT_EQ(tree.ChildTexts(hBlazer), (Texts{"165", "170", "175"}));
+
+    // Collapsing drops the children; the next expansion reads the disk again.
+    ASSERT_TRUE(AfxTestWriteFile(Pattern("2\\P0\\POCKET.S"), "piece"));
+    tree.KeyCollapse(hCoat);
+    EXPECT_EQ(tree.ChildTexts(hCoat), (Texts{"temp"}));
+    tree.KeyExpand(hCoat);
+    pieces = tree.ChildTexts(tree.Child(tree.Child(hCoat, "front"), "S"));
+    std::sort(pieces.begin(), pieces.end());
+    EXPECT_EQ(pieces, (Texts{"FACING", "FRONT", "POCKET"}));
+
+    // Refresh rebuilds the tree from the files.
+    ASSERT_TRUE(WritePrivateProfileString("styles", "外套", "", Pattern("styles.set")));
+    morvane.Command(ID_REFRESH);
+    EXPECT_EQ(tree.ChildTexts(tree.Root()), (Texts{"女装", "Jacket", "男装", "童装", "外套"}));
+}
+
+TEST_F(EndToEnd, SetAsCurrentStyleWritesGarSysAndMakeSpecTableStartsTheSizeProgram)
+{
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    CRemoteTree tree(morvane.Process(), ChildWithId(hFrame, IDC_DATABASE_TREE));
+
+    HTREEITEM hCoat = tree.Child(tree.Open({"Jacket"}), "Coat(IN)");
+    ASSERT_NE(hCoat, nullptr);
+    tree.Select(hCoat);
+    morvane.Command(ID_SET_CURRENT_STYLE);
+    EXPECT_EQ(AfxTestReadFile(Pattern("gar.sys")), std::string("\x04\x00" "Coat" "\x06\x00" "Jacket", 14));
+
+    // The tree was rebuilt and marks the new current type and style.
+    HTREEITEM hJacket = tree.Open({"Jacket"});
+    EXPECT_EQ(tree.Get(hJacket).nImage, 10);
+    EXPECT_EQ(tree.Get(tree.Child(hJacket, "Coat(IN)")).nImage, 10);
+    EXPECT_EQ(tree.Get(tree.Open({"女装"})).nImage, 1);
+
+    morvane.Command(ID_MAKE_SPEC_TABLE);
+    CString command = m_tree / "garment\\command.txt";
+    EXPECT_TRUE(WaitFor([&] { return AfxFileExists(command) != FALSE; }));
+    Sleep(100);
+    EXPECT_EQ(AfxTestReadFile(command), "Jacket,Coat,");
+}
+
+TEST_F(EndToEnd, ADamagedStyleIsNotMadeCurrent)
+{
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    CRemoteTree tree(morvane.Process(), ChildWithId(hFrame, IDC_DATABASE_TREE));
+    std::string before = AfxTestReadFile(Pattern("gar.sys"));
+
+    tree.Select(tree.Child(tree.Open({"Jacket"}), "Sample(CM)"));
+    morvane.PostCommand(ID_SET_CURRENT_STYLE);
+    HWND hBox = morvane.WaitForBox("This style has been damaged!");
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(WindowText(hBox), "Prompt");
+    ::PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hBox); }));
+    EXPECT_EQ(AfxTestReadFile(Pattern("gar.sys")), before);
+}
+
+TEST_F(EndToEnd, TheTitleFollowsDriverText)
+{
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    ASSERT_TRUE(AfxTestWriteFile(m_tree / "Tavo\\driver.text", std::string("\xFF\xFE", 2) + "Factory 3" + std::string(1, '\0') + "x"));
+    ::InvalidateRect(hFrame, nullptr, TRUE);
+    EXPECT_TRUE(WaitFor([&] { return WindowText(hFrame) == "Morvane->Factory 3"; })) << (LPCTSTR)WindowText(hFrame);
+}
+
+TEST_F(EndToEnd, ASecondStartShowsTheMessageAndEnds)
+{
+    CMorvane first;
+    HWND hFrame = first.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+
+    CMorvane second;
+    HWND hBox = second.WaitForBox("The procedure is already in running!");
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(WindowText(hBox), "Morvane");
+    ::PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+    EXPECT_NE(second.WaitForExit(), (DWORD)STILL_ACTIVE);
+    EXPECT_TRUE(::IsWindow(hFrame)) << "the first copy runs on";
+}
+
+TEST_F(EndToEnd, EditTemplateTypeOpensTheListInNotepadEvenWithBlanksInThePath)
+{
+    CString root = m_tree / "with blanks\\Tavo";
+    CopyTree(m_tree / "Tavo", root);
+    AfxSetEnvironmentVariable("RUVOVEZ", root);
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    morvane.PostCommand(ID_EDIT_TEMPLATE_TYPE);
+    HWND hNotepad = nullptr;
+    EXPECT_TRUE(WaitFor([&] {
+        hNotepad = ::FindWindowW(L"Notepad", nullptr);
+        return hNotepad != nullptr && ::FindWindowExW(hNotepad, nullptr, L"Edit", nullptr) != nullptr &&
+               WindowText(::FindWindowExW(hNotepad, nullptr, L"Edit", nullptr)).Find("sleeve") >= 0;
+    }));
+    ASSERT_NE(hNotepad, nullptr);
+    EXPECT_NE(WindowText(hNotepad).Find("banxi.nam"), -1) << (LPCTSTR)WindowText(hNotepad);
+    ::PostMessageW(hNotepad, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hNotepad); }));
+}
+
+// The test prefix has N: as a network drive and L: as a local one; their folders hold the
+// data tree of these cases.
+class DataDrive : public EndToEnd {
+protected:
+    // Copies the tree onto the drive, with a Driver.dat naming it, and points RUVOVEZ there.
+    void UseDrive(char chLetter)
+    {
+        CString root;
+        root.Format("%c:\\Tavo", chLetter);
+        m_strRoot = root;
+        AfxTestRemoveTree(root);
+        CopyTree(m_tree / "Tavo", root);
+        ASSERT_TRUE(AfxTestWriteFile(root + "\\Driver.dat", Int32(0) + Int32((uint32_t)(chLetter - 64))));
+        AfxSetEnvironmentVariable("RUVOVEZ", root);
+    }
+    ~DataDrive() override
+    {
+        if (!m_strRoot.IsEmpty())
+            AfxTestRemoveTree(m_strRoot);
+    }
+    CString m_strRoot;
+};
+
+TEST_F(DataDrive, OnALocalDriveTheProgramEndsSilently)
+{
+    ASSERT_EQ(GetDriveTypeW(L"L:\\"), (UINT)DRIVE_FIXED);
+    UseDrive('L');
+    CMorvane morvane;
+    ASSERT_TRUE(morvane.Started());
+    EXPECT_NE(morvane.WaitForExit(), (DWORD)STILL_ACTIVE);
+    EXPECT_TRUE(TopWindowsOf(morvane.ProcessId()).empty());
+}
+
+TEST_F(DataDrive, OnANetworkDriveItStartsAndKeepsGarSysInTheInstallFolder)
+{
+    ASSERT_EQ(GetDriveTypeW(L"N:\\"), (UINT)DRIVE_REMOTE);
+    UseDrive('N');
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    CRemoteTree tree(morvane.Process(), ChildWithId(hFrame, IDC_DATABASE_TREE));
+    std::string inPattern = AfxTestReadFile(m_strRoot + "\\pat0\\gar.sys");
+
+    tree.Select(tree.Child(tree.Open({"男装"}), "西服01(CM)"));
+    morvane.Command(ID_SET_CURRENT_STYLE);
+    EXPECT_EQ(AfxTestReadFile(m_strRoot + "\\gar.sys"), CurrentStyleFileBytes("西服01", "男装"));
+    EXPECT_EQ(AfxTestReadFile(m_strRoot + "\\pat0\\gar.sys"), inPattern);
+}
+
+} // namespace

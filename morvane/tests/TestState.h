@@ -1,0 +1,16 @@
+// Test helpers: a copy of the generated style database with the start-up record pointed at it.
+#pragma once
+#include "TestTree.h"
+#include "app/MorvaneState.h"
+
+void SetTestDriverFile(int nDriverFile);
+
+// The fixture tree of that name, copied; the start-up record names its folders and the
+// current style 连衣裙 of type 女装, as the start-up steps would find them.
+class CDatabaseTree : public CTestTree {
+public:
+    explicit CDatabaseTree(LPCTSTR lpszFixture = "database");
+    ~CDatabaseTree();
+    // A path below the pattern folder.
+    CString Pattern(LPCTSTR lpszRelative) const;
+};

@@ -1,0 +1,41 @@
+// The left pane: the style database as a tree. The children of a style type or a style are
+// read from disk each time the node expands and thrown away when it collapses.
+#pragma once
+#include "fw.h"
+
+class CDatabaseTreeCtrl;
+
+class CLeftView : public CView {
+    DECLARE_DYNCREATE(CLeftView)
+public:
+    CLeftView();
+    ~CLeftView() override;
+
+    CDatabaseTreeCtrl& GetTree() const { return *m_pTree; }
+
+    // The root and the style types.
+    void BuildTree();
+    // The markers and styles of a type, built anew.
+    void RefreshTypeNode(HTREEITEM hType, BOOL bExpand);
+    // The configuration files and programs of a style, with their sizes and pieces.
+    void BuildStyleChildren(HTREEITEM hStyle);
+    HTREEITEM InsertNode(HTREEITEM hParent, int nKind, LPCTSTR lpszText, int nImage, int nSelectedImage);
+
+    void OnDraw(CDC* pDC) override;
+    void OnInitialUpdate() override;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void BuildMarkers(HTREEITEM hType);
+    void BuildStyles(HTREEITEM hType);
+    void BuildConfigFiles(HTREEITEM hStyle, const CString& strFolder);
+    void BuildPrograms(HTREEITEM hStyle, const CString& strFolder);
+    void BuildSizes(HTREEITEM hProgram, const CString& strFolder, int nProgram);
+
+    CDatabaseTreeCtrl* m_pTree;
+    CImageList m_images;
+};
