@@ -5,7 +5,6 @@
 #include "MainFrm.h"
 #include "PlotraxDoc.h"
 #include "PlotraxView.h"
-#include "ScreenMetrics.h"
 #include "StyleCommand.h"
 #include "resource.h"
 

@@ -16,7 +16,7 @@ public:
     // Starts another copy of the program from its own path; the language switch does.
     virtual void StartNewCopy(const CString& strPath);
     // Takes the style type and name from the COMMAND key of the settings file into
-    // g_strStyleType and g_strStyleName; missing fields leave them as they are.
+    // g_strStyleType and g_strStyleName; a field that is not there is empty.
     void ReadStyleCommand();
 
     CUserProfile m_profile{loginPlotting};

@@ -1,5 +1,6 @@
 #include "PlotraxView.h"
 
+#include "Geometry.h"
 #include "Language.h"
 #include "PlotraxApp.h"
 #include "PlotraxDoc.h"
@@ -69,8 +70,8 @@ void CPlotraxView::OnDraw(CDC* pDC)
     client.OffsetRect(scroll);
     pDC->FillSolidRect(client, kBackground);
 
-    const int32_t nLength = m_scaler.m_nSheetLength * 1000;
-    const int32_t nWidth = m_scaler.m_nSheetWidth * 1000;
+    const int32_t nLength = ClampToInt((int64_t)m_scaler.m_nSheetLength * 1000);
+    const int32_t nWidth = ClampToInt((int64_t)m_scaler.m_nSheetWidth * 1000);
     const SheetPoint a = m_scaler.ToClient(0, 0);
     const SheetPoint b = m_scaler.ToClient(nLength, nWidth);
     CRect sheet(a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.x < b.x ? b.x : a.x, a.y < b.y ? b.y : a.y);
