@@ -79,6 +79,7 @@ BEGIN_MESSAGE_MAP(CControlBar, CWnd)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_MESSAGE(WM_NCCALCSIZE, OnNcCalcSizeMessage)
     ON_WM_NCPAINT()
+    ON_WM_ERASEBKGND()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -287,6 +288,16 @@ void CControlBar::OnNcPaint()
     CRect line = bVert ? CRect(strip.left + 2, strip.top + 2, strip.right - 2, strip.top + 5)
                        : CRect(strip.left + 2, strip.top + 2, strip.left + 5, strip.bottom - 2);
     dc.Draw3dRect(&line, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
+}
+
+// A flat toolbar is transparent and asks its parent to erase it; the frame leaves that to its
+// view, which would leave the bar unpainted. Every bar paints its own face.
+BOOL CControlBar::OnEraseBkgnd(CDC* pDC)
+{
+    CRect rc;
+    GetClientRect(&rc);
+    pDC->FillSolidRect(&rc, ::GetSysColor(COLOR_BTNFACE));
+    return TRUE;
 }
 
 void CControlBar::OnDestroy()

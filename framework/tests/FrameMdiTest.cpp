@@ -607,6 +607,26 @@ TEST_F(MdiDemo, ToolbarDocksFloatsAndShowsWithTheViewCommand)
     Frame()->DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
 }
 
+// A flat toolbar is transparent; its erase must not fall through to the frame, which leaves
+// erasing to its view (the bar showed black).
+TEST_F(MdiDemo, BarsEraseWithTheButtonFace)
+{
+    CToolBar& bar = Frame()->m_wndToolBar;
+    CRect rc;
+    bar.GetClientRect(&rc);
+    HDC screen = ::GetDC(nullptr);
+    HDC mem = ::CreateCompatibleDC(screen);
+    HBITMAP bmp = ::CreateCompatibleBitmap(screen, rc.Width(), rc.Height());
+    HGDIOBJ old = ::SelectObject(mem, bmp);
+    ::PatBlt(mem, 0, 0, rc.Width(), rc.Height(), BLACKNESS);
+    EXPECT_TRUE(bar.SendMessage(WM_ERASEBKGND, (WPARAM)mem));
+    EXPECT_EQ(::GetPixel(mem, rc.Width() - 2, rc.Height() / 2), ::GetSysColor(COLOR_BTNFACE));
+    ::SelectObject(mem, old);
+    ::DeleteObject(bmp);
+    ::DeleteDC(mem);
+    ::ReleaseDC(nullptr, screen);
+}
+
 TEST_F(MdiDemo, ToolboxFloatsInColumnsAndSendsItsTools)
 {
     CToolBar& box = Frame()->m_wndToolBox;
