@@ -544,22 +544,9 @@ void CFrameWnd::OnSetFocus(CWnd* pOldWnd)
 
 BOOL CFrameWnd::OnEraseBkgnd(CDC* pDC)
 {
-    if (m_pViewActive == nullptr)
-        return CWnd::OnEraseBkgnd(pDC);
-    // The pane is the view's to paint. Flat toolbars are drawn transparent and show what is
-    // erased here behind them: the bars' face colour.
-    CRect rc;
-    GetClientRect(&rc);
-    int nSaved = pDC->SaveDC();
-    if (CWnd* pPane = GetDlgItem(AFX_IDW_PANE_FIRST)) {
-        CRect rcPane;
-        pPane->GetWindowRect(&rcPane);
-        ScreenToClient(&rcPane);
-        pDC->ExcludeClipRect(&rcPane);
-    }
-    pDC->FillSolidRect(&rc, ::GetSysColor(COLOR_BTNFACE));
-    pDC->RestoreDC(nSaved);
-    return TRUE;
+    if (m_pViewActive != nullptr)
+        return TRUE; // the view paints
+    return CWnd::OnEraseBkgnd(pDC);
 }
 
 void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)

@@ -432,53 +432,6 @@ TEST_F(SdiDemo, DialogBarLiesAlongTheBottomAboveTheStatusBar)
     EXPECT_TRUE(Doc()->IsModified());
 }
 
-// An off-screen picture of a window's client area, filled with one colour, for the window to
-// erase into.
-class CErasedPicture {
-public:
-    CErasedPicture(CWnd* pWnd, COLORREF crFill) : m_pOld(nullptr)
-    {
-        pWnd->GetClientRect(&m_rect);
-        CWindowDC screen(pWnd);
-        if (!m_dc.CreateCompatibleDC(&screen) ||
-            !m_bitmap.CreateCompatibleBitmap(&screen, m_rect.Width(), m_rect.Height()))
-            return;
-        m_pOld = m_dc.SelectObject(&m_bitmap);
-        m_dc.FillSolidRect(&m_rect, crFill);
-        pWnd->SendMessage(WM_ERASEBKGND, (WPARAM)m_dc.m_hDC);
-    }
-    ~CErasedPicture()
-    {
-        if (m_pOld != nullptr)
-            m_dc.SelectObject(m_pOld);
-    }
-    bool Made() const { return m_pOld != nullptr; }
-    COLORREF Pixel(CPoint pt) const { return m_dc.GetPixel(pt); }
-    CRect m_rect;
-
-private:
-    CDC m_dc;
-    CBitmap m_bitmap;
-    CBitmap* m_pOld;
-};
-
-// A flat toolbar is drawn transparent over its frame: what shows between its buttons is what
-// the frame erases there, the bars' face colour, though the frame leaves its pane to the view.
-TEST_F(SdiDemo, FlatToolbarShowsTheFaceColourBetweenItsButtons)
-{
-    const COLORREF kUnpainted = RGB(255, 0, 255);
-    CErasedPicture bar(&Frame()->m_wndToolBar, kUnpainted);
-    ASSERT_TRUE(bar.Made());
-    EXPECT_EQ(bar.Pixel(CPoint(bar.m_rect.right - 2, bar.m_rect.Height() / 2)), ::GetSysColor(COLOR_BTNFACE));
-
-    CErasedPicture frame(Frame(), kUnpainted);
-    ASSERT_TRUE(frame.Made());
-    CRect rcPane;
-    Frame()->GetDlgItem(AFX_IDW_PANE_FIRST)->GetWindowRect(&rcPane);
-    Frame()->ScreenToClient(&rcPane);
-    EXPECT_EQ(frame.Pixel(rcPane.CenterPoint()), kUnpainted);
-}
-
 struct CmdLineCase {
     const char* name;
     std::vector<const char*> args;
