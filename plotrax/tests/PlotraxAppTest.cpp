@@ -325,7 +325,7 @@ TEST_F(PlotraxStart, FrameStartsMaximisedWithToolbarStatusBarAndTheStyleOfTheSet
         EXPECT_EQ(pStatus->GetItemID(i), kPanes[i]) << i;
 }
 
-// What has no handler yet (printing, plotting, the plotter settings) stays greyed.
+// Commands without a handler here (printing, plotting, the plotter settings) stay greyed.
 TEST_F(PlotraxStart, CommandsWithoutHandlersAreGreyed)
 {
     CMainFrame* pFrame = Start();
