@@ -1,0 +1,8 @@
+#include "CutterDriver.h"
+
+#include "center.h"
+
+void SendPlotFileToCutter(const CString& strPlotFile, int nPort, int nModel)
+{
+    vexadatacenter(strPlotFile, nPort, nModel);
+}

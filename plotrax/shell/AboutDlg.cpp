@@ -1,0 +1,5 @@
+#include "AboutDlg.h"
+
+#include "resource.h"
+
+CPlotraxAboutDlg::CPlotraxAboutDlg() : CDialog(IDD_ABOUTBOX) {}

@@ -1,0 +1,3 @@
+#include "PlotraxDoc.h"
+
+IMPLEMENT_DYNCREATE(CPlotraxDoc, CDocument)

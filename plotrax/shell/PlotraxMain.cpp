@@ -1,0 +1,4 @@
+// The one application object of Plotrax.exe.
+#include "PlotraxApp.h"
+
+CPlotraxApp theApp;
