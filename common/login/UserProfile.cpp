@@ -6,7 +6,18 @@
 #include <cstring>
 #include <string>
 
+BOOL login::ChangeDrive(int nDrive)
+{
+    if (nDrive < 1 || nDrive > 26)
+        return FALSE;
+    CString drive;
+    drive.Format("%c:", 'A' + nDrive - 1);
+    return AfxSetCurrentDirectory(drive);
+}
+
 namespace {
+
+using login::ChangeDrive;
 
 // Every read of the suite's variables goes through the wide calls. The run-time library's
 // getenv works on a copy of the environment taken at start-up and would miss a value set
@@ -43,15 +54,6 @@ int DriveNumber(const CString& strPath)
         return 0;
     int d = (((unsigned char)strPath[0]) | 0x20) - 96;
     return d >= 3 && d <= 30 ? d : 0;
-}
-
-BOOL ChangeDrive(int nDrive)
-{
-    if (nDrive < 1 || nDrive > 26)
-        return FALSE;
-    CString drive;
-    drive.Format("%c:", 'A' + nDrive - 1);
-    return AfxSetCurrentDirectory(drive);
 }
 
 // Opens a file and reads at most nMax bytes from its start, or its last nMax bytes. FALSE

@@ -13,6 +13,11 @@
 #pragma once
 #include "LoginProgram.h"
 
+namespace login {
+// Makes drive nDrive (1 for A:) the current drive, as _chdrive does; FALSE past Z:.
+BOOL ChangeDrive(int nDrive);
+} // namespace login
+
 class CUserProfile {
 public:
     CUserProfile(); // the management program's record

@@ -79,6 +79,23 @@ void AfxTestRemoveTree(LPCTSTR lpszPath)
     AfxRemoveFolder(lpszPath);
 }
 
+void AfxTestCopyTree(LPCTSTR lpszFrom, LPCTSTR lpszTo)
+{
+    AfxCreateFolderPath(lpszTo);
+    CFileFind find;
+    BOOL more = find.FindFile(CString(lpszFrom) + "\\*");
+    while (more) {
+        more = find.FindNextFile();
+        if (find.IsDots())
+            continue;
+        CString target = CString(lpszTo) + "\\" + find.GetFileName();
+        if (find.IsDirectory())
+            AfxTestCopyTree(find.GetFilePath(), target);
+        else
+            AfxCopyFile(find.GetFilePath(), target, FALSE);
+    }
+}
+
 bool AfxTestWriteFile(LPCTSTR lpszPath, const std::string& bytes)
 {
     CFile f;

@@ -64,6 +64,8 @@ std::function<void(CDialog*)> AfxTestFileAnswer(LPCTSTR lpszPath);
 
 // Removes a folder tree (test clean-up).
 void AfxTestRemoveTree(LPCTSTR lpszPath);
+// Copies a folder tree (test fixtures), creating the target.
+void AfxTestCopyTree(LPCTSTR lpszFrom, LPCTSTR lpszTo);
 // Writes bytes to a file, creating it.
 bool AfxTestWriteFile(LPCTSTR lpszPath, const std::string& bytes);
 // Reads a whole file; empty when missing.

@@ -1,22 +1,16 @@
 #include "StartupChecks.h"
 
+#include "UserProfile.h"
 #include "core/LoginFiles.h"
 
 #include <string>
 
 namespace {
 
+using login::ChangeDrive;
+
 // One name for every copy of the program on the machine.
 const wchar_t kInstanceName[] = L"0xaa, 0xbb, oxcc";
-
-BOOL ChangeDrive(int nDrive)
-{
-    if (nDrive < 1 || nDrive > 26)
-        return FALSE;
-    CString drive;
-    drive.Format("%c:", 'A' + nDrive - 1);
-    return AfxSetCurrentDirectory(drive);
-}
 
 // Driver.dat in the current folder: the data drive's letter, when it names one.
 BOOL ReadDataDrive(int nInstallDrive, char& chLetter)

@@ -260,22 +260,6 @@ private:
 
 typedef std::vector<CString> Texts;
 
-void CopyTree(const CString& from, const CString& to)
-{
-    AfxCreateFolderPath(to);
-    CFileFind find;
-    BOOL more = find.FindFile(from + "\\*");
-    while (more) {
-        more = find.FindNextFile();
-        if (find.IsDots())
-            continue;
-        if (find.IsDirectory())
-            CopyTree(find.GetFilePath(), to + "\\" + find.GetFileName());
-        else
-            AfxCopyFile(find.GetFilePath(), to + "\\" + find.GetFileName(), FALSE);
-    }
-}
-
 // A copy of the database tree; the copy's RUVOVEZ and design reach Morvane.exe.
 class EndToEnd : public ::testing::Test {
 protected:
@@ -414,7 +398,7 @@ TEST_F(EndToEnd, ASecondStartShowsTheMessageAndEnds)
 TEST_F(EndToEnd, EditTemplateTypeOpensTheListInNotepadEvenWithBlanksInThePath)
 {
     CString root = m_tree / "with blanks\\Tavo";
-    CopyTree(m_tree / "Tavo", root);
+    AfxTestCopyTree(m_tree / "Tavo", root);
     AfxSetEnvironmentVariable("RUVOVEZ", root);
     CMorvane morvane;
     HWND hFrame = morvane.WaitForFrame();
@@ -443,7 +427,7 @@ protected:
         root.Format("%c:\\Tavo", chLetter);
         m_strRoot = root;
         AfxTestRemoveTree(root);
-        CopyTree(m_tree / "Tavo", root);
+        AfxTestCopyTree(m_tree / "Tavo", root);
         ASSERT_TRUE(AfxTestWriteFile(root + "\\Driver.dat", Int32(0) + Int32((uint32_t)(chLetter - 64))));
         AfxSetEnvironmentVariable("RUVOVEZ", root);
     }

@@ -72,23 +72,6 @@ BOOL Missing(LPCTSTR lpszPath) { return !AfxFileExists(lpszPath); }
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
-void CopyTree(const CString& from, const CString& to)
-{
-    AfxCreateFolder(to);
-    CFileFind find;
-    BOOL more = find.FindFile(from + "\\*");
-    while (more) {
-        more = find.FindNextFile();
-        if (find.IsDots())
-            continue;
-        CString target = to + "\\" + find.GetFileName();
-        if (find.IsDirectory())
-            CopyTree(find.GetFilePath(), target);
-        else
-            AfxCopyFile(find.GetFilePath(), target, FALSE);
-    }
-}
-
 } // namespace
 
 CString FixtureFolder(LPCTSTR lpszFixture)
@@ -182,7 +165,7 @@ CTestTree::CTestTree(LPCTSTR lpszFixture) : m_strFixture(FixtureFolder(lpszFixtu
 {
     m_ruvovez.bSet = AfxGetEnvironmentVariable("RUVOVEZ", m_ruvovez.strValue);
     m_design.bSet = AfxGetEnvironmentVariable("design", m_design.strValue);
-    CopyTree(m_strFixture, Root());
+    AfxTestCopyTree(m_strFixture, Root());
     AfxSetEnvironmentVariable("RUVOVEZ", *this / "Tavo");
     AfxSetEnvironmentVariable("design", *this / "Des");
 }
