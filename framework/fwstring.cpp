@@ -533,13 +533,14 @@ void CString::AppendFormat(LPCTSTR pszFormat, ...)
     *this += part;
 }
 
-CString& CString::TrimRight()
+// Cuts the trailing run of characters (whole GBK characters) for which trim() holds.
+template <class Pred> static int TrailingRunStart(const char* text, int len, Pred trim)
 {
-    const char* end = m_pchData + GetLength();
-    const char* last = nullptr; // first blank of the trailing run
-    for (const char* p = m_pchData; p < end;) {
+    const char* end = text + len;
+    const char* last = nullptr; // first character of the trailing run
+    for (const char* p = text; p < end;) {
         size_t n = gbk::CharLength(p, end);
-        if (n == 1 && IsSpace(*p)) {
+        if (trim(p, n)) {
             if (last == nullptr)
                 last = p;
         } else {
@@ -547,11 +548,20 @@ CString& CString::TrimRight()
         }
         p += n;
     }
-    if (last != nullptr) {
-        GetData()->nDataLength = (int)(last - m_pchData);
-        if (GetData()->nAllocLength != 0)
-            m_pchData[GetData()->nDataLength] = '\0';
+    return last != nullptr ? (int)(last - text) : len;
+}
+
+void CString::CutAt(int nLength)
+{
+    if (nLength < GetLength()) {
+        GetData()->nDataLength = nLength;
+        m_pchData[nLength] = '\0';
     }
+}
+
+CString& CString::TrimRight()
+{
+    CutAt(TrailingRunStart(m_pchData, GetLength(), [](const char* p, size_t n) { return n == 1 && IsSpace(*p); }));
     return *this;
 }
 
@@ -563,23 +573,8 @@ CString& CString::TrimRight(char chTarget)
 
 CString& CString::TrimRight(LPCTSTR pszTargets)
 {
-    const char* end = m_pchData + GetLength();
-    const char* last = nullptr;
-    for (const char* p = m_pchData; p < end;) {
-        size_t n = gbk::CharLength(p, end);
-        if (InCharSet(p, n, pszTargets)) {
-            if (last == nullptr)
-                last = p;
-        } else {
-            last = nullptr;
-        }
-        p += n;
-    }
-    if (last != nullptr) {
-        GetData()->nDataLength = (int)(last - m_pchData);
-        if (GetData()->nAllocLength != 0)
-            m_pchData[GetData()->nDataLength] = '\0';
-    }
+    CutAt(TrailingRunStart(m_pchData, GetLength(),
+                           [pszTargets](const char* p, size_t n) { return InCharSet(p, n, pszTargets); }));
     return *this;
 }
 

@@ -118,6 +118,7 @@ private:
     void Reserve(int nLen);
     static int SafeStrlen(LPCSTR psz) { return psz ? (int)strlen(psz) : 0; }
     bool IsCharStart(int nIndex) const;
+    void CutAt(int nLength); // shortens a non-empty string
 };
 
 inline bool operator==(const CString& a, const CString& b) { return a.GetLength() == b.GetLength() && a.Compare(b) == 0; }
