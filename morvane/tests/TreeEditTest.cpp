@@ -2,6 +2,7 @@
 // deleting a type or a marker.
 #include "FrameFixture.h"
 #include "TestTree.h"
+#include "tree/DragImage.h"
 
 namespace {
 
@@ -229,6 +230,44 @@ TEST_F(TreeEdit, AFailedCopyLeavesNoStyleBehindAndNoLinkIsFollowed)
     EXPECT_EQ(boxes.Boxes()[0].caption, "Error");
     EXPECT_EQ(Database(), before) << "no folder 6, no key, no new Sum";
     EXPECT_EQ(FolderListing(m_tree / "outside"), (Listing{"secret.txt=not the style's"}));
+}
+
+TEST_F(TreeEdit, TheDragImageShowsTheItemsIconAndText)
+{
+    HTREEITEM hCoat = Child(Open({"Jacket"}), "Coat(IN)");
+    std::unique_ptr<CImageList> pImage(CreateItemDragImage(Tree(), hCoat));
+    ASSERT_NE(pImage, nullptr);
+    ASSERT_EQ(pImage->GetImageCount(), 1);
+    IMAGEINFO info = {};
+    ASSERT_TRUE(pImage->GetImageInfo(0, &info));
+    CRect rc(info.rcImage);
+    EXPECT_GE(rc.Height(), 16);
+    CRect text;
+    Tree().GetItemRect(hCoat, &text, TRUE);
+    EXPECT_GE(rc.Width(), 16 + text.Width() - 6) << "the icon and the text";
+    CClientDC screen(&Tree());
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, rc.Width(), rc.Height()));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, rc.Width(), rc.Height(), RGB(0, 128, 0));
+    pImage->Draw(&dc, 0, CPoint(0, 0), ILD_TRANSPARENT);
+    // Around the icon the green shows through; the label has the window's colour and the text's.
+    int nIcon = 0, nGreen = 0, nLabel = 0, nText = 0;
+    for (int y = 0; y < rc.Height(); ++y)
+        for (int x = 0; x < rc.Width(); ++x) {
+            COLORREF cr = dc.GetPixel(x, y);
+            if (x < 16)
+                ++(cr == RGB(0, 128, 0) ? nGreen : nIcon);
+            else if (x >= 19)
+                ++(cr == GetSysColor(COLOR_WINDOW) ? nLabel : nText);
+        }
+    dc.SelectObject(pOld);
+    EXPECT_GT(nIcon, 40);
+    EXPECT_GT(nGreen, 20);
+    EXPECT_GT(nText, 40);
+    EXPECT_GT(nLabel, nText);
 }
 
 // ---------------------------------------------------------------- label edits

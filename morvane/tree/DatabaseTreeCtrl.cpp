@@ -86,15 +86,17 @@ void CDatabaseTreeCtrl::OnItemExpanding(NMHDR* pNMHDR, LRESULT* pResult)
     }
 }
 
+// The control's own handling comes first: an item it finds selected already when the button
+// goes down is one the user clicks again, and the control begins editing its label.
 void CDatabaseTreeCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 {
     HTREEITEM hItem = HitTest(point);
     if (hItem == nullptr)
         return;
+    CTreeCtrl::OnLButtonDown(nFlags, point);
     SelectItem(hItem);
     if (CMorvaneView* pList = ListView())
         pList->FillList();
-    CTreeCtrl::OnLButtonDown(nFlags, point);
 }
 
 void CDatabaseTreeCtrl::OnRButtonDown(UINT nFlags, CPoint point)

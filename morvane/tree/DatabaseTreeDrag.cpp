@@ -21,6 +21,17 @@ const CPoint kDragHotSpot(8, 8);
 
 } // namespace
 
+// The image is drawn on the tree's window, so that it shows above the other windows also where
+// the desktop's window lies below them (Wine's does); the image list wants window coordinates.
+CPoint CDatabaseTreeCtrl::InWindow(CPoint ptClient) const
+{
+    CRect window;
+    GetWindowRect(&window);
+    ClientToScreen(&ptClient);
+    ptClient -= window.TopLeft();
+    return ptClient;
+}
+
 void CDatabaseTreeCtrl::OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult)
 {
     *pResult = 0;
@@ -44,9 +55,7 @@ void CDatabaseTreeCtrl::OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult)
         return;
     m_bDragging = TRUE;
     m_pDragImage->BeginDrag(0, kDragHotSpot);
-    CPoint point = pTree->ptDrag;
-    ClientToScreen(&point);
-    CImageList::DragEnter(CWnd::GetDesktopWindow(), point);
+    CImageList::DragEnter(this, InWindow(pTree->ptDrag));
     SetCapture();
     m_nTimer = SetTimer(kDragTimer, kDragTimerPeriod, nullptr);
 }
@@ -57,14 +66,14 @@ void CDatabaseTreeCtrl::OnMouseMove(UINT nFlags, CPoint point)
         CTreeCtrl::OnMouseMove(nFlags, point);
         return;
     }
-    CPoint screen = point;
-    ClientToScreen(&screen);
-    CImageList::DragMove(screen);
+    CImageList::DragMove(InWindow(point));
     CImageList::DragShowNolock(FALSE);
     if (HTREEITEM hHit = HitTest(point)) {
         SelectDropTarget(hHit);
         m_hDropTarget = hHit;
     }
+    // The highlight is painted while the image is hidden; painted later, it would cover it.
+    UpdateWindow();
     CImageList::DragShowNolock(TRUE);
     if (m_hDropTarget != nullptr && NodeKind(m_hDropTarget) == kNodeStyleType && point.x >= kDropMargin)
         CTreeCtrl::OnMouseMove(nFlags, point);
@@ -82,7 +91,7 @@ void CDatabaseTreeCtrl::OnTimer(UINT_PTR nIDEvent)
 void CDatabaseTreeCtrl::EndDrag()
 {
     m_bDragging = FALSE;
-    CImageList::DragLeave(CWnd::GetDesktopWindow());
+    CImageList::DragLeave(this);
     CImageList::EndDrag();
     ReleaseCapture();
     m_pDragImage.reset();

@@ -11,8 +11,11 @@ const int kGap = 3;
 
 CImageList* CreateItemDragImage(CTreeCtrl& tree, HTREEITEM hItem)
 {
-    if (CImageList* pMade = tree.CreateDragImage(hItem))
-        return pMade;
+    if (CImageList* pMade = tree.CreateDragImage(hItem)) {
+        if (pMade->GetImageCount() > 0)
+            return pMade;
+        delete pMade;
+    }
     CString text = tree.GetItemText(hItem);
     int nImage = 0, nSelected = 0;
     tree.GetItemImage(hItem, nImage, nSelected);
@@ -37,6 +40,9 @@ CImageList* CreateItemDragImage(CTreeCtrl& tree, HTREEITEM hItem)
     dc.FillSolidRect(0, 0, cx, cy, kDragMask);
     if (pIcons != nullptr)
         pIcons->Draw(&dc, nImage, CPoint(0, (cy - kIconSize) / 2), ILD_TRANSPARENT);
+    // The label on its own background, as the control shows it: smoothed text on the
+    // transparent colour would carry that colour along its edges.
+    dc.FillSolidRect(kIconSize + kGap, 0, extent.cx, cy, GetSysColor(COLOR_WINDOW));
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
     dc.TextOut(kIconSize + kGap, (cy - extent.cy) / 2, text);
@@ -45,7 +51,8 @@ CImageList* CreateItemDragImage(CTreeCtrl& tree, HTREEITEM hItem)
         dc.SelectObject(pOldFont);
 
     CImageList* pList = new CImageList;
-    if (!pList->Create(cx, cy, ILC_COLOR32 | ILC_MASK, 1, 0) || pList->Add(&bitmap, kDragMask) < 0) {
+    // No alpha: the text drawn into the bitmap leaves its alpha bytes at zero, which would hide it.
+    if (!pList->Create(cx, cy, ILC_COLOR24 | ILC_MASK, 1, 0) || pList->Add(&bitmap, kDragMask) < 0) {
         delete pList;
         return nullptr;
     }

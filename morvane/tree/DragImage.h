@@ -1,5 +1,6 @@
 // The picture that follows the cursor while a tree item is dragged. The tree control makes it
-// where it can; where it gives none (Wine's gives none) the item's icon and text are drawn here.
+// where it can; where it gives none, or an empty one (Wine's), the item's icon and text are
+// drawn here.
 #pragma once
 #include "fw.h"
 
