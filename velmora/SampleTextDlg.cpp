@@ -322,7 +322,7 @@ void CSampleTextDlg::OnDestroy()
     CExpandingDialog::OnDestroy();
 }
 
-// Constructed when the library loads, as the library always had it; nothing runs it.
+// One dialog object lives with the library from load to unload; the export runs one of its own.
 CSampleTextDlg g_dlgSampleText;
 
 bool VELMORAAPI ShapeGetSampleTextFormatDefine(_FontDispPurpoAdjParam& block)
