@@ -79,7 +79,8 @@ std::vector<CConfigFile> ListConfigFiles(LPCTSTR lpszStyleFolder)
     CString folder = lpszStyleFolder;
     if (folder.IsEmpty())
         return files;
-    ForEachPlainFile(folder + "\\D\\*.*", [&](const CString& name) { files.push_back({name, folder + "\\D\\" + name}); });
+    ForEachPlainFile(folder + "\\D\\*.*",
+                     [&](const CString& name) { files.push_back({name, folder + "\\D\\" + name}); });
     ForEachPlainFile(folder + "\\*.nam", [&](const CString& name) { files.push_back({name, folder + "\\" + name}); });
     return files;
 }

@@ -234,7 +234,10 @@ void CMorvaneView::FillConfigFiles(HTREEITEM hConfig)
 void CMorvaneView::FillMarker(HTREEITEM hMarker)
 {
     CDatabaseTreeCtrl* pTree = Tree();
-    SetColumns({{" Program No.", 100}, {" Program name", 100}, {" Size of file", 100}, {" The latest modifying date", 200}});
+    SetColumns({{" Program No.", 100},
+                {" Program name", 100},
+                {" Size of file", 100},
+                {" The latest modifying date", 200}});
     CString name = pTree->GetItemText(hMarker);
     CString type = pTree->GetItemText(pTree->GetParentItem(hMarker));
     // A value without a folder number never leads to the marker root itself.

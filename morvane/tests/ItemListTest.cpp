@@ -50,7 +50,8 @@ TEST_F(ItemList, ATypeListsItsMarkersAndStylesOrItsPlaceholder)
     EXPECT_EQ(Headings(), (Texts{" File name", "File type"}));
     EXPECT_EQ(Rows(), (Table{{"temp", "Style"}})) << "never expanded";
     Show(Open({"Jacket"}));
-    EXPECT_EQ(Rows(), (Table{{"CoatMarker", "Marker"}, {"Coat(IN)", "Style"}, {"Blazer(CM)", "Style"}, {"Sample(CM)", "Style"}}));
+    EXPECT_EQ(Rows(),
+              (Table{{"CoatMarker", "Marker"}, {"Coat(IN)", "Style"}, {"Blazer(CM)", "Style"}, {"Sample(CM)", "Style"}}));
     EXPECT_EQ(List().ShownKind(), kNodeStyleType);
 }
 

@@ -122,6 +122,21 @@ TEST_F(TreeEdit, OnlyStylesDrag)
     }
 }
 
+TEST_F(TreeEdit, ADragThatLosesTheMouseEndsWithoutADrop)
+{
+    HTREEITEM hJacket = Open({"Jacket"});
+    HTREEITEM hMen = Type("男装");
+    Listing before = Database();
+    BeginDrag(Child(hJacket, "Coat(IN)"));
+    MoveTo(Center(hMen));
+    m_pFrame->SetCapture();
+    EXPECT_FALSE(Tree().IsDragging());
+    EXPECT_EQ(Tree().GetItemState(hMen, TVIS_DROPHILITED), 0u);
+    ReleaseCapture();
+    Release(Center(hMen));
+    EXPECT_EQ(Database(), before);
+}
+
 TEST_F(TreeEdit, ADragStartsOnly60MsAfterTheLastDrop)
 {
     HTREEITEM hJacket = Open({"Jacket"});

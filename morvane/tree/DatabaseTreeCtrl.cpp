@@ -25,10 +25,12 @@ BEGIN_MESSAGE_MAP(CDatabaseTreeCtrl, CTreeCtrl)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
     ON_WM_TIMER()
+    ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
 CDatabaseTreeCtrl::CDatabaseTreeCtrl(CLeftView* pView)
-    : m_pView(pView), m_bEditing(FALSE), m_bDragging(FALSE), m_hDragItem(nullptr), m_hDropTarget(nullptr), m_nTimer(0), m_dwDragStart(0)
+    : m_pView(pView), m_bEditing(FALSE), m_bDragging(FALSE), m_hDragItem(nullptr), m_hDropTarget(nullptr), m_nTimer(0),
+      m_dwDragStart(0)
 {
 }
 

@@ -93,13 +93,23 @@ void CDatabaseTreeCtrl::EndDrag()
     m_bDragging = FALSE;
     CImageList::DragLeave(this);
     CImageList::EndDrag();
-    ReleaseCapture();
+    if (::GetCapture() == m_hWnd)
+        ReleaseCapture();
     m_pDragImage.reset();
     SelectDropTarget(nullptr);
     // Wine's control keeps the highlight when asked to highlight nothing.
     if (m_hDropTarget != nullptr)
         SetItemState(m_hDropTarget, 0, TVIS_DROPHILITED);
     KillTimer(m_nTimer);
+}
+
+// A drag whose capture another window took (a message box, another program) ends without a
+// drop: its button goes up elsewhere, and a later click in the tree is no drop.
+void CDatabaseTreeCtrl::OnCaptureChanged(CWnd* pWnd)
+{
+    if (m_bDragging && pWnd != this)
+        EndDrag();
+    CTreeCtrl::OnCaptureChanged(pWnd);
 }
 
 void CDatabaseTreeCtrl::OnLButtonUp(UINT nFlags, CPoint point)
