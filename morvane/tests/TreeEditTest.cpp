@@ -8,6 +8,13 @@ namespace {
 
 typedef std::vector<CString> Listing;
 
+// Whether the system keeps a link its removal was asked for (Wine does).
+bool LinkSurvivesRemoval(LPCTSTR lpszLink)
+{
+    return !AfxRemoveFolder(lpszLink) && !AfxDeleteFile(lpszLink) &&
+           (AfxGetFileAttributes(lpszLink) & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
 class TreeEdit : public FrameTest {
 protected:
     // The control's begin-drag notification for the item, at its centre.
@@ -142,7 +149,16 @@ TEST_F(TreeEdit, ADragStartsOnly60MsAfterTheLastDrop)
     HTREEITEM hJacket = Open({"Jacket"});
     Drag(Child(hJacket, "Coat(IN)"), Type("男装"));
     BeginDrag(Child(hJacket, "Blazer(CM)"));
-    EXPECT_FALSE(Tree().IsDragging());
+    EXPECT_FALSE(Tree().IsDragging()) << "right after a drop that copied";
+    AfterADrop();
+    BeginDrag(Child(hJacket, "Blazer(CM)"));
+    ASSERT_TRUE(Tree().IsDragging());
+    DWORD dwDropped = GetTickCount();
+    Release(Center(Child(hJacket, "Blazer(CM)")));
+    BeginDrag(Child(hJacket, "Blazer(CM)"));
+    if (GetTickCount() - dwDropped < 50) {
+        EXPECT_FALSE(Tree().IsDragging()) << "right after a drop that did nothing";
+    }
     AfterADrop();
     BeginDrag(Child(hJacket, "Blazer(CM)"));
     EXPECT_TRUE(Tree().IsDragging());
@@ -227,6 +243,30 @@ TEST_F(TreeEdit, AnUnnamedFolderOfTheNextNumberIsCoveredOnlyWhenAllowed)
     EXPECT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(FolderListing(m_tree.Pattern("6")), FolderListing(m_tree.Pattern("2")));
     EXPECT_EQ(Value("童装", "Coat"), "6,");
+}
+
+TEST_F(TreeEdit, AFolderThatCannotBeCoveredWhollyIsNotMixedWithTheCopy)
+{
+    ASSERT_TRUE(AfxCreateFolder(m_tree / "outside"));
+    ASSERT_TRUE(AfxTestWriteFile(m_tree / "outside\\secret.txt", "not the style's"));
+    ASSERT_TRUE(AfxCreateFolder(m_tree.Pattern("6")));
+    ASSERT_TRUE(AfxTestWriteFile(m_tree.Pattern("6\\old.txt"), "left over"));
+    CTestLink link(m_tree / "outside", m_tree.Pattern("6\\linked"));
+    if (!link.Made())
+        GTEST_SKIP() << "no symbolic links here";
+    if (!LinkSurvivesRemoval(m_tree.Pattern("6\\linked")))
+        GTEST_SKIP() << "links are removed here";
+    HTREEITEM hCoat = Child(Open({"Jacket"}), "Coat(IN)");
+    CMessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    Drag(hCoat, Type("童装"));
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[1].text, "Fail to found new style catalog!");
+    EXPECT_EQ(boxes.Boxes()[1].caption, "Error");
+    EXPECT_EQ(Value("Set", "Sum"), "5");
+    EXPECT_EQ(Value("童装", "Coat"), "");
+    EXPECT_EQ(FolderListing(m_tree.Pattern("6")), (Listing{"linked@"})) << "the rest was removed, nothing copied";
+    EXPECT_EQ(FolderListing(m_tree / "outside"), (Listing{"secret.txt=not the style's"}));
 }
 
 TEST_F(TreeEdit, AFailedCopyLeavesNoStyleBehindAndNoLinkIsFollowed)
@@ -330,6 +370,30 @@ TEST_F(TreeEdit, NoLabelEditChangesATextOrAFile)
     EXPECT_EQ(Database(), before);
 }
 
+TEST_F(TreeEdit, AClickOpensTheEditorOnlyOnAnItemSelectedBefore)
+{
+    HTREEITEM hJacket = Type("Jacket");
+    Tree().SetFocus();
+    Click(hJacket);
+    ASSERT_EQ(Tree().GetSelectedItem(), hJacket);
+    auto editorAfterAWhile = [&] {
+        // The control waits for a second click for as long as a double click may take.
+        for (DWORD waited = 0; waited < GetDoubleClickTime() + 300; waited += 50) {
+            MSG msg;
+            while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&msg);
+                DispatchMessage(&msg);
+            }
+            Sleep(50);
+        }
+        return Tree().GetEditControl() != nullptr;
+    };
+    EXPECT_FALSE(editorAfterAWhile()) << "a first click selects";
+    Click(hJacket);
+    EXPECT_TRUE(editorAfterAWhile()) << "a click on the selected item edits its label";
+    Tree().SendMessage(TVM_ENDEDITLABELNOW, TRUE);
+}
+
 // ---------------------------------------------------------------- deleting types and markers
 
 TEST_F(TreeEdit, DeletingAnEmptyTypeRemovesItsSectionKeyAndNode)
@@ -351,6 +415,22 @@ TEST_F(TreeEdit, DeletingAnEmptyTypeRemovesItsSectionKeyAndNode)
     char keys[256];
     DWORD n = GetPrivateProfileString("styles", nullptr, "", keys, sizeof keys, m_tree.Pattern("styles.set"));
     EXPECT_EQ(std::string(keys, n), std::string("女装") + '\0' + "Jacket" + '\0' + "男装" + '\0');
+}
+
+TEST_F(TreeEdit, ATypeListThatCannotBeWrittenKeepsTheTypeAndSaysSo)
+{
+    // Held open by someone who shares it with no writer.
+    CFile held;
+    ASSERT_TRUE(held.Open(m_tree.Pattern("styles.set"), CFile::modeRead | CFile::shareDenyWrite));
+    Tree().SelectItem(Type("童装"));
+    CMessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    Command(ID_DELETE_TYPE);
+    held.Close();
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[1].text, "Fail to delete the type!");
+    EXPECT_EQ(boxes.Boxes()[1].caption, "Error");
+    EXPECT_NE(Type("童装"), nullptr);
 }
 
 TEST_F(TreeEdit, ATypeIsKeptOnCancelAndWhileItHasStyles)
@@ -415,6 +495,18 @@ TEST_F(MarkerDeletion, CancelKeepsEverything)
     EXPECT_EQ(Delete("CoatMarker", IDCANCEL).size(), 1u);
     EXPECT_EQ(FolderListing(Marker("")), before);
     EXPECT_NE(Child(Type("Jacket"), "CoatMarker"), nullptr);
+}
+
+TEST_F(MarkerDeletion, ACatalogueThatCannotBeWrittenKeepsTheMarkerAndItsSheets)
+{
+    Listing before = FolderListing(Marker(""));
+    CFile held;
+    ASSERT_TRUE(held.Open(Marker("marker.set"), CFile::modeRead | CFile::shareDenyWrite));
+    std::vector<CMessageBoxScript::Box> boxes = Delete("CoatMarker", IDOK);
+    held.Close();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, "Fail to delete the marker!");
+    EXPECT_EQ(FolderListing(Marker("")), before);
 }
 
 TEST_F(MarkerDeletion, AFolderAnotherMarkerNamesStays)

@@ -59,6 +59,7 @@ protected:
 private:
     CMorvaneView* ListView() const;
     void EndDrag();
+    void DropOn(HTREEITEM hTarget);
     CPoint InWindow(CPoint ptClient) const;
     // Copies the dragged style into a new numbered folder of the type it was dropped on.
     void DropStyleOn(HTREEITEM hType);

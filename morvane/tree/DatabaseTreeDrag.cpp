@@ -119,8 +119,13 @@ void CDatabaseTreeCtrl::OnLButtonUp(UINT nFlags, CPoint point)
         return;
     }
     EndDrag();
+    DropOn(m_hDropTarget);
+    // The next drag waits from the end of this drop, however long its copy took.
     m_dwDragStart = GetTickCount();
-    HTREEITEM hTarget = m_hDropTarget;
+}
+
+void CDatabaseTreeCtrl::DropOn(HTREEITEM hTarget)
+{
     if (hTarget == nullptr || hTarget == m_hDragItem)
         return;
     // Rebuilding the target type may delete the dragged node: what the drop needs of it first.
