@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -37,13 +36,15 @@ TEST(OrvenicDll, EveryExportResolvesByItsUndecoratedName)
     EXPECT_EQ(::GetProcAddress(hDll, "_randstd@4"), nullptr);
 }
 
+// The numbers come back to the test in a box of the child.
 ORVENIC_CHILD_CASE(RandomNumbersAfterLoading)
 {
-    ChildSay(Numbers(10, 100) + "\n");
+    std::string numbers = Numbers(10, 100) + "/ ";
     srandstd(1);
-    ChildSay(Numbers(10, 100) + "\n");
+    numbers += Numbers(10, 100) + "/ ";
     srandstd(161803398);
-    ChildSay(Numbers(3, 100) + "\n");
+    numbers += Numbers(3, 100);
+    ::MessageBoxA(nullptr, numbers.c_str(), "randstd", MB_OK);
 }
 
 TEST(OrvenicDll, RandomSequencesOfAFreshProcess)
@@ -51,10 +52,8 @@ TEST(OrvenicDll, RandomSequencesOfAFreshProcess)
     const cChildRun run = RunChildCase("RandomNumbersAfterLoading");
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0u);
-    EXPECT_EQ(run.output, "68 32 88 72 24 18 71 31 92 57 \n"
-                          "82 35 96 43 98 59 29 64 86 20 \n"
-                          "68 32 88 \n");
-    EXPECT_TRUE(run.boxes.empty());
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].text, "68 32 88 72 24 18 71 31 92 57 / 82 35 96 43 98 59 29 64 86 20 / 68 32 88 ");
 }
 
 TEST(OrvenicDll, NoSceneBeforeAnyWindowHasOne)
@@ -69,15 +68,13 @@ TEST(OrvenicDll, NoSceneBeforeAnyWindowHasOne)
 
 ORVENIC_CHILD_CASE(CurrentSceneOfNull)
 {
-    std::atexit([] { ChildSay("exit functions ran\n"); });
+    ChildWatchExitFunctions();
     smCurrentScene(nullptr);
-    ChildSay("returned\n");
 }
 
 ORVENIC_CHILD_CASE(GroupWithoutScene)
 {
     snGroup();
-    ChildSay("returned\n");
 }
 
 TEST(OrvenicDll, FailedCallsShowTheirBoxAndEndWithCodeOne)

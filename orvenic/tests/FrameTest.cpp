@@ -156,7 +156,6 @@ ORVENIC_CHILD_CASE(FaultInANodesDraw)
     cScene* scene = ChildScene();
     smAddNode(new cFaultingNode);
     scene->m_pRoot3D->draw(nullptr);
-    ChildSay("drawn\n");
 }
 
 ORVENIC_CHILD_CASE(UnhandledExceptionOfACallback)
@@ -165,18 +164,16 @@ ORVENIC_CHILD_CASE(UnhandledExceptionOfACallback)
     smAddNode(new cTestNode(typeBox3D));
     smCallbackNode(UnhandledCallback);
     orvCatchAll("outer", [scene] { scene->m_pRoot3D->draw(nullptr); });
-    ChildSay("drawn\n");
 }
 
 ORVENIC_CHILD_CASE(FaultInAnExportSkipsTheExitFunctions)
 {
-    std::atexit([] { ChildSay("exit functions ran\n"); });
+    ChildWatchExitFunctions();
     ChildScene();
     smAddNode(new cTestNode(typeBox3D));
     // An insertion point that is no node: the next addition reads it.
     smInsertAfter(static_cast<cNode*>(const_cast<void*>(Unreadable())), 1);
     smAddNode(new cTestNode(typeBox3D));
-    ChildSay("added\n");
 }
 
 TEST(ExportFrame, FaultsAreReportedWhereTheyHappenAndEndTheProcess)

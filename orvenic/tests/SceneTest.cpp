@@ -265,15 +265,14 @@ ORVENIC_CHILD_CASE(CurrentSceneGivenAGroup)
 {
     cScene* scene = new cScene;
     scene->createRootGroups();
+    ChildWatchExitFunctions();
     ::SetLastError(0);
     smCurrentScene(reinterpret_cast<cScene*>(scene->m_pRoot3D));
-    ChildSay("returned\n");
 }
 
 ORVENIC_CHILD_CASE(CurrentSceneGivenNull)
 {
     smCurrentScene(nullptr);
-    ChildSay("returned\n");
 }
 
 TEST(SceneExports, BadScenePointersEndTheProcessAfterTheirBox)
