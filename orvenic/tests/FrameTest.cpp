@@ -5,8 +5,6 @@
 #include "api/ExportFrame.h"
 #include "api/Requests.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 

@@ -3,7 +3,6 @@
 #include "ServiceTrap.h"
 #include "TestNodes.h"
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
