@@ -157,7 +157,8 @@ HGLOBAL CCaptureDib::BitmapToDib(HBITMAP hBitmap, DWORD dwCompression, CPalette*
     if (hBitmap == nullptr || dwCompression == BI_BITFIELDS || pDC == nullptr)
         return nullptr;
     HDC hDC = pDC->GetSafeHdc();
-    HPALETTE hPal = pPalette != nullptr ? (HPALETTE)pPalette->GetSafeHandle() : (HPALETTE)::GetStockObject(DEFAULT_PALETTE);
+    HPALETTE hPal =
+        pPalette != nullptr ? (HPALETTE)pPalette->GetSafeHandle() : (HPALETTE)::GetStockObject(DEFAULT_PALETTE);
     HPALETTE hOldPal = ::SelectPalette(hDC, hPal, FALSE);
     ::RealizePalette(hDC);
     HGLOBAL hDib = nullptr;
@@ -194,7 +195,7 @@ HGLOBAL CCaptureDib::BitmapToDib(HBITMAP hBitmap, DWORD dwCompression, CPalette*
                 BITMAPINFO* pGrown = reinterpret_cast<BITMAPINFO*>(p);
                 pGrown->bmiHeader = bi;
                 bool bRead = p != nullptr && ::GetDIBits(hDC, hBitmap, 0, (UINT)bm.bmHeight, p + sizeof bi + dwTable,
-                                                        pGrown, DIB_RGB_COLORS) != 0;
+                                                         pGrown, DIB_RGB_COLORS) != 0;
                 ::GlobalUnlock(hDib);
                 if (!bRead) {
                     ::GlobalFree(hDib);

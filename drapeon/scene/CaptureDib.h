@@ -21,10 +21,10 @@ public:
     // A packed bitmap of the bitmap's own depth read from it, or null; BI_BITFIELDS is refused.
     static HGLOBAL BitmapToDib(HBITMAP hBitmap, DWORD dwCompression, CPalette* pPalette, CDC* pDC);
 
-    HGLOBAL m_hDib;            // header, colour table and bits; owned and kept locked
+    HGLOBAL m_hDib; // header, colour table and bits; owned and kept locked
     BITMAPINFO* m_pInfo;
     BYTE* m_pBits;
-    CPalette m_palette;        // only on palette devices
+    CPalette m_palette; // only on palette devices
 
 private:
     bool CaptureGL(HDC hDC, int nWidth, int nHeight);

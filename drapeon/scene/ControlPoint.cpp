@@ -43,8 +43,8 @@ void CControlPoint::DrawHandles() const
     glDisable(GL_LIGHTING);
     glPointSize(5);
     glColor3f(1, 0, 0);
-    const float ends[4][3] = {{m_fDx1, m_fDy1, m_fDz1}, {-m_fDx1, -m_fDy1, -m_fDz1}, {m_fDx2, m_fDy2, m_fDz2},
-                              {-m_fDx2, -m_fDy2, -m_fDz2}};
+    const float ends[4][3] = {
+        {m_fDx1, m_fDy1, m_fDz1}, {-m_fDx1, -m_fDy1, -m_fDz1}, {m_fDx2, m_fDy2, m_fDz2}, {-m_fDx2, -m_fDy2, -m_fDz2}};
     glBegin(GL_POINTS);
     glVertex3f(m_fX, m_fY, m_fZ);
     if (m_bSelected)

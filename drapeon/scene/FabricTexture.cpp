@@ -100,10 +100,10 @@ void SetTextureParameters(GLint nWrap)
 } // namespace
 
 CFabricTexture::CFabricTexture()
-    : m_nTexHeight(0), m_nTexWidth(0), m_pBits(nullptr), m_hWorkDib(nullptr), m_hPicture(nullptr), m_fPosX(0),
-      m_fPosY(0), m_fScale(1.0f), m_bLevelAssort(1), m_bVerticalAssort(1), m_fClear(0), m_fRoll(0), m_nCommercial(10),
-      m_fOffLevel(0), m_fOffVertical(0), m_crHollow(0xFFFFFF), m_crPlain(0xF0D6BB), m_bHollowedOut(0), m_bDull(0),
-      m_nLight(0), m_nTexture(0)
+    : m_nTexHeight(0), m_nTexWidth(0), m_hWorkDib(nullptr), m_hPicture(nullptr), m_fPosX(0), m_fPosY(0), m_fScale(1.0f),
+      m_bLevelAssort(1), m_bVerticalAssort(1), m_fClear(0), m_fRoll(0), m_nCommercial(10), m_fOffLevel(0),
+      m_fOffVertical(0), m_crHollow(0xFFFFFF), m_crPlain(0xF0D6BB), m_bHollowedOut(0), m_bDull(0), m_nLight(0),
+      m_nTexture(0)
 {
 }
 
@@ -117,16 +117,7 @@ void CFabricTexture::Free()
     std::vector<BYTE>().swap(m_rgba);
 }
 
-void CFabricTexture::FreeWorking()
-{
-    if (m_hWorkDib != nullptr) {
-        if (m_pBits != nullptr)
-            ::GlobalUnlock(m_hWorkDib);
-        ::GlobalFree(m_hWorkDib);
-    }
-    m_hWorkDib = nullptr;
-    m_pBits = nullptr;
-}
+void CFabricTexture::FreeWorking() { m_hWorkDib = Replace(m_hWorkDib, nullptr); }
 
 void CFabricTexture::DeleteTexture()
 {
@@ -457,9 +448,9 @@ void CFabricTexture::SetPicture(HDIB hDib)
 
 scene::TextureSettings CFabricTexture::GetSettings() const
 {
-    return scene::TextureSettings{m_fScale,     m_bLevelAssort,  m_bVerticalAssort, m_fClear,   m_fRoll,
-                                  m_nCommercial, m_fOffLevel,    m_fOffVertical,    m_crHollow, m_crPlain,
-                                  m_bHollowedOut, m_bDull,       m_nLight};
+    return scene::TextureSettings{m_fScale,       m_bLevelAssort, m_bVerticalAssort, m_fClear,   m_fRoll,
+                                  m_nCommercial,  m_fOffLevel,    m_fOffVertical,    m_crHollow, m_crPlain,
+                                  m_bHollowedOut, m_bDull,        m_nLight};
 }
 
 void CFabricTexture::SetSettings(const scene::TextureSettings& s)
@@ -523,7 +514,8 @@ void CFabricTexture::Read(CFile* pFile)
     ULONGLONG nLength = pFile->GetLength(), nPosition = pFile->GetPosition();
     uint32_t nRowBytes = 0;
     if (scene::CheckTexturePicture(reinterpret_cast<const uint8_t*>(&header), sizeof header,
-                                   nLength > nPosition ? nLength - nPosition : 0, &nRowBytes) != scene::texturePictureOk)
+                                   nLength > nPosition ? nLength - nPosition : 0,
+                                   &nRowBytes) != scene::texturePictureOk)
         AfxThrowFileException(CFileException::invalidFile, -1, pFile->GetFilePath());
     header.biClrUsed = 0;
     header.biSizeImage = nRowBytes;

@@ -64,7 +64,6 @@ public:
 
     int m_nTexHeight;
     int m_nTexWidth;
-    BYTE* m_pBits;        // rows of the locked working picture while building
     HDIB m_hWorkDib;      // 24-bit, possibly scaled copy used while building
     HDIB m_hPicture;      // the kept picture
     std::vector<BYTE> m_rgba;

@@ -146,8 +146,9 @@ TEST_F(ViewScene, AFabricOnAQuadShowsItsTilesWhereItsSettingsPutThem)
         float x, y;
         COLORREF colour;
     } cases[] = {
-        {-37.5f, 37.5f, RGB(255, 0, 0)}, {-12.5f, 37.5f, RGB(0, 255, 0)}, {-37.5f, 12.5f, RGB(0, 0, 255)},
-        {-12.5f, 12.5f, RGB(128, 128, 128)}, {12.5f, 37.5f, RGB(255, 0, 0)}, {12.5f, -12.5f, RGB(255, 0, 0)},
+        {-37.5f, 37.5f, RGB(255, 0, 0)},     {-12.5f, 37.5f, RGB(0, 255, 0)},
+        {-37.5f, 12.5f, RGB(0, 0, 255)},     {-12.5f, 12.5f, RGB(128, 128, 128)},
+        {12.5f, 37.5f, RGB(255, 0, 0)},      {12.5f, -12.5f, RGB(255, 0, 0)},
         {37.5f, -37.5f, RGB(128, 128, 128)}, {60, 0, kWhite},
     };
     for (const Case& c : cases)

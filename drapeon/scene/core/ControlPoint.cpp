@@ -89,8 +89,8 @@ bool CControlPoint::Equals(const CControlPoint& o) const
 {
     return m_fLength1 == o.m_fLength1 && m_fAngle1 == o.m_fAngle1 && m_fLength2 == o.m_fLength2 &&
            m_fAngle2 == o.m_fAngle2 && m_fX == o.m_fX && m_fY == o.m_fY && m_fZ == o.m_fZ && m_fDx1 == o.m_fDx1 &&
-           m_fDx2 == o.m_fDx2 && m_fDy1 == o.m_fDy1 && m_fDy2 == o.m_fDy2 && m_fDz1 == o.m_fDz1 &&
-           m_fDz2 == o.m_fDz2 && m_fS == o.m_fS && m_fT == o.m_fT && m_fTexture3 == o.m_fTexture3;
+           m_fDx2 == o.m_fDx2 && m_fDy1 == o.m_fDy1 && m_fDy2 == o.m_fDy2 && m_fDz1 == o.m_fDz1 && m_fDz2 == o.m_fDz2 &&
+           m_fS == o.m_fS && m_fT == o.m_fT && m_fTexture3 == o.m_fTexture3;
 }
 
 void CControlPoint::MoveBy(float dx, float dy)
@@ -166,7 +166,7 @@ bool CControlPoint::HitHandle(int* pWhich, const CControlPoint& mouse) const
     };
     int nHit = m_fLength1 > tolerance && reaches(m_fDx1, m_fDy1)   ? handleOne
                : m_fLength2 > tolerance && reaches(m_fDx2, m_fDy2) ? handleTwo
-                                                                    : 0;
+                                                                   : 0;
     if (nHit == 0)
         return false;
     *pWhich = nHit;

@@ -35,8 +35,10 @@ void SolveDerivatives(const std::vector<const CControlPoint*>& p, const std::vec
             a = h[i];
             bi = 2 * (h[i - 1] + h[i]);
             ci = h[i - 1];
-            ex = 3 * (diff(i - 1, &CControlPoint::m_fX) * h[i] / h[i - 1] + diff(i, &CControlPoint::m_fX) * h[i - 1] / h[i]);
-            ey = 3 * (diff(i - 1, &CControlPoint::m_fY) * h[i] / h[i - 1] + diff(i, &CControlPoint::m_fY) * h[i - 1] / h[i]);
+            ex = 3 * (diff(i - 1, &CControlPoint::m_fX) * h[i] / h[i - 1] +
+                      diff(i, &CControlPoint::m_fX) * h[i - 1] / h[i]);
+            ey = 3 * (diff(i - 1, &CControlPoint::m_fY) * h[i] / h[i - 1] +
+                      diff(i, &CControlPoint::m_fY) * h[i - 1] / h[i]);
         } else {
             a = 1;
             bi = 2;

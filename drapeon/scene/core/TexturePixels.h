@@ -10,10 +10,10 @@
 const int kTextureMaxSide = 512;
 
 struct CTexelSettings {
-    int nLight;           // added to every channel, -255 .. 255
-    bool bHollowedOut;    // texels near the hollow colour become transparent
-    uint32_t crHollow;    // 0x00BBGGRR
-    int nCommercial;      // how near: at most this much on every channel
+    int nLight;        // added to every channel, -255 .. 255
+    bool bHollowedOut; // texels near the hollow colour become transparent
+    uint32_t crHollow; // 0x00BBGGRR
+    int nCommercial;   // how near: at most this much on every channel
 };
 
 int ClampInt(int nValue, int nLow, int nHigh);
@@ -21,7 +21,7 @@ int ClampInt(int nValue, int nLow, int nHigh);
 int PowerOfTwoSide(int nSide);
 // Bytes per row of 24-bit pixels, padded to 4.
 uint32_t Rgb24Stride(int nWidth);
-// RGBA texels of width x height pixels, rows packed in the pictures's own (bottom-up) order.
+// RGBA texels of width x height pixels, rows packed in the picture's own (bottom-up) order.
 // Empty for a size below 1 or rows too large to address.
 std::vector<uint8_t> MakeRgbaTexels(const uint8_t* pRows, int nWidth, int nHeight, uint8_t nAlpha,
                                     const CTexelSettings& settings);

@@ -71,7 +71,7 @@ TEST(CaptureDib, CopiesAnOrdinaryContextAndPaintsIt)
     CPixelDC target(8, 6);
     RECT dest = {1, 1, 4, 3}, src = {2, 1, 5, 3};
     EXPECT_NE(capture.Paint(target.m_dc.GetSafeHdc(), dest, src), 0);
-    EXPECT_EQ(target.At(1, 1), RGB(255, 0, 0));  // source (2, 1)
+    EXPECT_EQ(target.At(1, 1), RGB(255, 0, 0));     // source (2, 1)
     EXPECT_EQ(target.At(2, 1), RGB(255, 255, 255)); // source (3, 1)
     EXPECT_EQ(target.At(1, 2), RGB(255, 255, 255)); // source (2, 2)
     EXPECT_EQ(target.At(0, 0), RGB(255, 255, 255)); // outside the destination

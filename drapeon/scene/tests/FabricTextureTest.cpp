@@ -131,9 +131,12 @@ TEST_F(FabricTexture, FabricFilesRoundTripAs24BitRecords)
         std::function<uint32_t(int, int)> pixel; // null: compare with the library's own reading
     } cases[] = {
         {"24-bit BMP", "a.bmp", dibtest::BmpFile(Dib24(3, 2, Quadrant)), 3, 2, Quadrant},
-        {"8-bit BMP", "b.bmp", dibtest::BmpFile(dibtest::MakeDib(5, 2, 8, [](int x, int y) { return (uint32_t)(x + 5 * y); }, table)),
+        {"8-bit BMP", "b.bmp",
+         dibtest::BmpFile(dibtest::MakeDib(
+             5, 2, 8, [](int x, int y) { return (uint32_t)(x + 5 * y); }, table)),
          5, 2, [&](int x, int y) { return tableColour(x + 5 * y); }},
-        {"8-bit GIF", "c.gif", dibtest::Gif(gif), 4, 3, [&](int x, int y) { return tableColour((x + 4 * (2 - y)) % 4); }},
+        {"8-bit GIF", "c.gif", dibtest::Gif(gif), 4, 3,
+         [&](int x, int y) { return tableColour((x + 4 * (2 - y)) % 4); }},
         {"JPEG", "d.jpg", dibtest::Jpeg(9, 7, 3), 9, 7, nullptr},
     };
     for (const Case& c : cases) {
@@ -268,7 +271,8 @@ TEST_F(FabricTexture, TheKeptPictureIsAlways24Bits)
 {
     std::vector<dib::Rgb> table = dibtest::Colors(16);
     CFabricTexture t;
-    t.SetPicture(ToBlock(dibtest::MakeDib(3, 2, 4, [](int x, int y) { return (uint32_t)(x + 3 * y); }, table)));
+    t.SetPicture(ToBlock(dibtest::MakeDib(
+        3, 2, 4, [](int x, int y) { return (uint32_t)(x + 3 * y); }, table)));
     HDIB h = t.GetPicture();
     ASSERT_NE(h, nullptr);
     CDibLayout layout;
@@ -299,14 +303,16 @@ TEST_F(FabricTexture, MirrorWalksTheRowsOfTheKeptPicture)
         std::vector<dib::Rgb> table(256);
         for (int i = 0; i < 256; i++)
             table[i] = dib::Rgb{(uint8_t)i, (uint8_t)(255 - i), (uint8_t)(i / 2), 0};
-        t.SetPicture(ToBlock(dibtest::MakeDib(5, 3, 8, [](int x, int y) { return (uint32_t)(x * 3 + y * 50); }, table)));
+        t.SetPicture(ToBlock(dibtest::MakeDib(
+            5, 3, 8, [](int x, int y) { return (uint32_t)(x * 3 + y * 50); }, table)));
         Bytes before = FromBlock(t.GetPicture());
         t.Mirror(mode);
         for (int y = 0; y < 3; y++)
             for (int x = 0; x < 5; x++) {
                 int fx = mode == 1 ? 4 - x : x, fy = mode == 0 ? 2 - y : y;
                 int i = fx * 3 + fy * 50;
-                EXPECT_EQ(Pixel24(t.GetPicture(), x, y), (uint32_t)table[i].red << 16 | table[i].green << 8 | table[i].blue)
+                EXPECT_EQ(Pixel24(t.GetPicture(), x, y),
+                          (uint32_t)table[i].red << 16 | table[i].green << 8 | table[i].blue)
                     << x << "," << y;
             }
         Bytes after = FromBlock(t.GetPicture());
@@ -507,7 +513,7 @@ TEST_F(FabricTexture, DrawQuadShowsTheTilesWhereTheSettingsPutThem)
     struct Case {
         int x, y;
         COLORREF colour;
-    } cases[] = {{8, 8, RGB(255, 0, 0)},  {24, 8, RGB(0, 255, 0)},   {8, 24, RGB(0, 0, 255)},
+    } cases[] = {{8, 8, RGB(255, 0, 0)},       {24, 8, RGB(0, 255, 0)}, {8, 24, RGB(0, 0, 255)},
                  {24, 24, RGB(128, 128, 128)}, {40, 8, RGB(255, 0, 0)}, {56, 56, RGB(128, 128, 128)},
                  {40, 40, RGB(255, 0, 0)}};
     for (const Case& c : cases)

@@ -19,7 +19,8 @@ HGLOBAL Read(HBITMAP hBitmap) { return DdbToDib(hBitmap, nullptr); }
 
 TEST(ResizeBitmap, HalvingAveragesAndEnlargingRepeats)
 {
-    HBITMAP source = Bitmap(4, 4, [](int x, int y) { return (uint32_t)((x / 2) * 100 << 16 | (y / 2) * 60 << 8 | (x + y) % 2 * 3); });
+    HBITMAP source = Bitmap(
+        4, 4, [](int x, int y) { return (uint32_t)((x / 2) * 100 << 16 | (y / 2) * 60 << 8 | (x + y) % 2 * 3); });
     HBITMAP half = ResizeBitmap(source, 2, 2);
     ASSERT_NE(half, nullptr);
     BITMAP bm;

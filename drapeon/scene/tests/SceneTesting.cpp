@@ -89,8 +89,8 @@ dibtest::Bytes FromBlock(HGLOBAL h)
 uint32_t Pixel24(HGLOBAL h, int x, int y)
 {
     LPSTR lpbi = static_cast<LPSTR>(::GlobalLock(h));
-    const uint8_t* p = reinterpret_cast<const uint8_t*>(DibFindBits(lpbi)) +
-                       (size_t)y * ((DibGetWidth(lpbi) * 3 + 3) & ~3u) + 3 * x;
+    const uint8_t* p =
+        reinterpret_cast<const uint8_t*>(DibFindBits(lpbi)) + (size_t)y * ((DibGetWidth(lpbi) * 3 + 3) & ~3u) + 3 * x;
     uint32_t v = (uint32_t)p[2] << 16 | p[1] << 8 | p[0];
     ::GlobalUnlock(h);
     return v;

@@ -331,7 +331,7 @@ TEST(PointRecord, ReadingRecomputesTheOffsets)
     EXPECT_EQ(read.m_fTexture3, 2.0f);
     EXPECT_EQ(read.m_dNormal[0], 0.25);
     EXPECT_EQ(read.m_fDz2, 4.0f);
-    EXPECT_EQ(read.m_bSelected, 1); // not in the record
+    EXPECT_EQ(read.m_bSelected, 1);                     // not in the record
     EXPECT_FLOAT_EQ(read.m_fDx1, 3 * std::cos(-3.05f)); // not the constructor's -2.0
     EXPECT_FLOAT_EQ(read.m_fDy1, 3 * std::sin(-3.05f));
 }
@@ -377,8 +377,11 @@ TEST(PointRecord, DamagedRecordsAreRefusedAndChangeNothing)
         const char* name;
         size_t field;
         float value;
-    } cases[] = {{"x not a number", 0, nan}, {"infinite length", 4, inf}, {"angle 2 not a number", 7, nan},
-                 {"infinite texture t", 13, -inf}, {"dz1 not a number", 14, nan}};
+    } cases[] = {{"x not a number", 0, nan},
+                 {"infinite length", 4, inf},
+                 {"angle 2 not a number", 7, nan},
+                 {"infinite texture t", 13, -inf},
+                 {"dz1 not a number", 14, nan}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Bytes bytes = valid;

@@ -42,7 +42,7 @@ TEST(Geometry, DirectionAngles)
         float x1, y1, x2, y2;
         double degrees;
     } cases[] = {{0, 0, 0, 1, 90}, {0, 0, 0, -1, 270}, {0, 0, 1, 0, 0}, {0, 0, -1, 0, 180},
-                 {1, 1, 2, 2, 45},  {0, 0, 1, -1, 315}, {3, 3, 3, 3, 0}};
+                 {1, 1, 2, 2, 45}, {0, 0, 1, -1, 315}, {3, 3, 3, 3, 0}};
     // The program's degrees-per-radian factor is not exactly 180 / pi.
     for (const Case& c : cases)
         EXPECT_NEAR(DirectionAngleDegrees(c.x1, c.y1, c.x2, c.y2), c.degrees, 1e-5)
@@ -117,7 +117,7 @@ TEST(Geometry, ProjectionsSpansAndLineDistances)
     struct Case {
         const char* name;
         float px, py, ax, ay, bx, by;
-        float fx, fy;     // the foot
+        float fx, fy; // the foot
         bool inSpan;
         double signedDistance;
     } cases[] = {
@@ -265,8 +265,8 @@ TEST_F(ZoomedGeometry, RotationGivesANewPointWithHandlesOfItsOwn)
 
 TEST(Geometry, MatrixProductOfStrideFour)
 {
-    const float a[8] = {1, 2, 0, 0, 3, 4, 0, 0};      // 2 x 2
-    const float b[8] = {5, 6, 7, 0, 8, 9, 10, 0};     // 2 x 3
+    const float a[8] = {1, 2, 0, 0, 3, 4, 0, 0};  // 2 x 2
+    const float b[8] = {5, 6, 7, 0, 8, 9, 10, 0}; // 2 x 3
     float product[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
     ASSERT_TRUE(MatrixMultiply4(a, 2, 2, b, 2, 3, product));
     const float expected[8] = {21, 24, 27, -1, 47, 54, 61, -1};

@@ -42,7 +42,8 @@ TEST(TexturePixels, RgbaKeepsTheRowsAndTakesTheAlpha)
     Bytes second = Row({{10, 11, 12}, {13, 14, 15}, {16, 17, 18}});
     rows.insert(rows.end(), second.begin(), second.end());
     Bytes texels = MakeRgbaTexels(rows.data(), 3, 2, 128, Plain());
-    EXPECT_EQ(texels, (Bytes{1, 2, 3, 128, 4, 5, 6, 128, 7, 8, 9, 128, 10, 11, 12, 128, 13, 14, 15, 128, 16, 17, 18, 128}));
+    EXPECT_EQ(texels,
+              (Bytes{1, 2, 3, 128, 4, 5, 6, 128, 7, 8, 9, 128, 10, 11, 12, 128, 13, 14, 15, 128, 16, 17, 18, 128}));
     EXPECT_TRUE(MakeRgbaTexels(rows.data(), 0, 2, 255, Plain()).empty());
     EXPECT_TRUE(MakeRgbaTexels(nullptr, 3, 2, 255, Plain()).empty());
 }

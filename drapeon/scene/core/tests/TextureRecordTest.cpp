@@ -48,6 +48,14 @@ Bytes Header(int32_t width, int32_t height, uint16_t bits = 24)
     return h;
 }
 
+// The header of a 3 x 2 picture with a 32-bit field changed.
+Bytes HeaderWith(size_t offset, uint32_t v)
+{
+    Bytes h = Header(3, 2);
+    Put32(h, offset, v);
+    return h;
+}
+
 // A record with a w x h picture whose row bytes count up.
 Bytes RecordWithPicture(int32_t w, int32_t h)
 {
@@ -63,7 +71,7 @@ Bytes RecordWithPicture(int32_t w, int32_t h)
 TEST(TextureRecord, DefaultSettingsWithoutAPictureAre56Bytes)
 {
     EXPECT_EQ(Head(false, Defaults()), HexBytes("00000000 0000803F 01000000 01000000 00000000 00000000 0A000000"
-                                               "00000000 00000000 FFFFFF00 BBD6F000 00000000 00000000 00000000"));
+                                                "00000000 00000000 FFFFFF00 BBD6F000 00000000 00000000 00000000"));
     TextureSettings s = {0.5f, 0, 1, 0.25f, 90, 150, -0.5f, 2, 0x010203, 0x040506, 1, 1, -255};
     Bytes bytes = Head(true, s);
     EXPECT_EQ(bytes, HexBytes("01000000 0000003F 00000000 01000000 0000803E 0000B442 96000000"
@@ -103,17 +111,17 @@ TEST(TextureRecord, PictureHeaderChecks)
     } cases[] = {
         {"a sound picture", Header(3, 2), 24, scene::texturePictureOk},
         {"rows one byte short of the file", Header(3, 2), 23, scene::texturePictureBeyondRecord},
-        {"a core header", [] { Bytes h = Header(3, 2); Put32(h, 0, 12); return h; }(), 24, scene::texturePictureHeaderSize},
-        {"a version 5 header", [] { Bytes h = Header(3, 2); Put32(h, 0, 124); return h; }(), 1000, scene::texturePictureHeaderSize},
+        {"a core header", HeaderWith(0, 12), 24, scene::texturePictureHeaderSize},
+        {"a version 5 header", HeaderWith(0, 124), 1000, scene::texturePictureHeaderSize},
         {"8 bits with no room for the table", Header(3, 2, 8), 24, scene::texturePictureNot24Bits},
         {"32 bits", Header(3, 2, 32), 100, scene::texturePictureNot24Bits},
         {"no width", Header(0, 2), 24, scene::texturePictureBadHeader},
         {"top-down rows", Header(3, -2), 24, scene::texturePictureBadHeader},
         {"wider than the largest picture", Header(32768, 1), 1u << 20, scene::texturePictureBadHeader},
         {"rows beyond 256 MiB", Header(32767, 32767), 1ull << 40, scene::texturePictureBadHeader},
-        {"run-length compression", [] { Bytes h = Header(3, 2); Put32(h, 16, 1); return h; }(), 24, scene::texturePictureBadHeader},
-        {"bit fields", [] { Bytes h = Header(3, 2); Put32(h, 16, 3); return h; }(), 24, scene::texturePictureBadHeader},
-        {"two planes", [] { Bytes h = Header(3, 2); h[12] = 2; return h; }(), 24, scene::texturePictureBadHeader},
+        {"run-length compression", HeaderWith(16, 1), 24, scene::texturePictureBadHeader},
+        {"bit fields", HeaderWith(16, 3), 24, scene::texturePictureBadHeader},
+        {"two planes", HeaderWith(12, 0x00180002), 24, scene::texturePictureBadHeader},
         {"a huge claim against a short file", Header(30000, 2000), 1000, scene::texturePictureBeyondRecord},
         {"header cut short", Bytes(39, 0), 0, scene::texturePictureTooShort},
     };
@@ -132,8 +140,8 @@ TEST(TextureRecord, SettingsThatAreNotNumbers)
         const char* name;
         size_t offset;
         float value;
-    } cases[] = {{"scale", 4, nan}, {"clear", 16, inf}, {"roll", 20, -inf}, {"off-level", 28, nan},
-                 {"off-vertical", 32, nan}};
+    } cases[] = {
+        {"scale", 4, nan}, {"clear", 16, inf}, {"roll", 20, -inf}, {"off-level", 28, nan}, {"off-vertical", 32, nan}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Bytes bytes = Head(false, Defaults());
