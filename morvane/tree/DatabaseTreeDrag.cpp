@@ -16,7 +16,7 @@ namespace {
 const UINT_PTR kDragTimer = 2;
 const UINT kDragTimerPeriod = 40;  // ms
 const DWORD kDragStartDelay = 60;  // ms after the last drop
-const int kDropMargin = 20;        // pixels from the left edge where the control scrolls itself
+const int kDropMargin = 20;        // pixels from the left edge; nearer, the control handles no move
 const CPoint kDragHotSpot(8, 8);
 
 } // namespace
