@@ -9,11 +9,12 @@ namespace {
 
 struct CachedProfile {
     ini::ProfileDoc doc;
-    FILETIME written;
-    ULONGLONG size;
+    std::string bytes;
 };
 
-// Parsed files by full path, checked against their write time and size on every call.
+// Parsed files by full path. The file is read again on every call and parsed again only
+// when its bytes changed: a write time and a size can stay the same across a change (the
+// coarse times of network drives, where the suite's data lives).
 std::map<std::string, CachedProfile>& Cache()
 {
     static std::map<std::string, CachedProfile> cache;
@@ -32,39 +33,22 @@ CString ResolvePath(LPCSTR lpFileName)
     return AfxGetFullPathName(name);
 }
 
-bool Stat(const CString& path, FILETIME& written, ULONGLONG& size)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    std::wstring w = AfxGbkToWide(path);
-    if (!GetFileAttributesExW(w.c_str(), GetFileExInfoStandard, &data))
-        return false;
-    written = data.ftLastWriteTime;
-    size = ((ULONGLONG)data.nFileSizeHigh << 32) | data.nFileSizeLow;
-    return true;
-}
-
 // The parsed file, or null when it does not exist.
 const ini::ProfileDoc* Load(const CString& path)
 {
-    FILETIME written;
-    ULONGLONG size;
     std::string key = (LPCTSTR)CString(path).MakeLower();
-    if (!Stat(path, written, size)) {
-        Cache().erase(key);
-        return nullptr;
-    }
-    auto it = Cache().find(key);
-    if (it != Cache().end() && CompareFileTime(&it->second.written, &written) == 0 && it->second.size == size)
-        return &it->second.doc;
     std::string bytes;
     if (!AfxReadWholeFile(path, bytes)) {
         Cache().erase(key);
         return nullptr;
     }
+    auto it = Cache().find(key);
+    if (it != Cache().end() && it->second.bytes == bytes)
+        return &it->second.doc;
     CachedProfile& entry = Cache()[key];
+    entry.doc = ini::ProfileDoc();
     entry.doc.Parse(bytes.data(), bytes.size());
-    entry.written = written;
-    entry.size = size;
+    entry.bytes = std::move(bytes);
     return &entry.doc;
 }
 
@@ -176,17 +160,52 @@ BOOL WritePrivateProfileSection(LPCSTR lpAppName, LPCSTR lpString, LPCSTR lpFile
     });
 }
 
+// win.ini lives in the registry on the NT family and on Wine: these go to the system's own
+// calls, with GBK converted at the boundary.
+namespace {
+std::wstring WideOrEmpty(LPCSTR p) { return p ? AfxGbkToWide(p) : std::wstring(); }
+LPCWSTR OrNull(const std::wstring& w, LPCSTR original) { return original ? w.c_str() : nullptr; }
+
+// The system's answer in full: it grows the buffer until the answer is no longer cut.
+std::wstring SystemProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault)
+{
+    std::wstring app = WideOrEmpty(lpAppName), key = WideOrEmpty(lpKeyName), def = WideOrEmpty(lpDefault);
+    bool bList = lpAppName == nullptr || lpKeyName == nullptr;
+    for (DWORD n = 1024;; n *= 4) {
+        std::wstring buf(n, L'\0');
+        DWORD got = ::GetProfileStringW(OrNull(app, lpAppName), OrNull(key, lpKeyName), def.c_str(), &buf[0], n);
+        if (got < n - (bList ? 2 : 1) || n >= (1u << 24))
+            return buf.substr(0, bList ? got + 1 : got);
+    }
+}
+} // namespace
+
 DWORD GetProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault, LPSTR lpReturnedString, DWORD nSize)
 {
-    return GetPrivateProfileString(lpAppName, lpKeyName, lpDefault, lpReturnedString, nSize, "win.ini");
+    if (lpReturnedString == nullptr || nSize == 0)
+        return 0;
+    std::wstring w = SystemProfileString(lpAppName, lpKeyName, lpDefault);
+    if (lpAppName != nullptr && lpKeyName != nullptr)
+        return (DWORD)ini::CopyString(AfxWideToGbk(w.c_str(), (int)w.size()), lpReturnedString, nSize);
+    std::vector<std::string> names;
+    for (size_t at = 0; at < w.size() && w[at] != L'\0';) {
+        size_t end = w.find(L'\0', at);
+        if (end == std::wstring::npos)
+            end = w.size();
+        names.push_back(AfxWideToGbk(w.c_str() + at, (int)(end - at)));
+        at = end + 1;
+    }
+    return (DWORD)ini::CopyList(names, lpReturnedString, nSize);
 }
 
 UINT GetProfileInt(LPCSTR lpAppName, LPCSTR lpKeyName, INT nDefault)
 {
-    return GetPrivateProfileInt(lpAppName, lpKeyName, nDefault, "win.ini");
+    std::wstring app = WideOrEmpty(lpAppName), key = WideOrEmpty(lpKeyName);
+    return ::GetProfileIntW(OrNull(app, lpAppName), OrNull(key, lpKeyName), nDefault);
 }
 
 BOOL WriteProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString)
 {
-    return WritePrivateProfileString(lpAppName, lpKeyName, lpString, "win.ini");
+    std::wstring app = WideOrEmpty(lpAppName), key = WideOrEmpty(lpKeyName), value = WideOrEmpty(lpString);
+    return ::WriteProfileStringW(OrNull(app, lpAppName), OrNull(key, lpKeyName), OrNull(value, lpString));
 }
