@@ -34,7 +34,8 @@ protected:
 // CDM_ messages the program sends to the explorer dialog is GBK, sizes in bytes.
 //
 // Under the test seam the system dialog is not shown: a stand-in explorer dialog of the
-// class library with the same control ids (a list of the folder's entries in 1120) holds the
+// class library with the same control ids (a list of the folder's entries in 1120, the name
+// box as edt1 1152, where the system's newer dialog has the combo box cmb13 1148) holds the
 // child template, and the test drives it as a user would: the name typed into 1152 and
 // IDOK navigate to a folder or choose a file (OnFileNameOK may refuse it: the dialog stays),
 // 1136 changes the type, the list selects. The hook function may also fill m_ofn.lpstrFile
@@ -90,6 +91,7 @@ private:
     CString QueryText(UINT nMsg) const;
     class CFileDialogStandIn* m_pStandIn; // the test seam's explorer dialog, while it runs
     BOOL m_bAcceptedInDialog;             // the dialog's own OK took the name
+    BOOL m_bChoosing;                     // OnFileNameOK runs: the name is the chosen one
 };
 
 class CFontDialog : public CCommonDialog {

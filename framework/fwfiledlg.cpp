@@ -15,6 +15,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 #include <vector>
@@ -140,9 +141,17 @@ struct CFileDialogHook {
         case CDN_FILEOK:
             if (pNotify->lpOFN != nullptr && pNotify->lpOFN->lpstrFile != nullptr)
                 pDlg->TakeChosenName(pNotify->lpOFN->lpstrFile);
-            if (pDlg->OnFileNameOK()) {
-                ::SetWindowLongPtrW(hChild, DWLP_MSGRESULT, 1);
-                return TRUE;
+            pDlg->m_bChoosing = TRUE;
+            try {
+                BOOL bRefused = pDlg->OnFileNameOK();
+                pDlg->m_bChoosing = FALSE;
+                if (bRefused) {
+                    ::SetWindowLongPtrW(hChild, DWLP_MSGRESULT, 1);
+                    return TRUE;
+                }
+            } catch (...) {
+                pDlg->m_bChoosing = FALSE;
+                throw;
             }
             break;
         default:
@@ -316,14 +325,13 @@ void CFileDialogStandIn::Refill()
     ::SendDlgItemMessageW(m_hWnd, kFolderCombo, CB_RESETCONTENT, 0, 0);
     ::SendDlgItemMessageW(m_hWnd, kFolderCombo, CB_ADDSTRING, 0, (LPARAM)folder.c_str());
     ::SendDlgItemMessageW(m_hWnd, kFolderCombo, CB_SETCURSEL, 0, 0);
-    // Folders first, shown in brackets, then the files of the type's patterns.
+    // Folders first, shown in brackets, then the files of the type's patterns, each by name.
+    std::vector<CString> folders, files;
     CFileFind find;
     for (BOOL more = find.FindFile(m_strFolder + "\\*"); more;) {
         more = find.FindNextFile();
-        if (find.IsDirectory() && !find.IsDots()) {
-            std::wstring item = L"[" + AfxGbkToWide(find.GetFileName()) + L"]";
-            ::SendMessageW(hList, LB_ADDSTRING, 0, (LPARAM)item.c_str());
-        }
+        if (find.IsDirectory() && !find.IsDots())
+            folders.push_back(find.GetFileName());
     }
     find.Close();
     CString patterns = Pattern();
@@ -336,14 +344,20 @@ void CFileDialogStandIn::Refill()
             continue;
         for (BOOL more = find.FindFile(m_strFolder + "\\" + one); more;) {
             more = find.FindNextFile();
-            if (!find.IsDirectory()) {
-                std::wstring item = AfxGbkToWide(find.GetFileName());
-                if (::SendMessageW(hList, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)item.c_str()) == LB_ERR)
-                    ::SendMessageW(hList, LB_ADDSTRING, 0, (LPARAM)item.c_str());
-            }
+            if (!find.IsDirectory() && std::find(files.begin(), files.end(), find.GetFileName()) == files.end())
+                files.push_back(find.GetFileName());
         }
         find.Close();
     }
+    auto byName = [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; };
+    std::sort(folders.begin(), folders.end(), byName);
+    std::sort(files.begin(), files.end(), byName);
+    for (const CString& f : folders) {
+        std::wstring item = L"[" + AfxGbkToWide(f) + L"]";
+        ::SendMessageW(hList, LB_ADDSTRING, 0, (LPARAM)item.c_str());
+    }
+    for (const CString& f : files)
+        ::SendMessageW(hList, LB_ADDSTRING, 0, (LPARAM)AfxGbkToWide(f).c_str());
 }
 
 LRESULT CFileDialogStandIn::Notify(UINT nCode)
@@ -497,7 +511,7 @@ LRESULT CFileDialogStandIn::OnSetDefExt(WPARAM, LPARAM lParam)
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
                          LPCTSTR lpszFilter, CWnd* pParentWnd)
     : CCommonDialog(pParentWnd), m_bOpenFileDialog(bOpenFileDialog), m_pStandIn(nullptr),
-      m_bAcceptedInDialog(FALSE)
+      m_bAcceptedInDialog(FALSE), m_bChoosing(FALSE)
 {
     memset(&m_ofn, 0, sizeof(m_ofn));
     m_szFileName[0] = m_szFileTitle[0] = '\0';
@@ -712,14 +726,14 @@ CString CFileDialog::QueryText(UINT nMsg) const
 
 CString CFileDialog::GetPathName() const
 {
-    if (m_hWnd != nullptr)
+    if (m_hWnd != nullptr && !m_bChoosing)
         return QueryText(CDM_GETFILEPATH);
     return CString(m_ofn.lpstrFile);
 }
 
 CString CFileDialog::GetFileName() const
 {
-    if (m_hWnd != nullptr)
+    if (m_hWnd != nullptr && !m_bChoosing)
         return QueryText(CDM_GETSPEC);
     CString path = m_ofn.lpstrFile;
     return path.Mid(path.ReverseFind('\\') + 1);

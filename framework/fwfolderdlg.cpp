@@ -129,8 +129,15 @@ void CFolderBrowseDialog::TakeAnswer(LPITEMIDLIST pidl)
 
 CString CFolderBrowseDialog::GetFolderPath() const
 {
+    // Wine gives a virtual folder its parsing name ("::{...}") as its path.
+    SHFILEINFOW info = {};
+    info.dwAttributes = SFGAO_FILESYSTEM;
     wchar_t path[MAX_PATH] = {};
-    if (m_pidl == nullptr || !::SHGetPathFromIDListW(m_pidl, path))
+    if (m_pidl == nullptr ||
+        !::SHGetFileInfoW(reinterpret_cast<LPCWSTR>(m_pidl), 0, &info, sizeof(info),
+                          SHGFI_PIDL | SHGFI_ATTRIBUTES | SHGFI_ATTR_SPECIFIED) ||
+        !(info.dwAttributes & SFGAO_FILESYSTEM) || !::SHGetPathFromIDListW(m_pidl, path) ||
+        (path[0] == L':' && path[1] == L':'))
         return CString();
     return CString(path);
 }
