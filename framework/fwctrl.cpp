@@ -694,7 +694,7 @@ CImageList* CTreeCtrl::GetImageList(UINT nImageList) const
 
 namespace {
 // The item's icon and text, as the control's own drag image shows them, for a control that
-// makes none (Wine's tree control).
+// makes none.
 HIMAGELIST MakeItemDragImage(HWND hTree, HTREEITEM hItem)
 {
     RECT rcText;
@@ -760,6 +760,11 @@ HIMAGELIST MakeItemDragImage(HWND hTree, HTREEITEM hItem)
 CImageList* CTreeCtrl::CreateDragImage(HTREEITEM hItem)
 {
     HIMAGELIST h = (HIMAGELIST)SendMessage(TVM_CREATEDRAGIMAGE, 0, (LPARAM)hItem);
+    // Wine's gives none without an image list, and an empty list with one.
+    if (h != nullptr && ImageList_GetImageCount(h) == 0) {
+        ImageList_Destroy(h);
+        h = nullptr;
+    }
     if (h == nullptr)
         h = MakeItemDragImage(m_hWnd, hItem);
     if (h == nullptr)
