@@ -40,12 +40,27 @@ void CWinApp::OnHelpIndex() { WinHelp(0, HELP_INDEX); }
 void CWinApp::OnHelpUsing() { WinHelp(0, HELP_HELPONHELP); }
 
 namespace {
+// The deepest visible window of this program under a screen point, from the window that
+// got the click (the capture's, or the one a click was given to).
+HWND WindowAt(HWND hFrom, POINT pt)
+{
+    HWND h = hFrom;
+    for (;;) {
+        POINT client = pt;
+        ::ScreenToClient(h, &client);
+        HWND hChild = ::ChildWindowFromPointEx(h, client, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+        if (hChild == nullptr || hChild == h)
+            return h;
+        h = hChild;
+    }
+}
+
 // The help context of what lies under a screen point: a toolbar button's command, a
 // control's id, else whatever the window's frame or dialog gives (0 for them to say).
-DWORD_PTR ContextAt(POINT pt, HWND& hAsk)
+DWORD_PTR ContextAt(HWND hFrom, POINT pt, HWND& hAsk)
 {
     hAsk = nullptr;
-    HWND h = ::WindowFromPoint(pt);
+    HWND h = WindowAt(hFrom, pt);
     if (h == nullptr)
         return 0;
     wchar_t cls[32] = {};
@@ -87,6 +102,7 @@ void CWinApp::OnContextHelp()
     HCURSOR hOld = ::SetCursor(::LoadCursorW(nullptr, (LPCWSTR)IDC_HELP));
     BOOL bChosen = FALSE;
     POINT pt = {0, 0};
+    HWND hClicked = nullptr;
     MSG msg;
     // The next click names the thing; Esc, the right button or losing the mouse gives up.
     for (;;) {
@@ -103,6 +119,7 @@ void CWinApp::OnContextHelp()
                 pt.y = (short)HIWORD(msg.lParam);
                 ::ClientToScreen(msg.hwnd, &pt);
             }
+            hClicked = msg.hwnd;
             bChosen = TRUE;
             break;
         }
@@ -124,7 +141,7 @@ void CWinApp::OnContextHelp()
     if (!bChosen)
         return;
     HWND hAsk = nullptr;
-    DWORD_PTR dwContext = ContextAt(pt, hAsk);
+    DWORD_PTR dwContext = ContextAt(hClicked, pt, hAsk);
     if (dwContext != 0)
         WinHelp(dwContext, HELP_CONTEXT);
     else if (hAsk == nullptr || !::SendMessageW(hAsk, WM_COMMANDHELP, 0, 0))
