@@ -466,17 +466,6 @@ BEGIN_MESSAGE_MAP(CPreviewView, CScrollView)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-BOOL CPreviewView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
-{
-    // Only the preview's own commands: the hidden view and its document wait for it to close.
-    return CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-}
-
-void CPreviewView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
-{
-    CScrollView::OnActivateView(bActivate, pActivateView, pDeactiveView);
-}
-
 void CPreviewView::OnPreviewClose() { Close(FALSE); }
 void CPreviewView::OnPreviewPrint() { Close(TRUE); }
 

@@ -2,7 +2,8 @@
 // client or the splitter) while it shows printed pages, with a bar of its own in place of
 // the frame's bars and menu. Each page is drawn once by the view's OnPrepareDC and OnPrint
 // into a metafile of the printer and then shown scaled; the frame gets back its pane, bars
-// and menu as they were when the preview closes.
+// and menu as they were when the preview closes. The preview has no document: commands reach
+// only its own handlers while the view waits hidden.
 #pragma once
 #include "fwbar.h"
 #include "fwview.h"
@@ -33,8 +34,6 @@ public:
     CPrintInfo* GetPrintInfo() const { return m_pInfo; }
 
     void OnDraw(CDC* pDC) override;
-    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     afx_msg void OnPreviewClose();
     afx_msg void OnPreviewPrint();

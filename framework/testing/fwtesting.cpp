@@ -200,8 +200,10 @@ std::string CTestPrintJobs::WaitForJob(LPCTSTR lpszTitle, DWORD dwWait)
     for (;;) {
         for (const CString& f : NewFiles()) {
             std::string ps = AfxTestReadFile(f);
-            if (IsComplete(ps) && Title(ps) == lpszTitle)
+            if (IsComplete(ps) && Title(ps) == lpszTitle) {
+                AfxDeleteFile(f); // read: the folder keeps only jobs nobody took
                 return ps;
+            }
         }
         if (::GetTickCount() - start >= dwWait)
             return std::string();

@@ -83,7 +83,7 @@ public:
     static CString Folder();
     static BOOL PrinterInstalled();
     // The whole PostScript of the first new job with that title, once the printer has written
-    // it to its end; empty when none came within dwWait milliseconds.
+    // it to its end (its file is then deleted); empty when none came within dwWait milliseconds.
     std::string WaitForJob(LPCTSTR lpszTitle, DWORD dwWait = 10000);
     // The titles of the new jobs after waiting dwWait milliseconds (jobs come a little later
     // than EndDoc returns): to show that a job did not come.
