@@ -1,6 +1,7 @@
 // OLE data exchange: text on the clipboard between this program and another one that uses
 // only the system's plain calls (framework_clipboard_peer.exe), a drop on a registered target
 // in this program through the system's drag loop, and the target's own rules.
+#include "ProgramRun.h"
 #include "WindowTestUtil.h"
 #include "testing/fwtesting.h"
 
@@ -35,24 +36,12 @@ std::string TextOf(HGLOBAL h)
 
 // Runs the peer and keeps handling messages meanwhile: the peer's read makes the clipboard
 // ask this program to render what it offers.
-DWORD RunPeer(const wchar_t* verb, const CString& file)
+DWORD RunPeer(LPCTSTR lpszVerb, const CString& file)
 {
-    wchar_t exe[MAX_PATH];
-    ::GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    std::wstring path = exe;
-    path = path.substr(0, path.rfind(L'\\') + 1) + L"framework_clipboard_peer.exe";
-    std::wstring cmd = L"\"" + path + L"\" " + verb + L" \"" + AfxGbkToWide(file) + L"\"";
-    STARTUPINFOW si = {sizeof(si)};
-    PROCESS_INFORMATION pi = {};
-    if (!::CreateProcessW(path.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+    CProgramRun peer("framework_clipboard_peer.exe");
+    if (!peer.Start(CString(lpszVerb) + " \"" + file + "\""))
         return (DWORD)-1;
-    while (::MsgWaitForMultipleObjects(1, &pi.hProcess, FALSE, 30000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
-        DrainMessages();
-    DWORD code = (DWORD)-1;
-    ::GetExitCodeProcess(pi.hProcess, &code);
-    ::CloseHandle(pi.hThread);
-    ::CloseHandle(pi.hProcess);
-    return code;
+    return peer.WaitForExitServing();
 }
 
 // What the peer read: CF_TEXT bytes and CF_UNICODETEXT text.
@@ -98,13 +87,13 @@ TEST_F(OleExchange, TextCopiedThroughADataSourceIsReadByAnotherProgramsPlainCall
     pSource->SetClipboard(); // the clipboard owns it now
     EXPECT_EQ(COleDataSource::GetClipboardOwner(), pSource);
     CString out = m_folder / "read.bin";
-    ASSERT_EQ(RunPeer(L"read", out), 0u);
+    ASSERT_EQ(RunPeer("read", out), 0u);
     PeerRead r = ReadBack(out);
     EXPECT_EQ(r.text, std::string(kText)); // the GBK bytes as they were
     EXPECT_EQ(r.unicode, AfxGbkToWide(kText));
     // Also once this program has let go of the data.
     COleDataSource::FlushClipboard();
-    ASSERT_EQ(RunPeer(L"read", out), 0u);
+    ASSERT_EQ(RunPeer("read", out), 0u);
     EXPECT_EQ(ReadBack(out).text, std::string(kText));
 }
 
@@ -114,7 +103,7 @@ TEST_F(OleExchange, TextAnotherProgramPutsOnTheClipboardComesInAsGbk)
     std::wstring wide = AfxGbkToWide(kText);
     CString in = m_folder / "in.bin";
     ASSERT_TRUE(AfxTestWriteFile(in, std::string(reinterpret_cast<const char*>(wide.c_str()), wide.size() * 2)));
-    ASSERT_EQ(RunPeer(L"write-unicode", in), 0u);
+    ASSERT_EQ(RunPeer("write-unicode", in), 0u);
     COleDataObject data;
     ASSERT_TRUE(data.AttachClipboard());
     EXPECT_TRUE(data.IsDataAvailable(CF_TEXT));
@@ -129,7 +118,7 @@ TEST_F(OleExchange, TextAnotherProgramPutsOnTheClipboardComesInAsGbk)
 
     // 8-bit text only: its bytes come as they are.
     ASSERT_TRUE(AfxTestWriteFile(in, kText));
-    ASSERT_EQ(RunPeer(L"write-text", in), 0u);
+    ASSERT_EQ(RunPeer("write-text", in), 0u);
     ASSERT_TRUE(data.AttachClipboard());
     h = data.GetGlobalData(CF_TEXT);
     EXPECT_EQ(TextOf(h), std::string(kText));
