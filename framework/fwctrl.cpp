@@ -728,7 +728,9 @@ HIMAGELIST MakeItemDragImage(HWND hTree, HTREEITEM hItem)
     HIMAGELIST hDrag = nullptr;
     if (hMem != nullptr && hBitmap != nullptr) {
         HGDIOBJ hOldBitmap = ::SelectObject(hMem, hBitmap);
-        // The background is the mask colour: only the icon and the letters show while dragging.
+        // Around the icon the mask colour lets the ground show through. The label keeps the
+        // window's colour, as the control shows it: smoothed letters on the mask colour would
+        // carry it along their edges.
         const COLORREF crMask = RGB(255, 0, 255);
         HBRUSH hBack = ::CreateSolidBrush(crMask);
         RECT rc = {0, 0, cx, cy};
@@ -736,10 +738,11 @@ HIMAGELIST MakeItemDragImage(HWND hTree, HTREEITEM hItem)
         ::DeleteObject(hBack);
         if (hIcons != nullptr)
             ImageList_Draw(hIcons, item.iImage, hMem, 0, (cy - cyIcon) / 2, ILD_TRANSPARENT);
+        RECT rcDraw = {cxIcon + gap, (cy - cyText) / 2, cx, (cy - cyText) / 2 + cyText};
+        ::FillRect(hMem, &rcDraw, ::GetSysColorBrush(COLOR_WINDOW));
         HGDIOBJ hOldFont = ::SelectObject(hMem, (HFONT)::SendMessageW(hTree, WM_GETFONT, 0, 0));
         ::SetBkMode(hMem, TRANSPARENT);
         ::SetTextColor(hMem, ::GetSysColor(COLOR_WINDOWTEXT));
-        RECT rcDraw = {cxIcon + gap, (cy - cyText) / 2, cx, (cy - cyText) / 2 + cyText};
         ::DrawTextW(hMem, text, -1, &rcDraw, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         ::SelectObject(hMem, hOldFont);
         ::SelectObject(hMem, hOldBitmap);

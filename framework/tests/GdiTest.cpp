@@ -424,16 +424,21 @@ TEST(Controls, TreeItemsGetADragImageOfTheirIconAndText)
         ASSERT_TRUE(pDrag->GetImageInfo(0, &info));
         CRect rcImage(info.rcImage);
         EXPECT_GE(rcImage.Width(), rcText.Width() + (pTree == &withIcons ? 16 : 0));
-        // The letters show where drawn; the ground is transparent.
+        // On a red ground: the label in the window's colour with its letters; around the icon
+        // the ground shows through.
         MemoryCanvas c(rcImage.Width(), rcImage.Height());
+        c.m_dc.FillSolidRect(0, 0, rcImage.Width(), rcImage.Height(), kRed);
         ASSERT_TRUE(pDrag->Draw(&c.m_dc, 0, CPoint(0, 0), ILD_TRANSPARENT));
-        int dark = 0;
-        for (int x = 0; x < rcImage.Width(); ++x)
+        int label = 0, letters = 0;
+        int xLabel = pTree == &withIcons ? 19 : 0;
+        for (int x = xLabel; x < rcImage.Width(); ++x)
             for (int y = 0; y < rcImage.Height(); ++y)
-                if (c.m_dc.GetPixel(x, y) != kWhite)
-                    ++dark;
-        EXPECT_GT(dark, 10);
-        EXPECT_EQ(c.m_dc.GetPixel(rcImage.Width() - 1, 0), kWhite);
+                ++(c.m_dc.GetPixel(x, y) == ::GetSysColor(COLOR_WINDOW) ? label : letters);
+        EXPECT_GT(letters, 10);
+        EXPECT_GT(label, letters);
+        if (pTree == &withIcons) {
+            EXPECT_EQ(c.m_dc.GetPixel(17, 0), kRed); // the gap after the icon
+        }
     }
 }
 
