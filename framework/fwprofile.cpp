@@ -7,18 +7,42 @@
 
 namespace {
 
+struct FileStamp {
+    FILETIME written;
+    ULONGLONG size;
+    bool operator==(const FileStamp& o) const { return CompareFileTime(&written, &o.written) == 0 && size == o.size; }
+};
+
 struct CachedProfile {
     ini::ProfileDoc doc;
     std::string bytes;
+    FileStamp stamp;
+    DWORD dwRead;  // when the bytes were read (tick count)
+    bool bSettled; // read again once no change could keep the stamp: the stamp alone tells
 };
 
-// Parsed files by full path. The file is read again on every call and parsed again only
-// when its bytes changed: a write time and a size can stay the same across a change (the
-// coarse times of network drives, where the suite's data lives).
+// Write times can be as coarse as 2 seconds (the network drives the suite's data lives on):
+// a change right after a read may keep the size and the time. Such a change comes within that
+// span of the read, so the file is read again until a read comes after it; from then on only
+// a new stamp means new bytes.
+const DWORD kCoarseTimeMs = 3000;
+
+// Parsed files by full path.
 std::map<std::string, CachedProfile>& Cache()
 {
     static std::map<std::string, CachedProfile> cache;
     return cache;
+}
+
+bool Stamp(const CString& path, FileStamp& stamp)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    std::wstring w = AfxGbkToWide(path);
+    if (!GetFileAttributesExW(w.c_str(), GetFileExInfoStandard, &data) || (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    stamp.written = data.ftLastWriteTime;
+    stamp.size = ((ULONGLONG)data.nFileSizeHigh << 32) | data.nFileSizeLow;
+    return true;
 }
 
 CString ResolvePath(LPCSTR lpFileName)
@@ -37,18 +61,32 @@ CString ResolvePath(LPCSTR lpFileName)
 const ini::ProfileDoc* Load(const CString& path)
 {
     std::string key = (LPCTSTR)CString(path).MakeLower();
+    FileStamp stamp;
+    if (!Stamp(path, stamp)) {
+        Cache().erase(key);
+        return nullptr;
+    }
+    auto it = Cache().find(key);
+    DWORD now = GetTickCount();
+    if (it != Cache().end() && it->second.stamp == stamp && it->second.bSettled)
+        return &it->second.doc;
     std::string bytes;
     if (!AfxReadWholeFile(path, bytes)) {
         Cache().erase(key);
         return nullptr;
     }
-    auto it = Cache().find(key);
-    if (it != Cache().end() && it->second.bytes == bytes)
+    bool bSame = it != Cache().end() && it->second.stamp == stamp;
+    if (bSame && it->second.bytes == bytes) {
+        it->second.bSettled = now - it->second.dwRead >= kCoarseTimeMs;
         return &it->second.doc;
+    }
     CachedProfile& entry = Cache()[key];
     entry.doc = ini::ProfileDoc();
     entry.doc.Parse(bytes.data(), bytes.size());
     entry.bytes = std::move(bytes);
+    entry.stamp = stamp;
+    entry.dwRead = now;
+    entry.bSettled = false;
     return &entry.doc;
 }
 
