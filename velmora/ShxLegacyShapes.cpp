@@ -157,6 +157,9 @@ bool CShxLegacyRun::Fetch(int32_t& raw)
 int CShxLegacyRun::Run()
 {
     const bool bWasEmpty = m_list.GetSize() == 0;
+    // No subshape runs when a glyph starts.
+    if (!Debug())
+        m_font.m_saved.byteCount = 0;
     for (;;) {
         m_bEnded = false;
         int32_t raw;
