@@ -40,6 +40,10 @@ public:
     // Distance from the point to the nearest point of the spline through the points (step 1).
     double DistanceToCurve(const CControlPoint& point, const CPointArray& points) const;
 
+    // ---- queries of the panels and the scene objects
+    // Whether an outline of the visible selected layer holds the point.
+    BOOL SelectedLayerHasPoint(const CControlPoint* p) const;
+
     // ---- the OpenGL context
     BOOL InitGL();
     BOOL SetupPixelFormat();
