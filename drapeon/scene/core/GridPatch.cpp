@@ -49,12 +49,11 @@ void CGridPatch::Build()
     const float CControlPoint::*handle1[3] = {&CControlPoint::m_fDx1, &CControlPoint::m_fDy1, &CControlPoint::m_fDz1};
     const float CControlPoint::*handle2[3] = {&CControlPoint::m_fDx2, &CControlPoint::m_fDy2, &CControlPoint::m_fDz2};
     for (int k = 0; k < 3; k++) {
-        const float values[16] = {
-            c[0]->*position[k], c[1]->*position[k], kTangentScale * (c[0]->*handle2[k]), kTangentScale * (c[1]->*handle2[k]),
-            c[2]->*position[k], c[3]->*position[k], kTangentScale * (c[2]->*handle2[k]), kTangentScale * (c[3]->*handle2[k]),
-            kTangentScale * (c[0]->*handle1[k]), kTangentScale * (c[1]->*handle1[k]), 0, 0,
-            kTangentScale * (c[2]->*handle1[k]), kTangentScale * (c[3]->*handle1[k]), 0, 0,
-        };
+        auto p = [&](int i) { return c[i]->*position[k]; };
+        auto t1 = [&](int i) { return kTangentScale * (c[i]->*handle1[k]); };
+        auto t2 = [&](int i) { return kTangentScale * (c[i]->*handle2[k]); };
+        const float values[16] = {p(0),  p(1),  t2(0), t2(1), p(2),  p(3),  t2(2), t2(3),
+                                  t1(0), t1(1), 0,     0,     t1(2), t1(3), 0,     0};
         std::copy(values, values + 16, g[k]);
     }
     CHermitePatch hermite;

@@ -106,6 +106,14 @@ TEST_F(GridSurface, MeshRowsAndColumnsLieOnTheNetsAndSharedSamplesAppearOnce)
         EXPECT_GT(grid.m_mesh[5][c].m_fX, grid.m_mesh[5][c - 1].m_fX) << c;
     for (size_t r = 1; r < grid.m_mesh.size(); r++)
         EXPECT_LT(grid.m_mesh[r][7].m_fY, grid.m_mesh[r - 1][7].m_fY) << r;
+    // The copy outlines draw from, with the selection of the copy's own points.
+    CPointMatrix copy(1, CPointArray(3));
+    copy[0][1].m_bSelected = 1;
+    grid.GetSampledMesh(copy);
+    ASSERT_EQ(copy.size(), grid.m_mesh.size());
+    EXPECT_EQ(copy[0].size(), grid.m_mesh[0].size());
+    EXPECT_TRUE(copy[4][9].Equals(grid.m_mesh[4][9]));
+    EXPECT_EQ(copy[0][1].m_bSelected, 1);
 }
 
 TEST_F(GridSurface, LargeGridsGetFewerSamplesWithinTheLimits)
