@@ -1,9 +1,10 @@
 // The checks both style type dialogs make on a new type name.
 #pragma once
+#include "core/LoginFiles.h"
 #include "fw.h"
 
 // gar.sys readers take 30 bytes of the current type; a longer one would read back empty.
-constexpr int kTypeNameMax = 30;
+constexpr int kTypeNameMax = (int)login::kMaxStyleTextLength;
 
 // Shows the forbidden-characters box and returns TRUE when the name may not be a type.
 BOOL RefuseForbiddenTypeName(CWnd* pOwner, LPCTSTR lpszName);
