@@ -187,7 +187,7 @@ TEST(ClientWalk, AClientLineWithAValueStillNamesTheClient)
 
 TEST(ClientWalk, ASectionIsReadUpTo32000Bytes)
 {
-    // 2000 lines of 20 bytes with their NULs: the last of 1600 keeps 18, leaving room for two NULs.
+    // 2000 lines of 20 bytes with their NULs: the 1600th keeps 18, so the buffer ends in two NULs.
     std::string contract = "[K]\r\n";
     for (int i = 0; i < 2000; ++i) {
         char line[32];
