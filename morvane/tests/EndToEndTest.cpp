@@ -3,8 +3,10 @@
 #include "LoginBytes.h"
 #include "ProgramRun.h"
 #include "TestTree.h"
+#include "SizeTable.h"
 #include "WindowTexts.h"
 #include "core/CurrentStyleFile.h"
+#include "core/PieceNameTable.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>
@@ -369,6 +371,47 @@ TEST_F(EndToEnd, DeletingAMarkerAndATypeShowsInTheListTheTreeAndTheFiles)
         Texts column = list.Column(0);
         return !column.empty() && std::find(column.begin(), column.end(), CString("童装")) == column.end();
     })) << "the list no longer shows the type";
+}
+
+TEST_F(EndToEnd, ModifyStyleRebuildsAnEmptySizeRowAndThePieceTables)
+{
+    // Coat's table has lost its size names; its part rows stay.
+    CSizeTableBlock table(kSizeTableCurrent);
+    table.PutCellText(1, 0, "Length");
+    table.PutCellText(1, 2, "72.000");
+    ASSERT_TRUE(AfxTestWriteFile(Pattern("2\\D\\size.d"), SizeTableFileBytes(table)));
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    CRemoteTree tree(morvane.Process(), ChildWithId(hFrame, IDC_DATABASE_TREE));
+
+    tree.Select(tree.Child(tree.Open({"Jacket"}), "Coat(IN)"));
+    morvane.PostCommand(ID_MODIFY_STYLE);
+    HWND hBox = morvane.WaitForBox("Coat(IN)Already been repaired");
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(WindowText(hBox), "Prompr");
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
+
+    std::string bytes = AfxTestReadFile(Pattern("2\\D\\size.d"));
+    CSizeTableBlock rebuilt(kSizeTableCurrent);
+    ASSERT_EQ(ParseSizeTable(bytes.data(), bytes.size(), kSizeTableCurrent, rebuilt), kSizeTableOk);
+    Texts sizes;
+    for (int i = 0; i < 3; ++i)
+        sizes.push_back(rebuilt.SizeName(i).c_str());
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (Texts{"L", "M", "S"})) << "the extensions of P0";
+    EXPECT_EQ(rebuilt.SizeName(3), "");
+    EXPECT_EQ(rebuilt.BasicSizeByte(), 0);
+    EXPECT_EQ(rebuilt.PartName(0), "Length");
+    EXPECT_EQ(rebuilt.Measurement(0, 1), "72.000");
+
+    // The first size found is the base size; P0 holds FRONT and FACING in each size.
+    bytes = AfxTestReadFile(Pattern("2\\D\\rule0.d"));
+    ASSERT_EQ(bytes.size(), 6000u);
+    std::vector<std::string> names = CPieceNameTable::FromBytes(bytes.data(), bytes.size()).Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"FACING", "FRONT"}));
+    EXPECT_EQ(AfxTestReadFile(Pattern("2\\D\\rule1.d")).size(), 6000u);
 }
 
 TEST_F(EndToEnd, TheTitleFollowsDriverText)
