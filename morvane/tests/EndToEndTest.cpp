@@ -289,6 +289,31 @@ TEST_F(MorvaneScreen, EveryPartOfTheWindowIsPainted)
         << (LPCTSTR)shot.Report(rc, "morvane");
 }
 
+// The cloth library of the current style Coat beside the first style of its type, from its menu.
+TEST_F(MorvaneScreen, TheClothLibraryIsPaintedWithBothStyles)
+{
+    ASSERT_TRUE(AfxTestWriteFile(Pattern("gar.sys"), CurrentStyleFileBytes("Coat", "Jacket")));
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    morvane.PostCommand(ID_CLOTHES_LIBRARY);
+    HWND hDlg = morvane.WaitForWindow([](HWND h) { return WindowText(h) == "Management of Cloth Library"; });
+    ASSERT_NE(hDlg, nullptr);
+    morvane.WaitForIdle();
+    Texts texts = ChildTexts(hDlg);
+    for (LPCTSTR text : {"New Styles:", "Subsistent style:", "<<Add All", ">>Clear All", "<<Copy Spec Table", "OK",
+                         "Cancel", "Coat"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), CString(text)), texts.end()) << text;
+    EXPECT_EQ(WindowText(::GetDlgItem(hDlg, IDC_CLOTH_DEST_SIZE)), "M");
+    CRect rc;
+    ::GetWindowRect(hDlg, &rc);
+    CScreenShot shot;
+    EXPECT_TRUE(shot.CaptureUntil(hDlg, [&](const CScreenShot& s) { return !CScreenShot::IsLarge(s.LargestBlackRect(rc)); }))
+        << (LPCTSTR)shot.Report(rc, "morvane-cloth-library");
+    ::PostMessageW(hDlg, WM_COMMAND, MAKEWPARAM(IDC_CLOTH_CANCEL, BN_CLICKED), 0);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hDlg); }));
+}
+
 TEST_F(EndToEnd, SetAsCurrentStyleWritesGarSysAndMakeSpecTableStartsTheSizeProgram)
 {
     CMorvane morvane;
