@@ -1,7 +1,6 @@
 #include "AddTypeDlg.h"
 
 #include "StyleTypeNames.h"
-#include "TextLimit.h"
 #include "core/StyleIndex.h"
 #include "database/StyleFiles.h"
 #include "database/TextListFile.h"
@@ -11,13 +10,14 @@
 #include "tree/LeftView.h"
 #include "tree/NodeKinds.h"
 
-BEGIN_MESSAGE_MAP(CAddTypeDlg, CDialog)
-    ON_EN_CHANGE(IDC_TYPE_NAME, OnNameChange)
-END_MESSAGE_MAP()
-
 CAddTypeDlg::CAddTypeDlg(CWnd* pParent) : CDialog(IDD_ADD_TYPE, pParent) {}
 
-void CAddTypeDlg::OnNameChange() { CutTextToBytes(GetDlgItem(IDC_TYPE_NAME), kTypeNameMax); }
+BOOL CAddTypeDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    static_cast<CEdit*>(GetDlgItem(IDC_TYPE_NAME))->LimitText(kTypeNameMax);
+    return TRUE;
+}
 
 void CAddTypeDlg::OnOK()
 {

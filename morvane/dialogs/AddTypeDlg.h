@@ -8,9 +8,8 @@ public:
     explicit CAddTypeDlg(CWnd* pParent = nullptr);
 
 protected:
+    BOOL OnInitDialog() override;
     // Refuses an empty, forbidden or existing name and stays open; otherwise writes the type
     // into Styles.set, puts its node among the root's children and says so.
     void OnOK() override;
-    afx_msg void OnNameChange();
-    DECLARE_MESSAGE_MAP()
 };

@@ -1,6 +1,5 @@
 #include "SetSizesDlg.h"
 
-#include "TextLimit.h"
 #include "app/MorvaneState.h"
 #include "core/StyleNames.h"
 #include "database/SizeLists.h"
@@ -63,6 +62,8 @@ BOOL CSetSizesDlg::OnInitDialog()
     m_bShowing = TRUE;
     CDialog::OnInitDialog();
     m_bShowing = FALSE;
+    for (UINT nID : kNameBoxIds)
+        static_cast<CEdit*>(GetDlgItem(nID))->LimitText((int)kSizeNameMax);
     m_comboListNo.ResetContent();
     for (int i = 1; i <= kSizeListsOffered; ++i) {
         CString number;
@@ -118,7 +119,7 @@ void CSetSizesDlg::OnSelectList()
 void CSetSizesDlg::OnNameChange(UINT nID)
 {
     int k = NameOfBox(nID);
-    if (m_bShowing || k < 0 || CutTextToBytes(GetDlgItem(nID), (int)kSizeNameMax))
+    if (m_bShowing || k < 0)
         return;
     UpdateData(TRUE);
     m_strNames[k] = m_strBoxes[k];

@@ -1,7 +1,6 @@
 #include "StyleTypeDlg.h"
 
 #include "StyleTypeNames.h"
-#include "TextLimit.h"
 #include "app/MorvaneState.h"
 #include "core/StyleIndex.h"
 #include "database/StyleFiles.h"
@@ -88,6 +87,8 @@ void CStyleTypeDlg::Enable(UINT nID, BOOL bEnable) { GetDlgItem(nID)->EnableWind
 BOOL CStyleTypeDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_comboTypes.LimitText(kTypeNameMax);
+    static_cast<CEdit*>(GetDlgItem(IDC_NEW_TYPE_NAME))->LimitText(kTypeNameMax);
     MorvaneArchiver().m_nTypeChoice = 0;
     BOOL bAbort = FALSE;
     std::vector<CString> lines;
@@ -142,8 +143,6 @@ void CStyleTypeDlg::OnSelectType()
 
 void CStyleTypeDlg::OnEditType()
 {
-    if (CutTextToBytes(&m_comboTypes, kTypeNameMax))
-        return;
     Enable(IDOK, FALSE);
     Enable(IDC_DELETE_TYPE, FALSE);
     Enable(IDC_MODIFY_NAME, FALSE);
@@ -233,8 +232,6 @@ void CStyleTypeDlg::OnReturnDelete()
 void CStyleTypeDlg::OnNewNameChange()
 {
     CWnd* pEdit = GetDlgItem(IDC_NEW_TYPE_NAME);
-    if (CutTextToBytes(pEdit, kTypeNameMax))
-        return;
     Enable(IDC_ADD_TYPE, FALSE);
     Enable(IDOK, FALSE);
     Enable(IDC_DELETE_TYPE, FALSE);

@@ -36,12 +36,13 @@ protected:
         return text;
     }
     static CString Box(CDialog* pDlg, int nName) { return Text(pDlg, CSetSizesDlg::NameBoxId(nName)); }
-    // Typing into the box of name k (from 0), then moving the focus on, as a user does.
+    // Typing over the text of the box of name k (from 0); Leave moves the focus on.
     static void Type(CDialog* pDlg, int nName, LPCTSTR lpszText)
     {
-        CWnd* pBox = pDlg->GetDlgItem(CSetSizesDlg::NameBoxId(nName));
+        CEdit* pBox = static_cast<CEdit*>(pDlg->GetDlgItem(CSetSizesDlg::NameBoxId(nName)));
         pDlg->GotoDlgCtrl(pBox);
-        pBox->SetWindowText(lpszText);
+        pBox->SetSel(0, -1);
+        pBox->ReplaceSel(lpszText);
     }
     static void Leave(CDialog* pDlg) { pDlg->GotoDlgCtrl(pDlg->GetDlgItem(IDC_LIST_NO)); }
     static void ChooseList(CDialog* pDlg, int nIndex)

@@ -35,7 +35,7 @@ protected:
     {
         Tree().SelectItem(Tree().GetRootItem());
         AfxSetDialogTestHook([&](CDialog* pDlg) {
-            pDlg->SetDlgItemText(IDC_TYPE_NAME, lpszName);
+            static_cast<CEdit*>(pDlg->GetDlgItem(IDC_TYPE_NAME))->ReplaceSel(lpszName);
             Press(pDlg, IDOK);
             if (fnAfter)
                 fnAfter(pDlg);
@@ -79,12 +79,15 @@ protected:
         Choose(pDlg, lpszType);
         Press(pDlg, IDC_DELETE_TYPE);
     }
-    // Typing into the list's edit field, as the control reports it.
+    // Typing over the text of the list's edit field; the list reports the change itself.
     static void TypeInList(CStyleTypeDlg* pDlg, LPCTSTR lpszText)
     {
-        CComboBox& combo = pDlg->m_comboTypes;
-        combo.SetWindowText(lpszText);
-        pDlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TYPE_LIST, CBN_EDITCHANGE), (LPARAM)combo.m_hWnd);
+        COMBOBOXINFO info = {};
+        info.cbSize = sizeof info;
+        ASSERT_TRUE(::GetComboBoxInfo(pDlg->m_comboTypes.m_hWnd, &info));
+        CEdit* pEdit = static_cast<CEdit*>(CWnd::FromHandle(info.hwndItem));
+        pEdit->SetSel(0, -1);
+        pEdit->ReplaceSel(lpszText);
     }
     BOOL HasKey(LPCTSTR lpszSection, LPCTSTR lpszKey, LPCTSTR lpszFile) const
     {
