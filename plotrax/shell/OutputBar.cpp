@@ -176,7 +176,7 @@ BOOL COutputBar::InitBarControls()
     m_nTextLanguage = 0;
     m_strLength = StoredOption("X");
     m_strWidth = StoredOption("Y");
-    m_strScale = StoredOption("SCALE");
+    m_strScale = StoredScale();
     m_strMarkerSpace = StoredOption("DIST");
     // The resource holds no list items.
     for (LPCTSTR lpszWidth : {"1", "2", "3"})
@@ -370,6 +370,13 @@ void COutputBar::CheckOptionRadios(int nExceptGroup)
             CheckFromOption(g);
 }
 
+// A stored scale below 1 (none stored yet) reads as "1", as the edit would have made it.
+CString COutputBar::StoredScale() const
+{
+    const CString strScale = StoredOption("SCALE");
+    return ScaleIntegerPart(Text(strScale)) > 0 ? strScale : CString("1");
+}
+
 double COutputBar::PrintScale() const { return PrintScaleOf(Text(m_strScale)); }
 
 int COutputBar::LineWidth() const
@@ -428,7 +435,7 @@ void COutputBar::OnPrintMode()
         pView->m_scaler.m_bRefit = 1;
         pView->m_nOutputMode = outputPrint;
     }
-    ShowScale(StoredOption("SCALE"));
+    ShowScale(StoredScale());
     StoreOption("MODE", "print");
     RepaintView();
 }

@@ -71,6 +71,7 @@ protected:
     void CheckModeFromOption();
     // The notch shape, notch and outline radios from their options (all, or all but one).
     void CheckOptionRadios(int nExceptGroup = -1);
+    CString StoredScale() const;
     // A scale text the program shows; only the user's are stored.
     void ShowScale(LPCTSTR lpszScale);
     void RepaintView();

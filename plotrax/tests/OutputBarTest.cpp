@@ -319,6 +319,8 @@ TEST_F(OutputBar, TheScaleIsAtLeastOneAndStoredAsTyped)
 {
     StorePlotraxOption("MODE", "print");
     ASSERT_NE(Start(), nullptr);
+    EXPECT_EQ(ControlText(IDC_SCALE), CString("1")); // none stored yet
+    EXPECT_EQ(PlotraxOption("SCALE"), CString());
     const std::pair<const char*, const char*> kTyped[] = {
         {"2", "2"}, {"", "1"}, {"0", "1"}, {"0.5", "1"}, {"-3", "1"}, {"1.5", "1.5"},
     };
@@ -327,6 +329,11 @@ TEST_F(OutputBar, TheScaleIsAtLeastOneAndStoredAsTyped)
         EXPECT_EQ(ControlText(IDC_SCALE), CString(t.second)) << t.first;
         EXPECT_EQ(PlotraxOption("SCALE"), CString(t.second)) << t.first;
     }
+    // A stored scale below 1, from elsewhere, comes back as "1".
+    StorePlotraxOption("SCALE", "0");
+    Click(IDC_PLOT_MODE);
+    Click(IDC_PRINT_MODE);
+    EXPECT_EQ(ControlText(IDC_SCALE), CString("1"));
 }
 
 TEST_F(OutputBar, TogglesStoreOneAndZeroAndAStoredTwoCountsAsTicked)
