@@ -497,6 +497,7 @@ Bytes With16(Bytes b, size_t offset, uint32_t v)
 
 uint8_t* VectorAllocator::Allocate(uint64_t bytes)
 {
+    asked = bytes;
     if (used || bytes > dib::kMaxBlockBytes)
         return nullptr;
     used = true;

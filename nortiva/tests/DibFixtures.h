@@ -80,6 +80,7 @@ public:
     uint8_t* Allocate(uint64_t bytes) override;
     Bytes block;
     bool used = false;
+    uint64_t asked = 0; // the size of the last request, granted or not
 };
 class RecordingSink : public dib::MessageSink {
 public:
