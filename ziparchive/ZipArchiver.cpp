@@ -169,6 +169,7 @@ void CZipArchiver::Close(bool bAfterException)
         return;
     }
     bool write = !bAfterException && !m_bFailed;
+    bool written = write;
     try {
         if (write) {
             if (m_iEntryState == -1)
@@ -176,18 +177,39 @@ void CZipArchiver::Close(bool bAfterException)
             else if (m_iEntryState == 1)
                 CloseNewFile();
             m_directory.Write();
+        } else {
+            written = WriteCompleteEntries(bAfterException);
         }
     } catch (CException*) {
+        bool saved = write && WriteCompleteEntries(true);
         m_stream.Abandon();
         m_iEntryState = 0;
         m_directory.Clear();
-        m_storage.Close(true);
+        try {
+            m_storage.Close(!saved);
+        } catch (CException* e) {
+            e->Delete();
+        }
         throw;
     }
     m_stream.Abandon();
     m_iEntryState = 0;
     m_directory.Clear();
-    m_storage.Close(!write);
+    m_storage.Close(!written);
+}
+
+bool CZipArchiver::WriteCompleteEntries(bool bQuiet)
+{
+    m_stream.Abandon();
+    m_iEntryState = 0;
+    try {
+        return m_directory.WriteAfterFailure();
+    } catch (CException* e) {
+        if (!bQuiet)
+            throw;
+        e->Delete();
+        return false;
+    }
 }
 
 bool CZipArchiver::GetFileInfo(CZipEntryHeader& header, WORD uIndex) const
@@ -341,6 +363,28 @@ bool CZipArchiver::CloseNewFile()
 
 bool CZipArchiver::AddNewFile(LPCTSTR lpszFilePath, int nLevel, DWORD nBufferSize)
 {
+    DWORD attributes;
+    time_t modified;
+    // The source is opened before the entry starts, so a file that cannot be read leaves
+    // no half-made entry behind.
+    CFile source;
+    if (nBufferSize == 0 || !SourceStatus(lpszFilePath, attributes, modified) ||
+        (!(attributes & FILE_ATTRIBUTE_DIRECTORY) && !source.Open(lpszFilePath, CFile::modeRead | CFile::shareDenyWrite)))
+        return false;
+    return AddNewFile(lpszFilePath, source, nLevel, nBufferSize);
+}
+
+bool CZipArchiver::DiscardNewFile()
+{
+    if (m_iEntryState != 1 || !m_directory.DiscardNewEntry())
+        return false;
+    m_stream.Abandon();
+    m_iEntryState = 0;
+    return true;
+}
+
+bool CZipArchiver::AddNewFile(LPCTSTR lpszFilePath, CFile& source, int nLevel, DWORD nBufferSize)
+{
     if (nBufferSize == 0)
         return false;
     CZipEntryHeader header;
@@ -352,11 +396,6 @@ bool CZipArchiver::AddNewFile(LPCTSTR lpszFilePath, int nLevel, DWORD nBufferSiz
     if (header.m_strFileName.empty() || !SourceStatus(lpszFilePath, attributes, modified))
         return false;
     bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    // The source is opened before the entry starts, so a file that cannot be read leaves
-    // no half-made entry behind.
-    CFile source;
-    if (!folder && !source.Open(lpszFilePath, CFile::modeRead | CFile::shareDenyWrite))
-        return false;
     if (!CanStartNewFile())
         return false;
     CFailureMark mark(m_bFailed);
@@ -366,7 +405,24 @@ bool CZipArchiver::AddNewFile(LPCTSTR lpszFilePath, int nLevel, DWORD nBufferSiz
     if (!folder) {
         CZipBuffer buffer(nBufferSize);
         for (;;) {
-            UINT n = source.Read(buffer.GetBuffer(), nBufferSize);
+            UINT n = 0;
+            try {
+                n = source.Read(buffer.GetBuffer(), nBufferSize);
+            } catch (CFileException* e) {
+                // A source that fails half way (a network drive gone, a bad sector) takes
+                // its part-written entry with it; the archive goes on.
+                bool discarded = false;
+                try {
+                    discarded = DiscardNewFile();
+                } catch (CException*) {
+                    e->Delete();
+                    throw;
+                }
+                if (!discarded)
+                    throw;
+                e->Delete();
+                return false;
+            }
             if (n != 0)
                 WriteNewFile(buffer.GetBuffer(), n);
             if (n < nBufferSize)
