@@ -63,6 +63,9 @@ public:
     CPtrList m_zlibBlocks;
     signed char m_iEntryState; // 0 none, 1 writing a new entry, -1 reading one
     CZipDirectory m_directory;
+    // AddNewFile reads a file below this size whole and deflates it in one piece; a larger
+    // one streams through zlib.
+    DWORD m_uLargestWholeEntry;
 
 private:
     CZipArchiver(const CZipArchiver&) = delete;
@@ -71,7 +74,8 @@ private:
     CString GetArchivePath() const;
     [[noreturn]] void ThrowError(int nCode) const;
     bool CanStartNewFile() const;
-    void StartNewFile(CZipEntryHeader& entry, int nLevel);
+    void StartNewFile(CZipEntryHeader& entry, int nLevel, bool bWhole = false);
+    bool ReadWhole(CFile& source, DWORD nBufferSize, CZipBuffer& data, uint32_t& uHeld, bool& bComplete);
     bool DiscardNewFile();
     bool WriteCompleteEntries(bool bQuiet);
     void FinishReading(time_t& modified, DWORD& attributes);

@@ -82,9 +82,9 @@ TEST(ZipArchiver, AddedFileAndFolderHaveTheDescribedHeaders)
     expectedTime.SetTime((time_t)status.m_mtime.GetTime());
     EXPECT_EQ(ZipTestGet16(bytes, 10), expectedTime.m_uModTime);
     EXPECT_EQ(ZipTestGet16(bytes, 12), expectedTime.m_uModDate);
-    // The compressed data are the raw deflate stream of level 2.
+    // The compressed data are one raw deflate stream of the file.
     uint32_t compressed = ZipTestGet32(bytes, 18);
-    EXPECT_EQ(bytes.substr(30 + name.size(), compressed), ZipTestDeflate(data, 2));
+    EXPECT_EQ(ZipTestInflate(bytes.substr(30 + name.size(), compressed)), data);
 
     size_t folderAt = 30 + name.size() + compressed;
     std::string folderName = ZipReplaceChar((LPCTSTR)Windowsless(dir / "sub"), '\\', '/');
@@ -106,6 +106,52 @@ TEST(ZipArchiver, AddedFileAndFolderHaveTheDescribedHeaders)
     EXPECT_FALSE(zip.IsFolderEntry(0));
     EXPECT_TRUE(zip.IsFolderEntry(1));
     zip.Close();
+}
+
+// Files up to the whole-entry size are deflated in one piece, larger ones streamed through
+// zlib at the level given: both hold standard deflate data, and the streamed ones are zlib's
+// own bytes.
+TEST(ZipArchiver, WholeAndStreamedEntriesHoldTheirFiles)
+{
+    CTempFolder dir;
+    const std::string files[] = {"", "x", ZipTestText(70000, 5), ZipTestBitmap(300, 200, 6), ZipTestText(300000, 7)};
+    for (DWORD largest : {DWORD(8 << 20), DWORD(1)}) {
+        SCOPED_TRACE(largest);
+        CZipArchiver zip;
+        zip.m_uLargestWholeEntry = largest;
+        zip.Open(dir / "w.zip", CZipArchiver::create);
+        for (size_t i = 0; i < 5; ++i) {
+            CString name;
+            name.Format("f%d.dat", (int)i);
+            AfxTestWriteFile(dir / name, files[i]);
+            ASSERT_TRUE(zip.AddNewFile(dir / name, 2, 65535));
+        }
+        zip.Close();
+        std::string bytes = AfxTestReadFile(dir / "w.zip");
+        size_t at = 0;
+        for (size_t i = 0; i < 5; ++i) {
+            ASSERT_EQ(ZipTestGet32(bytes, at), 0x04034B50u);
+            EXPECT_EQ(ZipTestGet16(bytes, at + 8), 8);
+            EXPECT_EQ(ZipTestGet32(bytes, at + 14), ZipTestCrc(files[i]));
+            EXPECT_EQ(ZipTestGet32(bytes, at + 22), files[i].size());
+            size_t nameLength = ZipTestGet16(bytes, at + 26), compressed = ZipTestGet32(bytes, at + 18);
+            std::string stored = bytes.substr(at + 30 + nameLength, compressed);
+            EXPECT_EQ(ZipTestInflate(stored).size(), files[i].size()) << i;
+            EXPECT_TRUE(ZipTestInflate(stored) == files[i]) << i;
+            if (largest == 1) {
+                EXPECT_TRUE(stored == ZipTestDeflate(files[i], 2)) << "zlib streamed file " << i;
+            }
+            at += 30 + nameLength + compressed;
+        }
+        zip.Open(dir / "w.zip", CZipArchiver::openReadOnly);
+        ZipTestExtractAll(zip, dir / "out", 0);
+        zip.Close();
+        for (size_t i = 0; i < 5; ++i) {
+            CString name;
+            name.Format("f%d.dat", (int)i);
+            EXPECT_TRUE(AfxTestReadFile(dir / (CString("out\\") + Windowsless(dir / name))) == files[i]) << i;
+        }
+    }
 }
 
 TEST(ZipArchiver, EmptyArchiveAndUnnamedEntry)
@@ -364,18 +410,27 @@ TEST(ZipArchiver, SourceThatFailsHalfWayLeavesNothingAndLaterAddsWork)
     zip.Close();
     const std::string plain = AfxTestReadFile(dir / "plain.zip");
 
-    for (UINT good : {0u, 65535u, 3u * 65535u}) {
-        SCOPED_TRACE(good);
+    // Read whole before its entry starts, or streamed through a started entry.
+    const struct {
+        UINT good;
+        DWORD largest;
+    } cases[] = {{0, 8 << 20}, {65535, 8 << 20}, {0, 100000}, {65535, 100000}, {3 * 65535, 100000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.good);
+        SCOPED_TRACE(c.largest);
+        zip.m_uLargestWholeEntry = c.largest;
         zip.Open(dir / "f.zip", CZipArchiver::create);
         ASSERT_TRUE(zip.AddNewFile(dir / "a.txt", 2, 65535));
-        CFailingSource source(dir / "big.txt", good);
+        CFailingSource source(dir / "big.txt", c.good);
         EXPECT_FALSE(zip.AddNewFile(dir / "big.txt", source, 2, 65535));
         EXPECT_TRUE(zip.AddNewFile(dir / "b.txt", 2, 65535)) << "later adds work";
         EXPECT_EQ(ZipFailureOf([&] { zip.Close(); }), "");
         EXPECT_EQ(AfxTestReadFile(dir / "f.zip"), plain) << "byte for byte the archive without it";
     }
 
-    // Adding to an existing archive, and spanning by size while the entry stays on its volume.
+    // Streamed: adding to an existing archive, and spanning by size while the entry stays on
+    // its volume.
+    zip.m_uLargestWholeEntry = 100000;
     AfxCopyFile(dir / "plain.zip", dir / "e.zip", FALSE);
     zip.Open(dir / "e.zip", CZipArchiver::openExisting);
     CFailingSource again(dir / "big.txt", 65535);

@@ -149,6 +149,42 @@ TEST(ZipCoreWrite, AddingToAnArchiveReplacesItsDirectory)
     EXPECT_EQ(both.find("PK\x05\x06"), both.rfind("PK\x05\x06"));
 }
 
+// Entries given whole are deflated in one piece: they read back through zlib as any other.
+TEST(ZipCoreWrite, WholeEntriesReadBackThroughZlib)
+{
+    const std::vector<Written> entries = {
+        {"text", ZipTestText(200000, 3)}, {"bitmap", ZipTestBitmap(200, 150, 4)}, {"one", "x"}, {"stored", "plain bytes"}};
+    CZipMemoryStorage s;
+    CZipDirectory d;
+    d.m_pStorage = &s;
+    d.Init();
+    CZipStreamState st;
+    for (const Written& w : entries) {
+        CZipEntryHeader h;
+        h.m_strFileName = w.name;
+        ASSERT_TRUE(h.Prepare(2, false));
+        if (w.name == "stored")
+            h.m_uMethod = 0;
+        d.AddEntry(h);
+        d.m_pCurrent->WriteLocal(s);
+        ASSERT_TRUE(st.PrepareWhole((uint32_t)w.data.size(), 2));
+        st.BeginWhole(*d.m_pCurrent);
+        st.WriteWhole(w.data.data(), (uint32_t)w.data.size(), *d.m_pCurrent, s);
+        st.EndWrite(*d.m_pCurrent, s);
+        EXPECT_EQ(d.m_pCurrent->m_uCrc32, ZipTestCrc(w.data));
+        d.CloseNewEntry();
+    }
+    d.Write();
+    std::vector<ReadBack> back = ReadArchive(s.Image());
+    ASSERT_EQ(back.size(), entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(back[i].name, entries[i].name);
+        EXPECT_TRUE(back[i].data == entries[i].data) << entries[i].name;
+    }
+    EXPECT_FALSE(st.PrepareWhole(10, 10)) << "levels are zlib's";
+    EXPECT_TRUE(st.PrepareWhole(10, -1));
+}
+
 // After an add to an archive behind a program stub: a half-written entry is dropped and its
 // bytes cut off, whether it goes by itself or a failure takes it, and the directory of the
 // complete entries follows them.
