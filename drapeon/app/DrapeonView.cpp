@@ -1,8 +1,8 @@
 // The 3D view: window messages, model coordinates and the shared view state.
 #include "DrapeonView.h"
 
-#include "FabricTexture.h"
 #include "MainFrm.h"
+#include "ViewZoom.h"
 #include "resource.h"
 
 CDrapeonView* g_pView;
@@ -35,7 +35,8 @@ CDrapeonView::CDrapeonView()
       m_hPreviewDib(nullptr), m_pDC(nullptr), m_nTool(-1), m_fScale(1.0f), m_bZoomBackground(0),
       m_bColourBackground(1), m_nScreenTolerance(0), m_bPanning(0), m_pClipGrid(nullptr), m_bLightGrabbed(),
       m_bShowLights(0), m_bCanPaste(0), m_stitchPattern(), m_nStitchPairs(0), m_fStitchWidth(0),
-      m_pOldPalette(nullptr), m_nColorBits(0)
+      m_pOldPalette(nullptr), m_nColorBits(0), m_bDrawToBitmap(DrawsThroughBitmap()), m_hFrameDC(nullptr),
+      m_hFrameBitmap(nullptr), m_hOldFrameBitmap(nullptr)
 {
     CWinApp* pApp = AfxGetApp();
     for (int i = 0; i < toolCursorCount; i++)
@@ -46,8 +47,10 @@ CDrapeonView::CDrapeonView()
 CDrapeonView::~CDrapeonView()
 {
     ResetDesign(1);
-    if (g_pView == this)
+    if (g_pView == this) {
         g_pView = nullptr;
+        SetViewZoomSource(nullptr);
+    }
 }
 
 BOOL CDrapeonView::PreCreateWindow(CREATESTRUCT& cs)
@@ -66,6 +69,8 @@ int CDrapeonView::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     InitGL();
     g_pView = this;
+    // The zoom sizes handles and hit tolerances of new points from here on.
+    SetViewZoomSource(&m_fScale);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
     SetTimer(kAutoSaveTimer, 50000);
     return 0;
@@ -90,9 +95,12 @@ void CDrapeonView::OnSize(UINT nType, int cx, int cy)
     m_cxClient = cx;
     m_cyClient = cy;
     // Some OpenGL drivers give a resized window a new drawable, which the context only takes
-    // up when it is made current again; until then frames are drawn into the old one.
+    // up when it is made current again; until then frames are drawn into the old one. The
+    // frame bitmap is made anew at the new size and taken up the same way.
+    if (m_bDrawToBitmap && m_hFrameDC != nullptr)
+        SizeFrameBitmap(cx, cy);
     if (m_hGLRC != nullptr)
-        ::wglMakeCurrent(m_pDC->GetSafeHdc(), m_hGLRC);
+        ::wglMakeCurrent(GLDC(), m_hGLRC);
     if (cy > 0)
         SetupProjection(cx, cy);
 }
@@ -133,6 +141,18 @@ CPoint CDrapeonView::ModelToWindow(float x, float y, float fFactor)
     int xw = (int)(w / 2 + x * fFactor * side / 200);
     int yw = (int)(h / 2 - y * fFactor * side / 200);
     return CPoint(xw, yw < 0 ? -yw : yw);
+}
+
+double CDrapeonView::DistanceToCurve(const CControlPoint& point, const CPointArray& points) const
+{
+    CPointArray curve;
+    int nSamples = 0;
+    if (!SplineThroughPoints(&curve, points, &nSamples, 1.0f))
+        curve = points;
+    float x = point.m_fX, y = point.m_fY;
+    if (NearestOutlinePoint(&x, &y, curve) < 0)
+        return 0;
+    return PointDistance(point.m_fX, point.m_fY, x, y);
 }
 
 void CDrapeonView::ResetSelection()

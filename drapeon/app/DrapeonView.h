@@ -8,13 +8,15 @@
 #pragma once
 #include "fw.h"
 
+#include "CaptureDib.h"
 #include "ControlPoint.h"
+#include "FabricTexture.h"
+#include "Geometry.h"
 
 #include <GL/gl.h>
 
 class CButtonAdornment;
 class CFabricGrid;
-class CFabricTexture;
 class CLayer;
 class CMainFrame;
 class COutlinePart;
@@ -35,8 +37,17 @@ public:
     // Without zoom or offsets, for pixel sizes; the client size is measured first, and y is
     // returned as its absolute value.
     CPoint ModelToWindow(float x, float y, float fFactor);
+    // Distance from the point to the nearest point of the spline through the points (step 1).
+    double DistanceToCurve(const CControlPoint& point, const CPointArray& points) const;
 
     // ---- the OpenGL context
+    // Under Wine a GL child window's frames never reach the screen: the view then renders
+    // into a 32-bit DIB section of its size and copies it into its plain window when it
+    // paints. Elsewhere it renders into its double-buffered window.
+    static BOOL DrawsThroughBitmap();
+    // The DC the context renders into, and the buffer that holds the rendered frame.
+    HDC GLDC() const;
+    GLenum FrameBuffer() const { return m_bDrawToBitmap ? GL_FRONT : GL_BACK; }
     BOOL InitGL();
     BOOL SetupPixelFormat();
     void CreateGLPalette(const PIXELFORMATDESCRIPTOR& pfd);
@@ -51,6 +62,10 @@ public:
     void ResetDesign(BOOL bFreePictures);
     int GetShowLights() const { return m_bShowLights; }
     void SetShowLights(int bShow) { m_bShowLights = bShow; }
+    // The light-handle icons: textures made once per GL context, then put at the corners of the
+    // visible model area.
+    void InitLightHandles();
+    void ResetLightHandles();
 
     CMainFrame* GetMainFrame() const;
 
@@ -87,6 +102,7 @@ public:
     int m_nClickCount;
     int m_cxClient;
     int m_cyClient;
+    CCaptureDib m_captureDib;
     double m_fPrintWidthInch;
     double m_fPrintHeightInch;
     HGLOBAL m_hPreviewDib;
@@ -100,6 +116,8 @@ public:
     int m_nScreenTolerance;
     int m_bPanning;
     CFabricGrid* m_pClipGrid;
+    enum { lightLeftUp, lightRightUp, lightLeftDown, lightRightDown };
+    CFabricTexture m_lightIcons[4];
     int m_bLightGrabbed[4];
     int m_bShowLights;
     int m_bCanPaste;
@@ -111,6 +129,11 @@ public:
     CPalette m_palette;
     CPalette* m_pOldPalette;
     int m_nColorBits; // of the chosen pixel format
+    // The frame bitmap (DrawsThroughBitmap), chosen when the view is made; InitGL takes it up.
+    BOOL m_bDrawToBitmap;
+    HDC m_hFrameDC;
+    HBITMAP m_hFrameBitmap;
+    HGDIOBJ m_hOldFrameBitmap;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -122,8 +145,12 @@ protected:
 
 private:
     void SetupProjection(int cx, int cy);
+    // Render step 11: the icons of the switched-on lights while m_bShowLights is set.
+    void DrawLightHandles();
     void SelectGLPalette(LOGPALETTE* pPalette);
     BOOL RecoverFromFailedSwap();
+    BOOL SizeFrameBitmap(int cx, int cy);
+    void ReleaseFrameBitmap();
 };
 
 extern CDrapeonView* g_pView;
