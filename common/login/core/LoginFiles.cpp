@@ -99,7 +99,8 @@ size_t FindUserEntry(const char* data, size_t length, const char* key, char* val
     if (name.Size() != 0 && FindIniValue(data, length, section, name, found) && found.Size() >= 2 &&
         (*found.b == '"' || *found.b == '\'') && found.e[-1] == *found.b)
         found = Run{found.b + 1, found.e - 1};
-    size_t n = found.Size() < size - 1 ? found.Size() : size - 1;
+    // Cut as the profile functions cut: never after the first byte of a character.
+    size_t n = gbk::BoundaryAtOrBefore(found.b, found.Size(), size - 1);
     std::memcpy(value, found.b, n);
     value[n] = '\0';
     return n;

@@ -71,8 +71,8 @@ extern const char kDefaultUserRecord[];
 // passwd.ini: the value of key in section "passwd", found as the profile functions find it
 // (names trimmed and compared without regard to ASCII case, the first section and the first
 // key of that name, comment keys never, one pair of quotes around the value removed), or the
-// default record when it is missing. Copies at most size - 1 bytes and a terminator into
-// value and returns the bytes copied. The file's bytes are only read where they are: the
+// default record when it is missing. Copies at most size - 1 bytes, cut at a character
+// boundary, and a terminator into value and returns the bytes copied. The file's bytes are only read where they are: the
 // caller wipes them, and no copy of another user's entry is left anywhere.
 size_t FindUserEntry(const char* data, size_t length, const char* key, char* value, size_t size);
 

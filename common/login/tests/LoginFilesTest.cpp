@@ -271,6 +271,8 @@ TEST(UserEntry, IsFoundAsTheProfileFunctionsFindIt)
         {"byte order mark", "\xEF\xBB\xBF[passwd]\ndemo=a\n", "demo", "a"},
         {"carriage returns alone end lines", "[passwd]\rdemo=a\rnext=b", "demo", "a"},
         {"value cut to the buffer", "[passwd]\ndemo=" + std::string(30, '7') + "\n", "demo", "7777777777777777777"},
+        {"cut before a character the buffer cannot hold", "[passwd]\ndemo=" + std::string(18, '7') + "\xD5\xC5,1\n", "demo",
+         "777777777777777777"},
         {"empty key name", "[passwd]\n=a\n", "", ",0,0"},
     };
     for (const auto& c : cases) {
