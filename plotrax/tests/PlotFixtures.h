@@ -31,10 +31,9 @@ inline void Put32(std::vector<uint8_t>& v, uint32_t n)
 // in index order.
 inline std::vector<uint8_t> BigFont(const std::vector<Glyph>& glyphs, uint16_t nRanges = 1)
 {
-    std::vector<uint8_t> f;
     const char signature[] = "Tavo bigfont 1.0\r\n\x1a";
-    f.insert(f.end(), signature, signature + sizeof signature - 1);
-    f.resize(25, 0);
+    std::vector<uint8_t> f(25, 0);
+    memcpy(f.data(), signature, sizeof signature - 1);
     Put16(f, 0);
     Put16(f, (uint32_t)glyphs.size());
     Put16(f, nRanges);
