@@ -135,6 +135,7 @@ public:
     std::vector<StrokeGlyphEntry> m_glyphIndex;
     StrokeGlyphEntry m_currentGlyph;
     std::vector<uint8_t> m_strokeFont; // the whole file the index came from
+    std::vector<int32_t> m_glyphOfCode; // per code, its first entry in the index, -1 for none
 
     // ---- plot files (PlotWriter.cpp)
     // The plot of settings.nPage by the type's writer; plotNoWriter for a type without one.

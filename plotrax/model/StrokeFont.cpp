@@ -190,6 +190,7 @@ bool CSheetLayoutCore::LoadStrokeFontIndex(const uint8_t* pFile, size_t nBytes)
 {
     m_glyphIndex.clear();
     m_strokeFont.clear();
+    m_glyphOfCode.clear();
     m_nGlyphCount = m_nRangeCount = 0;
     m_currentGlyph = StrokeGlyphEntry();
     if (pFile == nullptr || nBytes < kRangesAt || nBytes > kMaxFileBytes)
@@ -200,9 +201,14 @@ bool CSheetLayoutCore::LoadStrokeFontIndex(const uint8_t* pFile, size_t nBytes)
         return false;
     m_strokeFont.assign(pFile, pFile + nBytes);
     m_glyphIndex.resize(nGlyphs);
+    // Texts look up every character: the first entry of each code is found at once, as a
+    // search from the index's start would find it.
+    m_glyphOfCode.assign(0x10000, -1);
     for (size_t i = 0; i < nGlyphs; ++i) {
         const uint8_t* p = pFile + nIndexAt + kEntryBytes * i;
         m_glyphIndex[i] = StrokeGlyphEntry{U16At(p), U16At(p + 2), U32At(p + 4)};
+        if (m_glyphOfCode[m_glyphIndex[i].m_wCode] < 0)
+            m_glyphOfCode[m_glyphIndex[i].m_wCode] = (int32_t)i;
     }
     m_nGlyphCount = nGlyphs;
     m_nRangeCount = nRanges;
@@ -211,14 +217,12 @@ bool CSheetLayoutCore::LoadStrokeFontIndex(const uint8_t* pFile, size_t nBytes)
 
 int32_t CSheetLayoutCore::FindGlyph(uint16_t wCode)
 {
-    for (const StrokeGlyphEntry& e : m_glyphIndex) {
-        if (e.m_wCode == wCode) {
-            m_currentGlyph = e;
-            // An offset past the int32 range lies in no file read here.
-            return e.m_dwOffset <= (uint32_t)INT32_MAX ? (int32_t)e.m_dwOffset : INT32_MAX;
-        }
-    }
-    return -1;
+    if (m_glyphOfCode.empty() || m_glyphOfCode[wCode] < 0)
+        return -1;
+    const StrokeGlyphEntry& e = m_glyphIndex[(size_t)m_glyphOfCode[wCode]];
+    m_currentGlyph = e;
+    // An offset past the int32 range lies in no file read here.
+    return e.m_dwOffset <= (uint32_t)INT32_MAX ? (int32_t)e.m_dwOffset : INT32_MAX;
 }
 
 int32_t CSheetLayoutCore::StrokeGlyph(int32_t x, int32_t y, double dAngle, uint8_t nScale)

@@ -74,6 +74,13 @@ TEST_F(StrokeFont, AsciiTakesTheFullWidthFormsAndDoubleBytesTheirOwnCode)
     EXPECT_EQ(sheet->m_currentGlyph.m_wCode, 0xA3C1) << "a code not found leaves the current glyph";
 }
 
+TEST_F(StrokeFont, TheFirstEntryOfACodeCounts)
+{
+    Load({{FullWidth('A'), Shape({0x40})}, {FullWidth('B'), Shape({0x20})}, {FullWidth('A'), Shape({0x24})}});
+    EXPECT_EQ(Stroke("A"), (std::vector<Segment>{{0, 0, 1333, 0}}));
+    EXPECT_EQ(sheet->FindGlyph(FullWidth('A')), (int32_t)sheet->m_glyphIndex[0].m_dwOffset);
+}
+
 TEST_F(StrokeFont, GlyphsFollowTheAngleWithTwoMillimetresBetween)
 {
     Load(kLetters);
