@@ -81,12 +81,6 @@ HDIB Take24Bits(HDIB hDib)
     return Replace(hDib, hPlain);
 }
 
-bool FileExists(LPCTSTR lpszPath)
-{
-    CFileFind find;
-    return lpszPath != nullptr && *lpszPath != 0 && find.FindFile(lpszPath);
-}
-
 void SetTextureParameters(GLint nWrap)
 {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, nWrap);
@@ -182,6 +176,12 @@ bool CFabricTexture::MakeWorking(LPCTSTR lpszPath)
         return false;
     m_hWorkDib = dibCopy(m_hPicture);
     return m_hWorkDib != nullptr;
+}
+
+bool CFabricTexture::FileExists(LPCTSTR lpszPath)
+{
+    CFileFind find;
+    return lpszPath != nullptr && *lpszPath != 0 && find.FindFile(lpszPath);
 }
 
 bool CFabricTexture::LoadTiled(LPCTSTR lpszPath, int* pWidth, int* pHeight, int nWrap)
