@@ -18,7 +18,7 @@ void CControlPoint::Read(CFile* pFile)
     if (pFile->Read(record, sizeof record) != sizeof record)
         AfxThrowFileException(CFileException::endOfFile, -1, pFile->GetFilePath());
     if (!DecodeRecord(record, sizeof record))
-        AfxThrowFileException(CFileException::invalidFile, -1, pFile->GetFilePath());
+        AfxThrowFileException(CFileException::genericException, -1, pFile->GetFilePath());
 }
 
 void CControlPoint::DrawPoint() const

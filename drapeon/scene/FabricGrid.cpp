@@ -102,7 +102,7 @@ void CFabricGrid::Read(CFile* pFile)
     scene::GridRecordResult result = scene::ReadGridRecord(source, reading);
     if (result != scene::gridRecordOk)
         AfxThrowFileException(result == scene::gridRecordCutShort ? CFileException::endOfFile
-                                                                  : CFileException::invalidFile,
+                                                                  : CFileException::genericException,
                               -1, pFile->GetFilePath());
     const scene::GridHead& h = reading.m_head;
     m_bFabricShown = h.fabricShown;

@@ -26,10 +26,13 @@ void DeleteList(GLuint nList)
 class COutlineReading : public scene::COutlineRecordSink {
 public:
     COutlineReading(COutlinePart* pOutline, CFile* pFile) : m_pOutline(pOutline), m_pFile(pFile), m_head() {}
+    // A grid read but not taken goes without touching the points it shares with the design.
     ~COutlineReading()
     {
-        if (m_grid)
+        if (m_grid) {
             m_grid->RemoveBoundOutline(m_pOutline);
+            m_grid->ReleaseNet();
+        }
     }
 
     void OnHead(const scene::OutlineHead& head) override { m_head = head; }
@@ -117,9 +120,11 @@ void COutlinePart::Read(CFile* pFile)
     CFileRecordSource source(pFile);
     COutlineReading reading(this, pFile);
     scene::OutlineRecordResult result = scene::ReadOutlineRecord(source, reading);
+    // A *.pat read alone shows the exception's own text: the end of the file for a record cut
+    // short, an error with the file's name for a damaged one.
     if (result != scene::outlineRecordOk)
         AfxThrowFileException(result == scene::outlineRecordCutShort ? CFileException::endOfFile
-                                                                     : CFileException::invalidFile,
+                                                                     : CFileException::genericException,
                               -1, pFile->GetFilePath());
     const scene::OutlineHead& h = reading.m_head;
     m_bFabricShown = h.fabricShown;

@@ -2,6 +2,8 @@
 
 #include "Dib.h"
 
+#include <malloc.h>
+
 std::vector<DWORD> CDisplaySwitchScript::s_bits;
 std::vector<LONG> CDisplaySwitchScript::s_answers;
 
@@ -97,4 +99,46 @@ HGLOBAL QuadrantPicture()
         }
     ::GlobalUnlock(h);
     return h;
+}
+
+size_t HeapInUse()
+{
+    _HEAPINFO info = {};
+    size_t nUsed = 0;
+    while (_heapwalk(&info) == _HEAPOK)
+        if (info._useflag == _USEDENTRY)
+            nUsed += info._size;
+    return nUsed;
+}
+
+CControlPoint FlatPoint(float x, float y)
+{
+    CControlPoint p(x, y, 0);
+    p.m_fLength1 = p.m_fLength2 = 0;
+    p.UpdateHandles();
+    return p;
+}
+
+SceneSnapshot::SceneSnapshot(const CMainFrame& f)
+{
+    for (int i = 0; i < f.GetOutlineCount(); i++)
+        items[0].push_back(f.GetOutline(i));
+    for (int i = 0; i < f.GetGridCount(); i++)
+        items[1].push_back(f.GetGrid(i));
+    for (int i = 0; i < f.GetLayerCount(); i++)
+        items[2].push_back(f.GetLayer(i));
+    for (int i = 0; i < f.GetPointCount(); i++)
+        items[3].push_back(f.GetPoint(i));
+    for (int i = 0; i < f.GetTopstitchCount(); i++)
+        items[4].push_back(f.GetTopstitchLine(i));
+    for (int i = 0; i < f.GetAdornmentCount(); i++)
+        items[5].push_back(f.GetAdornment(i));
+}
+
+bool SceneSnapshot::operator==(const SceneSnapshot& o) const
+{
+    for (int i = 0; i < 6; i++)
+        if (items[i] != o.items[i])
+            return false;
+    return true;
 }

@@ -28,6 +28,19 @@ template <class Case> std::string CaseName(const ::testing::TestParamInfo<Case>&
 // bottom-left blue, bottom-right grey.
 HGLOBAL QuadrantPicture();
 
+// Bytes of the C run-time heap in use: what the program's own objects hold.
+size_t HeapInUse();
+
+// A point at (x, y) with handles of no length, as a record gives them back.
+CControlPoint FlatPoint(float x, float y);
+
+// Everything the frame's six lists hold, in order.
+struct SceneSnapshot {
+    std::vector<void*> items[6];
+    explicit SceneSnapshot(const CMainFrame& f);
+    bool operator==(const SceneSnapshot& o) const;
+};
+
 // The display switch of the tests: records each mode asked for and answers from a list.
 struct CDisplaySwitchScript {
     static std::vector<DWORD> s_bits;     // bits per pixel of each call

@@ -8,59 +8,11 @@
 
 #include "testing/fwtesting.h"
 
-#include <malloc.h>
-
 #include <cstring>
 
 namespace {
 
 void Put32(std::string& b, size_t offset, int32_t v) { memcpy(&b[offset], &v, 4); }
-
-// Bytes of the C run-time heap in use: what the program's own objects hold.
-size_t HeapInUse()
-{
-    _HEAPINFO info = {};
-    size_t nUsed = 0;
-    while (_heapwalk(&info) == _HEAPOK)
-        if (info._useflag == _USEDENTRY)
-            nUsed += info._size;
-    return nUsed;
-}
-
-CControlPoint FlatPoint(float x, float y)
-{
-    CControlPoint p(x, y, 0);
-    p.m_fLength1 = p.m_fLength2 = 0;
-    p.UpdateHandles();
-    return p;
-}
-
-// Everything the frame's lists hold, in order.
-struct SceneSnapshot {
-    std::vector<void*> items[6];
-    explicit SceneSnapshot(const CMainFrame& f)
-    {
-        for (int i = 0; i < f.GetOutlineCount(); i++)
-            items[0].push_back(f.GetOutline(i));
-        for (int i = 0; i < f.GetGridCount(); i++)
-            items[1].push_back(f.GetGrid(i));
-        for (int i = 0; i < f.GetLayerCount(); i++)
-            items[2].push_back(f.GetLayer(i));
-        for (int i = 0; i < f.GetPointCount(); i++)
-            items[3].push_back(f.GetPoint(i));
-        for (int i = 0; i < f.GetTopstitchCount(); i++)
-            items[4].push_back(f.GetTopstitchLine(i));
-        for (int i = 0; i < f.GetAdornmentCount(); i++)
-            items[5].push_back(f.GetAdornment(i));
-    }
-    bool operator==(const SceneSnapshot& o) const
-    {
-        for (int i = 0; i < 6; i++)
-            if (items[i] != o.items[i])
-                return false;
-        return true;
-    }
-};
 
 class GridFile : public CDrapeonProgramTest {
 protected:
