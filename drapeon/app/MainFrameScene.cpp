@@ -239,28 +239,24 @@ BOOL CMainFrame::ReadSingleObject(CFile* pFile, LPCTSTR lpszError, const std::fu
     }
 }
 
-CFabricGrid* CMainFrame::ReadGridFile(CFile* pFile)
+template <class T> T* CMainFrame::ReadNewObject(CFile* pFile, LPCTSTR lpszError, void (CMainFrame::*add)(T*))
 {
-    CFabricGrid* pGrid = nullptr;
-    BOOL bRead = ReadSingleObject(pFile, kReadGridError, [&]() {
-        std::unique_ptr<CFabricGrid> grid(new CFabricGrid);
-        AddGrid(grid.get());
-        pGrid = grid.release();
-        pGrid->Read(pFile);
+    T* pObject = nullptr;
+    BOOL bRead = ReadSingleObject(pFile, lpszError, [&]() {
+        // In its list before it reads: a failed read takes it back with what it brought.
+        std::unique_ptr<T> object(new T);
+        (this->*add)(object.get());
+        pObject = object.release();
+        pObject->Read(pFile);
     });
-    return bRead ? pGrid : nullptr;
+    return bRead ? pObject : nullptr;
 }
+
+CFabricGrid* CMainFrame::ReadGridFile(CFile* pFile) { return ReadNewObject(pFile, kReadGridError, &CMainFrame::AddGrid); }
 
 COutlinePart* CMainFrame::ReadOutlineFile(CFile* pFile)
 {
-    COutlinePart* pOutline = nullptr;
-    BOOL bRead = ReadSingleObject(pFile, nullptr, [&]() {
-        std::unique_ptr<COutlinePart> outline(new COutlinePart);
-        AddOutline(outline.get());
-        pOutline = outline.release();
-        pOutline->Read(pFile);
-    });
-    return bRead ? pOutline : nullptr;
+    return ReadNewObject(pFile, nullptr, &CMainFrame::AddOutline);
 }
 
 void CMainFrame::WriteScene(CFile* pFile)

@@ -180,4 +180,6 @@ private:
 
     void SetLightPosition(int i, float x, float y);
     void SwitchLight(int nSwitch, int on);
+    // A new object of a single-object file, appended by add and read.
+    template <class T> T* ReadNewObject(CFile* pFile, LPCTSTR lpszError, void (CMainFrame::*add)(T*));
 };

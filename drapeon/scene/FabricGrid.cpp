@@ -38,9 +38,7 @@ public:
     void OnFabrics(int32_t nCount) override { m_fabrics.reserve(nCount); }
     bool ReadFabric(scene::CRecordSource&) override
     {
-        std::unique_ptr<CFabricTexture> fabric(new CFabricTexture);
-        fabric->Read(m_pFile);
-        m_fabrics.push_back(std::move(fabric));
+        ReadFabricInto(m_fabrics, m_pFile);
         return true;
     }
 
@@ -101,9 +99,7 @@ void CFabricGrid::Read(CFile* pFile)
     CGridReading reading(pFile);
     scene::GridRecordResult result = scene::ReadGridRecord(source, reading);
     if (result != scene::gridRecordOk)
-        AfxThrowFileException(result == scene::gridRecordCutShort ? CFileException::endOfFile
-                                                                  : CFileException::genericException,
-                              -1, pFile->GetFilePath());
+        ThrowRecordError(pFile, result == scene::gridRecordCutShort);
     const scene::GridHead& h = reading.m_head;
     m_bFabricShown = h.fabricShown;
     m_bTexCoordsDirty = h.texCoordsDirty;

@@ -16,12 +16,7 @@ const float kEdgeCurveStep = 0.25f;
 // The red polyline of the spline through copies of a net row, at z 0.
 void DrawRowCurve(const CPointRow& row)
 {
-    CPointArray copies, spline;
-    for (const CControlPoint* p : row)
-        copies.push_back(*p);
-    int nCount = 0;
-    if (!SplineThroughPoints(&spline, copies, &nCount, kEdgeCurveStep))
-        return;
+    CPointArray spline = SplineSamples(CopiesOf(row), kEdgeCurveStep);
     glPushMatrix();
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);

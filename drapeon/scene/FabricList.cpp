@@ -20,6 +20,13 @@ CFabricTexture* RemoveFabricAt(CFabricList& fabrics, int n)
     return fabrics[n == 0 ? 0 : n - 1].get();
 }
 
+void ReadFabricInto(CFabricList& fabrics, CFile* pFile)
+{
+    std::unique_ptr<CFabricTexture> fabric(new CFabricTexture);
+    fabric->Read(pFile);
+    fabrics.push_back(std::move(fabric));
+}
+
 void CopyFabrics(const CFabricList& source, CFabricList& target)
 {
     CFabricList copies;

@@ -14,6 +14,9 @@ CFabricTexture* InsertPlainFabric(CFabricList& fabrics, int n, int nWidth, int n
 // Fabric n goes when at least two are left; the one before it (the new first for 0) is
 // returned to become current, null when nothing went.
 CFabricTexture* RemoveFabricAt(CFabricList& fabrics, int n);
+// A fabric read from its record on the file (CFabricTexture::Read raises for a damaged one),
+// appended.
+void ReadFabricInto(CFabricList& fabrics, CFile* pFile);
 // The target's fabrics become copies of the source's.
 void CopyFabrics(const CFabricList& source, CFabricList& target);
 // The current fabric's settings for the panels; without one the values of a new fabric's

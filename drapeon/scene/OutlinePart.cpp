@@ -51,9 +51,7 @@ public:
     void OnFabrics(int32_t nCount) override { m_fabrics.reserve(nCount); }
     bool ReadFabric(scene::CRecordSource&) override
     {
-        std::unique_ptr<CFabricTexture> fabric(new CFabricTexture);
-        fabric->Read(m_pFile);
-        m_fabrics.push_back(std::move(fabric));
+        ReadFabricInto(m_fabrics, m_pFile);
         return true;
     }
 
@@ -120,12 +118,8 @@ void COutlinePart::Read(CFile* pFile)
     CFileRecordSource source(pFile);
     COutlineReading reading(this, pFile);
     scene::OutlineRecordResult result = scene::ReadOutlineRecord(source, reading);
-    // A *.pat read alone shows the exception's own text: the end of the file for a record cut
-    // short, an error with the file's name for a damaged one.
     if (result != scene::outlineRecordOk)
-        AfxThrowFileException(result == scene::outlineRecordCutShort ? CFileException::endOfFile
-                                                                     : CFileException::genericException,
-                              -1, pFile->GetFilePath());
+        ThrowRecordError(pFile, result == scene::outlineRecordCutShort);
     const scene::OutlineHead& h = reading.m_head;
     m_bFabricShown = h.fabricShown;
     m_bGridEditing = h.gridEditing;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,4 +74,22 @@ protected:
     static void Pump();
     // The back buffer's colour at a client pixel of the view (y down, as windows count).
     COLORREF ReadPixel(int x, int y) const;
+    // Every nStep-th bit of a single-object file flipped and the file read (read says whether
+    // it was): each either reads without a message, and is rolled back here, or is refused with
+    // one message; the scene is as before every time, and both happen.
+    void ExpectFlippedBitsReadOrTakenBack(const std::string& bytes, size_t nStep,
+                                          const std::function<bool(const std::string&)>& read);
+    // A file's bytes with a 32-bit value put at an offset, named; and every cut of the bytes.
+    struct Patch {
+        const char* name;
+        size_t offset;
+        int32_t value;
+    };
+    typedef std::vector<std::pair<std::string, std::string>> DamagedFiles;
+    static DamagedFiles PatchesAndCuts(const std::string& bytes, const std::vector<Patch>& patches);
+    // Each damaged file is refused (read says whether it was read) with one message, whose text
+    // check is given, and the scene is as before; twice over, the second round finding the heap
+    // as the first left it, so nothing leaks.
+    void ExpectDamagedFilesTakenBack(const DamagedFiles& damaged, const std::function<bool(const std::string&)>& read,
+                                     const std::function<void(const CString&)>& check);
 };

@@ -8,14 +8,11 @@
 #include "FabricGrid.h"
 #include "Layer.h"
 #include "OutlinePart.h"
+#include "core/tests/SceneDoubles.h"
 
 #include "testing/fwtesting.h"
 
-#include <cstring>
-
 namespace {
-
-void Put32(std::string& b, size_t offset, int32_t v) { memcpy(&b[offset], &v, 4); }
 
 class OutlineFile : public CDrapeonProgramTest {
 protected:
@@ -69,13 +66,6 @@ protected:
         CFile file(path, CFile::modeRead);
         return Frame()->ReadOutlineFile(&file);
     }
-    static CControlPoint Click(float x, float y)
-    {
-        CControlPoint p;
-        p.m_fX = x;
-        p.m_fY = y;
-        return p;
-    }
 
     CTempFolder m_dir;
 };
@@ -125,65 +115,31 @@ TEST_F(OutlineFile, HostileFilesAreTakenBackWithOneMessageEach)
     pOwn->m_bSelected = 1;
     Frame()->AddPoint(pOwn);
     const size_t kPoints = 16, kHasGrid = 20 + 4 * 96, kGrid = kHasGrid + 4;
-    std::vector<std::pair<std::string, std::string>> damaged;
-    auto with = [&](const char* name, size_t offset, int32_t v) {
-        std::string b = bytes;
-        Put32(b, offset, v);
-        damaged.push_back({name, b});
-    };
-    with("negative points", kPoints, -1);
-    with("huge points", kPoints, 0x7FFFFFFF);
-    with("points beyond the file", kPoints, 100000 / 96);
-    with("a grid with huge rows", kGrid + 28, 0x7FFFFFFF);
-    with("a grid with ragged rows", kGrid + 32 + 4 + 2 * 96, 5);
-    with("huge fabrics in the grid", kGrid + 32 + 2 * (4 + 2 * 96) + 4, 0x7FFFFFFF);
-    for (size_t n = 0; n < bytes.size(); n++)
-        damaged.push_back({"cut at " + std::to_string(n), bytes.substr(0, n)});
-
-    const SceneSnapshot before(*Frame());
+    const DamagedFiles damaged =
+        PatchesAndCuts(bytes, {
+                                  {"negative points", kPoints, -1},
+                                  {"huge points", kPoints, 0x7FFFFFFF},
+                                  {"points beyond the file", kPoints, 100000 / 96},
+                                  {"a grid with huge rows", kGrid + 28, 0x7FFFFFFF},
+                                  {"a grid with ragged rows", kGrid + 32 + 4 + 2 * 96, 5},
+                                  {"huge fabrics in the grid", kGrid + 32 + 2 * (4 + 2 * 96) + 4, 0x7FFFFFFF},
+                              });
     const CFabricGrid* pGrid = Frame()->GetGrid(0);
     const std::vector<COutlinePart*> bound = pGrid->m_boundOutlines;
-    size_t nHeap[2] = {};
-    // Twice over: the second round finds the heap as the first left it, so nothing leaks.
-    for (int round = 0; round < 2; round++) {
-        for (const auto& d : damaged) {
-            SCOPED_TRACE(d.first);
-            m_boxes->Clear();
-            EXPECT_EQ(ReadFile(d.second), nullptr);
-            ASSERT_EQ(m_boxes->Boxes().size(), 1u);
-            EXPECT_NE(m_boxes->Boxes()[0].text.Find("in.pat"), -1) << (LPCTSTR)m_boxes->Boxes()[0].text;
-            ASSERT_TRUE(SceneSnapshot(*Frame()) == before);
+    ExpectDamagedFilesTakenBack(
+        damaged, [&](const std::string& b) { return ReadFile(b) != nullptr; },
+        [&](const CString& text) {
+            // The file error's own text, naming the file.
+            EXPECT_NE(text.Find("in.pat"), -1) << (LPCTSTR)text;
             EXPECT_EQ(pGrid->m_boundOutlines, bound);
             EXPECT_EQ(pOwn->m_bSelected, 1);
-        }
-        m_boxes->Clear();
-        nHeap[round] = HeapInUse();
-    }
-    EXPECT_EQ(nHeap[1], nHeap[0]);
+        });
 }
 
 TEST_F(OutlineFile, FlippedBitsEitherReadOrAreTakenBack)
 {
-    const std::string bytes = SquareRecord();
-    const SceneSnapshot before(*Frame());
-    int nRead = 0, nRefused = 0;
-    for (size_t bit = 0; bit < bytes.size() * 8; bit += 13) {
-        std::string flipped = bytes;
-        flipped[bit / 8] ^= char(1 << (bit % 8));
-        m_boxes->Clear();
-        CMainFrame::CSceneMark mark = Frame()->MarkScene();
-        if (ReadFile(flipped) != nullptr) {
-            nRead++;
-            EXPECT_TRUE(m_boxes->Boxes().empty()) << bit;
-            Frame()->RollBackScene(mark);
-        } else {
-            nRefused++;
-            EXPECT_EQ(m_boxes->Boxes().size(), 1u) << bit;
-        }
-        ASSERT_TRUE(SceneSnapshot(*Frame()) == before) << bit;
-    }
-    EXPECT_GT(nRead, 0);
-    EXPECT_GT(nRefused, 0);
+    auto read = [&](const std::string& b) { return ReadFile(b) != nullptr; };
+    ExpectFlippedBitsReadOrTakenBack(SquareRecord(), 13, read);
 }
 
 TEST_F(OutlineFile, ADeletedNetLineKeepsThePointsOthersHold)
@@ -201,7 +157,7 @@ TEST_F(OutlineFile, ADeletedNetLineKeepsThePointsOthersHold)
     CLayer layer;
     View()->m_pSelLayer = &layer;
     const int nPoints = Frame()->GetPointCount();
-    ASSERT_TRUE(pGrid->DeleteNetLineAt(Click(15, -10)));
+    ASSERT_TRUE(pGrid->DeleteNetLineAt(ClickAt(15, -10)));
     View()->m_pSelLayer = nullptr;
     EXPECT_EQ(Frame()->GetPointCount(), nPoints - 1);
     EXPECT_TRUE(Frame()->HasPoint(net[1][0]));
@@ -263,12 +219,12 @@ TEST_F(OutlineFile, ASelectedGridIsDrawnAndScaledInTheView)
     // The transform tool: the document is modified and the frame shows the handle's cursor.
     g_pDoc->SetModifiedFlag(FALSE);
     pGrid->SetTransformMode(1);
-    pGrid->OnTransformLButtonDown(Click(30, 30)); // on no handle of the box not yet set
-    pGrid->OnTransformLButtonDown(Click(50, 0));  // handle 4
-    pGrid->OnTransformMouseMove(Click(75, 0));
+    pGrid->OnTransformLButtonDown(ClickAt(30, 30)); // on no handle of the box not yet set
+    pGrid->OnTransformLButtonDown(ClickAt(50, 0));  // handle 4
+    pGrid->OnTransformMouseMove(ClickAt(75, 0));
     EXPECT_EQ(Frame()->m_hToolCursor, ::LoadCursor(nullptr, IDC_SIZEWE));
     EXPECT_FALSE(g_pDoc->IsModified());
-    pGrid->OnTransformLButtonDown(Click(0, 0));
+    pGrid->OnTransformLButtonDown(ClickAt(0, 0));
     EXPECT_TRUE(g_pDoc->IsModified());
     EXPECT_EQ(net[0][1]->m_fX, 75);
     EXPECT_EQ(net[1][0]->m_fX, -50);

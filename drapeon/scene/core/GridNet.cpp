@@ -11,23 +11,6 @@ namespace {
 
 const float kRowSplineStep = 0.25f;
 
-CPointArray CopiesOf(const CPointRow& row)
-{
-    CPointArray copies;
-    copies.reserve(row.size());
-    for (const CControlPoint* p : row)
-        copies.push_back(*p);
-    return copies;
-}
-
-CPointArray SplineThrough(const CPointArray& points)
-{
-    CPointArray spline;
-    int nCount = 0;
-    SplineThroughPoints(&spline, points, &nCount, kRowSplineStep);
-    return spline;
-}
-
 bool Contains(const CPointRow& row, const CControlPoint* p) { return std::find(row.begin(), row.end(), p) != row.end(); }
 
 // Exchanges the values of two shared points; each keeps its own selected flag.
@@ -441,14 +424,14 @@ bool CGridSurface::SelectLastRow(const CControlPoint& click, CPointArray& previe
             bShares = bShares || p->Equals(*e);
     if (bShares) {
         CPointArray copies = CopiesOf(m_selectedEdgeRow);
-        if (HitPolylineSegment(SplineThrough(copies), click, &nIndex)) {
+        if (HitPolylineSegment(SplineSamples(copies, kRowSplineStep), click, &nIndex)) {
             preview = copies;
             return true;
         }
     }
     m_selectedEdgeRow = m_net.front();
     CPointArray copies = CopiesOf(m_selectedEdgeRow);
-    if (HitPolylineSegment(SplineThrough(copies), click, &nIndex)) {
+    if (HitPolylineSegment(SplineSamples(copies, kRowSplineStep), click, &nIndex)) {
         preview = copies;
         return true;
     }
@@ -472,7 +455,7 @@ void CGridSurface::TrackSelectedEdge(float dx, float dy, CPointArray& preview)
         p.m_fX += dx;
         p.m_fY += dy;
     }
-    preview = SplineThrough(moved);
+    preview = SplineSamples(moved, kRowSplineStep);
 }
 
 bool CGridSurface::IsEqual(const CGridSurface& other) const

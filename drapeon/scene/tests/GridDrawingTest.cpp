@@ -54,13 +54,6 @@ protected:
         return abs(GetRValue(a) - GetRValue(b)) <= 2 && abs(GetGValue(a) - GetGValue(b)) <= 2 &&
                abs(GetBValue(a) - GetBValue(b)) <= 2;
     }
-    static CControlPoint Click(float x, float y)
-    {
-        CControlPoint p;
-        p.m_fX = x;
-        p.m_fY = y;
-        return p;
-    }
 
     CTestView m_view;
     CSceneGridStore m_grids;
@@ -135,7 +128,7 @@ TEST_F(GridDrawing, TheTransformBoxIsDrawnOnceTheFirstPressSetsIt)
     grid.SetTransformMode(1);
     Draw(grid, 0.5f);
     EXPECT_EQ(At(8.5f, 30), kWhite); // no box yet
-    grid.OnTransformLButtonDown(Click(30, 30));
+    grid.OnTransformLButtonDown(ClickAt(30, 30));
     EXPECT_EQ(grid.m_nTransformHandle, 0);
     EXPECT_EQ(grid.m_nTransformClicks, 0); // a press on no handle grabs nothing
     // The box is the net bounds, each truncated: 8 .. 55 across, 7 .. 55 down.
@@ -157,16 +150,16 @@ TEST_F(GridDrawing, AnEdgeHandleScalesOneAxisAboutTheOppositeEdge)
     MakeRectangle(grid, 0, 0, 10, 6);
     grid.BuildPatches();
     grid.SetTransformMode(1);
-    grid.OnTransformLButtonDown(Click(50, 50)); // sets the box
-    grid.OnTransformLButtonDown(Click(10, 3));  // grabs handle 4
+    grid.OnTransformLButtonDown(ClickAt(50, 50)); // sets the box
+    grid.OnTransformLButtonDown(ClickAt(10, 3));  // grabs handle 4
     EXPECT_EQ(grid.m_nTransformHandle, 4);
     EXPECT_EQ(grid.m_nTransformClicks, 1);
     EXPECT_EQ(m_view.m_nSnapshots, 0);
-    grid.OnTransformMouseMove(Click(20, 40));
+    grid.OnTransformMouseMove(ClickAt(20, 40));
     EXPECT_EQ(grid.m_rcTransform.m_fRight, 20);
     EXPECT_EQ(m_grids.m_hCursor, ::LoadCursor(nullptr, IDC_SIZEWE));
     EXPECT_GT(m_view.m_nRepainted, 0);
-    grid.OnTransformLButtonDown(Click(-30, -30)); // the second press applies
+    grid.OnTransformLButtonDown(ClickAt(-30, -30)); // the second press applies
     EXPECT_EQ(m_view.m_nSnapshots, 1);
     EXPECT_EQ(m_view.m_nModified, 1);
     EXPECT_EQ(m_view.m_nErased, 1);
@@ -180,7 +173,7 @@ TEST_F(GridDrawing, AnEdgeHandleScalesOneAxisAboutTheOppositeEdge)
     EXPECT_EQ(grid.m_bTransformDragging, 0);
     EXPECT_EQ(grid.m_bMeshBuilt, 1);
     // A press on no handle with no drag running changes nothing.
-    grid.OnTransformLButtonDown(Click(50, 50));
+    grid.OnTransformLButtonDown(ClickAt(50, 50));
     EXPECT_EQ(grid.m_nTransformClicks, 0);
     EXPECT_EQ(m_view.m_nSnapshots, 1);
 }
@@ -192,11 +185,11 @@ TEST_F(GridDrawing, ACornerHandleScalesBothAxesByTheSmallerFactor)
     grid.m_edgePoints = {grid.m_net[1][0], grid.m_net[1][1], Point(5, -2)};
     grid.BuildPatches();
     grid.SetTransformMode(1);
-    grid.OnTransformLButtonDown(Click(50, 50));
-    grid.OnTransformLButtonDown(Click(10, 5)); // handle 5: right, bottom (the largest y)
+    grid.OnTransformLButtonDown(ClickAt(50, 50));
+    grid.OnTransformLButtonDown(ClickAt(10, 5)); // handle 5: right, bottom (the largest y)
     ASSERT_EQ(grid.m_nTransformHandle, 5);
-    grid.OnTransformMouseMove(Click(20, 15)); // twice as wide, three times as high
-    grid.OnTransformLButtonDown(Click(0, 0));
+    grid.OnTransformMouseMove(ClickAt(20, 15)); // twice as wide, three times as high
+    grid.OnTransformLButtonDown(ClickAt(0, 0));
     // About the top-left corner (0, 0); the point both of the net and of the edge curve once.
     EXPECT_EQ(grid.m_net[0][1]->m_fX, 20);
     EXPECT_EQ(grid.m_net[0][1]->m_fY, 10);
@@ -214,11 +207,11 @@ TEST_F(GridDrawing, ABoxOfNoWidthScalesThatAxisByOne)
     CFabricGrid grid;
     grid.m_net = {{Point(5, 10)}, {Point(5, 0)}}; // a net of one column
     grid.SetTransformMode(1);
-    grid.OnTransformLButtonDown(Click(50, 50));
-    grid.OnTransformLButtonDown(Click(5, 5)); // handle 4 (8 shares its place and comes later)
+    grid.OnTransformLButtonDown(ClickAt(50, 50));
+    grid.OnTransformLButtonDown(ClickAt(5, 5)); // handle 4 (8 shares its place and comes later)
     ASSERT_EQ(grid.m_nTransformHandle, 4);
-    grid.OnTransformMouseMove(Click(9, 20));
-    grid.OnTransformLButtonDown(Click(0, 0));
+    grid.OnTransformMouseMove(ClickAt(9, 20));
+    grid.OnTransformLButtonDown(ClickAt(0, 0));
     for (const CPointRow& row : grid.m_net)
         for (const CControlPoint* p : row) {
             EXPECT_TRUE(std::isfinite(p->m_fX) && std::isfinite(p->m_fY));
@@ -235,7 +228,7 @@ TEST_F(GridDrawing, HitTestsOfFreeAndBoundGrids)
     grid.BuildPatches();
     int w, h;
     grid.MeasureTextureSize(&w, &h);
-    CControlPoint nearPoint = Click(21.5f, 10), inside = Click(10, 5), outside = Click(30, 5);
+    CControlPoint nearPoint = ClickAt(21.5f, 10), inside = ClickAt(10, 5), outside = ClickAt(30, 5);
     EXPECT_TRUE(grid.HitTest(&nearPoint));
     EXPECT_TRUE(grid.HitTest(&inside));
     EXPECT_FALSE(grid.HitTest(&outside));

@@ -43,27 +43,8 @@ protected:
         pGrid->BuildPatches();
         return pGrid;
     }
-    CString WriteOutline(COutlinePart& outline, LPCTSTR lpszName = "part.pat")
-    {
-        CString path = m_dir / lpszName;
-        CFile file(path, CFile::modeCreate | CFile::modeWrite);
-        outline.Write(&file);
-        return path;
-    }
-    // False when the reader raised a file exception.
-    bool ReadOutline(COutlinePart& outline, const std::string& bytes)
-    {
-        CString path = m_dir / "in.pat";
-        EXPECT_TRUE(AfxTestWriteFile(path, bytes));
-        CFile file(path, CFile::modeRead);
-        try {
-            outline.Read(&file);
-        } catch (CFileException* e) {
-            e->Delete();
-            return false;
-        }
-        return true;
-    }
+    CString WriteOutline(COutlinePart& outline) { return WriteRecord(outline, "part.pat"); }
+    bool ReadOutline(COutlinePart& outline, const std::string& bytes) { return ReadRecord(outline, bytes, "in.pat"); }
     static int Occurrences(const CFabricGrid& grid, const COutlinePart* p)
     {
         return (int)std::count(grid.m_boundOutlines.begin(), grid.m_boundOutlines.end(), p);

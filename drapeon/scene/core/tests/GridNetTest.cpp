@@ -28,13 +28,6 @@ protected:
             for (int j = 0; j < k; j++)
                 grid.m_net[i].push_back(Point(j * step, -i * step));
     }
-    CControlPoint Click(float x, float y)
-    {
-        CControlPoint p;
-        p.m_fX = x;
-        p.m_fY = y;
-        return p;
-    }
     static std::vector<std::vector<float>> Xs(const CGridSurface& grid)
     {
         std::vector<std::vector<float>> xs;
@@ -113,7 +106,7 @@ TEST_F(GridNet, ADoubleClickOnTheBoundaryInsertsALineThroughIt)
         MakeNet(grid, 3, 3);
         grid.BuildPatches();
         const int nBefore = m_points.Count();
-        ASSERT_TRUE(grid.InsertNetLineAt(Click(c.x, c.y)));
+        ASSERT_TRUE(grid.InsertNetLineAt(ClickAt(c.x, c.y)));
         ASSERT_EQ((int)grid.m_net.size(), c.rows);
         for (const CPointRow& row : grid.m_net)
             ASSERT_EQ((int)row.size(), c.points);
@@ -145,16 +138,16 @@ TEST_F(GridNet, ADoubleClickOnTheBoundaryInsertsALineThroughIt)
 TEST_F(GridNet, InsertionNeedsABoundaryHitAndNoLineSelected)
 {
     CGridSurface grid;
-    EXPECT_FALSE(grid.InsertNetLineAt(Click(0, 0))); // no net
+    EXPECT_FALSE(grid.InsertNetLineAt(ClickAt(0, 0))); // no net
     MakeNet(grid, 3, 3);
-    EXPECT_FALSE(grid.InsertNetLineAt(Click(0, 0))); // no patches yet
+    EXPECT_FALSE(grid.InsertNetLineAt(ClickAt(0, 0))); // no patches yet
     grid.BuildPatches();
     const int nBefore = m_points.Count();
-    EXPECT_FALSE(grid.InsertNetLineAt(Click(5, -5)));  // inside
-    EXPECT_FALSE(grid.InsertNetLineAt(Click(40, -5))); // outside
+    EXPECT_FALSE(grid.InsertNetLineAt(ClickAt(5, -5)));  // inside
+    EXPECT_FALSE(grid.InsertNetLineAt(ClickAt(40, -5))); // outside
     grid.m_nSelectedLine = 1;
     grid.m_bRowSelected = 1;
-    EXPECT_FALSE(grid.InsertNetLineAt(Click(15, 0)));
+    EXPECT_FALSE(grid.InsertNetLineAt(ClickAt(15, 0)));
     EXPECT_EQ(grid.m_net.size(), 3u);
     EXPECT_EQ(m_points.Count(), nBefore);
 }
@@ -184,7 +177,7 @@ TEST_F(GridNet, OnlyInnerRowsAndColumnsButTheFirstCanBeDeleted)
         CGridSurface grid;
         MakeNet(grid, c.rows, c.points);
         grid.BuildPatches();
-        EXPECT_EQ(grid.DeleteNetLineAt(Click(c.x, c.y)), c.bDeleted);
+        EXPECT_EQ(grid.DeleteNetLineAt(ClickAt(c.x, c.y)), c.bDeleted);
         ASSERT_EQ((int)grid.m_net.size(), c.rowsAfter);
         for (const CPointRow& row : grid.m_net) {
             ASSERT_EQ((int)row.size(), c.pointsAfter);
@@ -218,7 +211,7 @@ TEST_F(GridNet, ADeletedLineTakesOnlyThePointsNothingElseHolds)
     m_points.AddHolder(&outline);
     grid.BuildPatches();
     const int nBefore = m_points.Count();
-    ASSERT_TRUE(grid.DeleteNetLineAt(Click(15, -10)));
+    ASSERT_TRUE(grid.DeleteNetLineAt(ClickAt(15, -10)));
     EXPECT_EQ(m_points.Count(), nBefore - 1);
     EXPECT_TRUE(m_points.HasPoint(row1[0]));
     EXPECT_TRUE(m_points.HasPoint(row1[1]));
@@ -233,7 +226,7 @@ TEST_F(GridNet, ADeletedLineTakesOnlyThePointsNothingElseHolds)
     m_points.AddHolder(&lone);
     lone.BuildPatches();
     const int nNow = m_points.Count();
-    ASSERT_TRUE(lone.DeleteNetLineAt(Click(15, -20)));
+    ASSERT_TRUE(lone.DeleteNetLineAt(ClickAt(15, -20)));
     EXPECT_EQ(lone.m_net.size(), 3u);
     EXPECT_EQ(m_points.Count(), nNow);
 }
@@ -403,21 +396,21 @@ TEST_F(GridNet, PickingTheFirstOrLastRowAsACurve)
     CCountingGrid grid;
     MakeNet(grid, 2, 3); // rows at y 0 and -10
     CPointArray preview;
-    EXPECT_FALSE(grid.SelectLastRow(Click(10, -10), preview)); // no edge curve
+    EXPECT_FALSE(grid.SelectLastRow(ClickAt(10, -10), preview)); // no edge curve
     // The edge curve shares a point with the last row.
     CControlPoint* shared = Point(20, -10);
     *shared = *grid.m_net[1][2];
     grid.m_edgePoints = {Point(0, -12), shared};
-    ASSERT_TRUE(grid.SelectLastRow(Click(10, -10.5f), preview));
+    ASSERT_TRUE(grid.SelectLastRow(ClickAt(10, -10.5f), preview));
     ASSERT_EQ(preview.size(), 3u);
     EXPECT_FLOAT_EQ(preview[1].m_fY, -10);
     EXPECT_EQ(grid.m_selectedEdgeRow, grid.m_net[1]);
     // Near the first row.
-    ASSERT_TRUE(grid.SelectLastRow(Click(12, 0.5f), preview));
+    ASSERT_TRUE(grid.SelectLastRow(ClickAt(12, 0.5f), preview));
     EXPECT_FLOAT_EQ(preview[0].m_fY, 0);
     EXPECT_EQ(grid.m_selectedEdgeRow, grid.m_net[0]);
     // Far from both: false, the first row kept.
-    EXPECT_FALSE(grid.SelectLastRow(Click(10, -5), preview));
+    EXPECT_FALSE(grid.SelectLastRow(ClickAt(10, -5), preview));
     EXPECT_TRUE(preview.empty());
     EXPECT_EQ(grid.m_selectedEdgeRow, grid.m_net[0]);
     // The drag's preview and its end.
@@ -430,7 +423,7 @@ TEST_F(GridNet, PickingTheFirstOrLastRowAsACurve)
     EXPECT_FLOAT_EQ(grid.m_net[0][2]->m_fY, 3);
     // Bound grids are dragged through their outlines.
     grid.m_bBound = true;
-    EXPECT_FALSE(grid.SelectLastRow(Click(12, 3), preview));
+    EXPECT_FALSE(grid.SelectLastRow(ClickAt(12, 3), preview));
 }
 
 TEST_F(GridNet, EqualNetsAreTheSameShapeWithEqualPoints)
@@ -475,12 +468,12 @@ TEST_F(GridNet, AMirroredCopyLiesToTheRightOfItsSource)
 TEST_F(GridNet, ScalingMovesEveryPointOnce)
 {
     CGridSurface grid;
-    EXPECT_FALSE(grid.ScaleAbout(Click(0, 0), 2, 2));
+    EXPECT_FALSE(grid.ScaleAbout(ClickAt(0, 0), 2, 2));
     MakeNet(grid, 2, 2);
     // An adjacent face's grid: its last row is also its edge curve.
     grid.m_edgePoints = {grid.m_net[1][0], grid.m_net[1][1], Point(5, -12)};
     grid.m_bMeshBuilt = 1;
-    ASSERT_TRUE(grid.ScaleAbout(Click(0, -10), 2, 3));
+    ASSERT_TRUE(grid.ScaleAbout(ClickAt(0, -10), 2, 3));
     EXPECT_EQ(Xs(grid), std::vector<std::vector<float>>({{0, 20}, {0, 20}}));
     EXPECT_FLOAT_EQ(grid.m_net[0][0]->m_fY, 20);
     EXPECT_FLOAT_EQ(grid.m_net[1][1]->m_fY, -10);

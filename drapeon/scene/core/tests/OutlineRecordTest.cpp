@@ -3,8 +3,7 @@
 #include "OutlineRecord.h"
 
 #include "GridRecord.h"
-#include "HexBytes.h"
-#include "TextureRecord.h"
+#include "RecordTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -12,35 +11,12 @@
 
 namespace {
 
-typedef std::vector<uint8_t> Bytes;
+using namespace recordtest;
+
 using scene::OutlineHead;
 using scene::OutlineRecordResult;
 
 const OutlineHead kHead = {0, 1, 0, 1};
-
-CControlPoint At(float x, float y)
-{
-    CControlPoint p(x, y, 0);
-    p.UpdateHandles(); // the offsets a reader computes from the record
-    return p;
-}
-
-void Append(Bytes& to, const Bytes& b) { to.insert(to.end(), b.begin(), b.end()); }
-
-Bytes PointBytes(const CControlPoint& p)
-{
-    uint8_t record[CControlPoint::kRecordSize];
-    p.EncodeRecord(record);
-    return Bytes(record, record + sizeof record);
-}
-
-Bytes FabricBytes(float fScale)
-{
-    scene::TextureSettings s = {fScale, 1, 1, 0, 0, 10, 0, 0, 0xFFFFFF, 0xF0D6BB, 0, 0, 0};
-    uint8_t head[scene::kTextureHeadSize];
-    scene::EncodeTextureHead(false, s, head);
-    return Bytes(head, head + sizeof head);
-}
 
 // A grid record of one row of two points and one fabric.
 Bytes GridBytes()
@@ -106,12 +82,10 @@ public:
     void OnFabrics(int32_t nCount) override { m_nFabrics = nCount; }
     bool ReadFabric(scene::CRecordSource& source) override
     {
-        uint8_t head[scene::kTextureHeadSize];
-        scene::TextureSettings s;
-        bool bPicture = false;
-        if (!source.ReadBytes(head, sizeof head) || !scene::DecodeTextureHead(head, sizeof head, bPicture, s))
+        float fScale = 0;
+        if (!recordtest::ReadFabricScale(source, &fScale))
             return false;
-        m_scales.push_back(s.scale);
+        m_scales.push_back(fScale);
         return true;
     }
 
@@ -126,12 +100,6 @@ OutlineRecordResult Read(const Bytes& bytes, CRecordingSink& sink)
 {
     scene::CMemorySource source(bytes.data(), bytes.size());
     return scene::ReadOutlineRecord(source, sink);
-}
-
-void Put32(Bytes& b, size_t offset, int32_t v)
-{
-    for (int i = 0; i < 4; i++)
-        b[offset + i] = uint8_t(uint32_t(v) >> (8 * i));
 }
 
 TEST(OutlineRecord, GoldenBytes)

@@ -23,13 +23,6 @@ protected:
             p->m_nType = CControlPoint::pointCorner;
         ring.RebuildCurve();
     }
-    CControlPoint Click(float x, float y)
-    {
-        CControlPoint p;
-        p.m_fX = x;
-        p.m_fY = y;
-        return p;
-    }
 };
 
 TEST_F(OutlineRing, PointEdits)
@@ -87,7 +80,7 @@ TEST_F(OutlineRing, TheCurveAndItsBounds)
     ring.m_points[2]->m_nType = CControlPoint::pointCurve;
     ring.SetPoints(ring.m_points);
     EXPECT_GT(ring.m_curve.size(), 10u);
-    ring.ScaleAbout(Click(0, 0), 0.5f, 2);
+    ring.ScaleAbout(ClickAt(0, 0), 0.5f, 2);
     EXPECT_FLOAT_EQ(ring.m_points[2]->m_fX, 20);
     EXPECT_FLOAT_EQ(ring.m_points[2]->m_fY, 80);
     EXPECT_FLOAT_EQ(ring.m_points[2]->m_fZ, 0);
@@ -102,16 +95,16 @@ TEST_F(OutlineRing, ASegmentHitReachesFurtherThanAPointHit)
         MakeSquare(ring);
         int index = -1;
         // 2.5 / zoom beside the corner at (40, 0): on the segment, not on the point.
-        const CControlPoint nearCorner = Click(40 + 2.5f / zoom, 20);
+        const CControlPoint nearCorner = ClickAt(40 + 2.5f / zoom, 20);
         EXPECT_FALSE(ring.HitPoint(nearCorner, &index));
         ASSERT_TRUE(ring.HitSegment(nearCorner, &index));
         EXPECT_EQ(index, 1); // the right side, from (40, 0) to (40, 40)
-        EXPECT_FALSE(ring.HitSegment(Click(40 + 3.5f / zoom, 20), &index));
-        ASSERT_TRUE(ring.HitPoint(Click(40 + 1.5f / zoom, 0), &index));
+        EXPECT_FALSE(ring.HitSegment(ClickAt(40 + 3.5f / zoom, 20), &index));
+        ASSERT_TRUE(ring.HitPoint(ClickAt(40 + 1.5f / zoom, 0), &index));
         EXPECT_EQ(index, 1);
-        ASSERT_TRUE(ring.HitSegment(Click(20, 40 - 2.9f / zoom), &index));
+        ASSERT_TRUE(ring.HitSegment(ClickAt(20, 40 - 2.9f / zoom), &index));
         EXPECT_EQ(index, 2);
-        EXPECT_FALSE(ring.HitSegment(Click(20, 20), &index));
+        EXPECT_FALSE(ring.HitSegment(ClickAt(20, 20), &index));
     }
 }
 
@@ -121,11 +114,11 @@ TEST_F(OutlineRing, ASlantedSegmentIsHitByItsDistance)
     ring.m_points = {Point(0, 0), Point(30, 30), Point(0, 30)};
     ring.RebuildCurve();
     int index = -1;
-    EXPECT_TRUE(ring.HitSegment(Click(16, 14), &index)); // 1.4 from the diagonal
+    EXPECT_TRUE(ring.HitSegment(ClickAt(16, 14), &index)); // 1.4 from the diagonal
     EXPECT_EQ(index, 0);
-    EXPECT_FALSE(ring.HitSegment(Click(18, 12), &index)); // 4.2 from it
+    EXPECT_FALSE(ring.HitSegment(ClickAt(18, 12), &index)); // 4.2 from it
     // Near an end, beyond the spans: closer than 2 to the first point of a pair.
-    EXPECT_TRUE(ring.HitSegment(Click(-1.5f, -0.5f), &index));
+    EXPECT_TRUE(ring.HitSegment(ClickAt(-1.5f, -0.5f), &index));
 }
 
 TEST_F(OutlineRing, AStraightSectionIsCollectedWithinTwoUnits)
@@ -134,14 +127,14 @@ TEST_F(OutlineRing, AStraightSectionIsCollectedWithinTwoUnits)
     MakeSquare(ring);
     SetZoom(4); // the straight test is in model units, whatever the zoom
     CPointRow section;
-    ASSERT_TRUE(ring.CollectSectionAt(Click(20, 1.9f), &section));
+    ASSERT_TRUE(ring.CollectSectionAt(ClickAt(20, 1.9f), &section));
     EXPECT_EQ(section, CPointRow({ring.m_points[0], ring.m_points[1]}));
     EXPECT_EQ(ring.m_section, section);
-    ASSERT_TRUE(ring.CollectSectionAt(Click(-1.5f, 20), &section));
+    ASSERT_TRUE(ring.CollectSectionAt(ClickAt(-1.5f, 20), &section));
     EXPECT_EQ(section, CPointRow({ring.m_points[3], ring.m_points[0]}));
     section.clear();
-    EXPECT_FALSE(ring.CollectSectionAt(Click(20, 2.1f), &section));
-    EXPECT_FALSE(ring.CollectSectionAt(Click(50, 1), &section)); // beyond the segment's span
+    EXPECT_FALSE(ring.CollectSectionAt(ClickAt(20, 2.1f), &section));
+    EXPECT_FALSE(ring.CollectSectionAt(ClickAt(50, 1), &section)); // beyond the segment's span
     EXPECT_TRUE(section.empty());
     ring.ClearSpareList();
     EXPECT_TRUE(ring.m_section.empty());
@@ -156,12 +149,12 @@ TEST_F(OutlineRing, ACurvedSectionRunsBetweenTwoCorners)
     top->m_nType = CControlPoint::pointCurve;
     ring.m_points.insert(ring.m_points.begin() + 3, top);
     CPointRow section;
-    ASSERT_TRUE(ring.CollectSectionAt(Click(25, 45), &section));
+    ASSERT_TRUE(ring.CollectSectionAt(ClickAt(25, 45), &section));
     EXPECT_EQ(section, CPointRow({ring.m_points[2], top, ring.m_points[4]}));
-    EXPECT_FALSE(ring.CollectSectionAt(Click(25, 48), &section));
+    EXPECT_FALSE(ring.CollectSectionAt(ClickAt(25, 48), &section));
     // The first point is made a corner.
     ring.m_points[0]->m_nType = CControlPoint::pointCurve;
-    ASSERT_TRUE(ring.CollectSectionAt(Click(20, 0.5f), &section));
+    ASSERT_TRUE(ring.CollectSectionAt(ClickAt(20, 0.5f), &section));
     EXPECT_EQ(ring.m_points[0]->m_nType, CControlPoint::pointCorner);
 }
 

@@ -7,13 +7,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+// A click, or any point given by value, at (x, y).
+inline CControlPoint ClickAt(float x, float y)
+{
+    CControlPoint p;
+    p.m_fX = x;
+    p.m_fY = y;
+    return p;
+}
+
 class CTestView : public CSceneView {
 public:
     bool SelectedLayerHasPoint(const CControlPoint*) const override { return false; }
+    // A window of 200 x 200 pixels, as without a view.
     void ModelToWindow(float x, float y, float fFactor, int* pxw, int* pyw) override
     {
         *pxw = (int)(100 + x * fFactor);
-        *pyw = (int)(100 - y * fFactor);
+        *pyw = std::abs((int)(100 - y * fFactor));
     }
     bool HasSelectedLayer() const override { return m_bLayerSelected; }
     void TakeUndoSnapshot() override { m_nSnapshots++; }
