@@ -13,6 +13,8 @@ constexpr DWORD kSectionBufferSize = 32000;
 
 // The "key=value" lines of a section; none when the file or the section is missing.
 std::vector<CString> ReadSectionLines(LPCTSTR lpszPath, LPCTSTR lpszSection);
+// The keys of those lines, in file order.
+std::vector<CString> ReadSectionKeys(LPCTSTR lpszPath, LPCTSTR lpszSection);
 
 // 1 when the style's measurements are in centimetres: D\config.ini says metric=1, or says
 // nothing at all.
