@@ -687,7 +687,7 @@ TEST_F(StyleTransfer, TheChooserListsFilesKeepsHistoryAndConfirmsTheFolderOnView
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(title, "Select file");
     EXPECT_EQ(opened, style);
-    EXPECT_EQ(files, (Texts{"ban.nam"})) << "plain files only";
+    EXPECT_EQ(files, (Texts{"ban.nam", "sale.inf"})) << "plain files only";
     EXPECT_EQ(history, (Texts{style, m_strExports}));
     EXPECT_EQ(typeLabel, "Select catalog:");
     EXPECT_TRUE(bHidden);
@@ -791,7 +791,7 @@ TEST_F(StyleTransfer, TheSystemsChooserOpensWhereItIsToldAndConfirmsTheFolderOnV
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_FALSE(dlg.m_bStuck);
     EXPECT_EQ(dlg.m_strOpened.CompareNoCase(style), 0) << (LPCTSTR)dlg.m_strOpened;
-    EXPECT_EQ(dlg.m_filesOpened, (Texts{"ban.nam"}));
+    EXPECT_EQ(dlg.m_filesOpened, (Texts{"ban.nam", "sale.inf"}));
     EXPECT_EQ(dlg.m_filesOfSub, (Texts{"config.ini", "size.d"}));
     EXPECT_EQ(dlg.m_nBeepsOnFile, 1u);
     EXPECT_EQ(dlg.m_beeps, (std::vector<UINT>{MB_ICONERROR}));
