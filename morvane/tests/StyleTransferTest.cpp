@@ -293,7 +293,7 @@ TEST_F(StyleTransfer, AnEarlierExportOrAnItemOfTheTargetsNameIsCoveredAfterTheQu
 TEST_F(StyleTransfer, AStyleWithoutAFolderIsNotExported)
 {
     SelectStyle("Jacket", "Coat(IN)");
-    // The index entry names no folder any more: the Part's rule would pack the pattern folder.
+    // The index entry names no folder any more: packing "its folder" would pack the pattern folder.
     ASSERT_TRUE(WritePrivateProfileString("Jacket", "Coat", "x,", m_tree.Pattern("style.set")));
     CMessageBoxScript boxes;
     INT_PTR nResult = Export([&](HWND hDlg) {
