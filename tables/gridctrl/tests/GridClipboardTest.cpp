@@ -407,8 +407,8 @@ TEST_F(GridDrop, NothingIsDroppedWithoutTextDragAndDropOrEditing)
     EXPECT_EQ(grid.CellTextAt(3, 3), CString(""));
 }
 
-struct GridDragOut : GridDrop {
-    GridDragOut() { topmost = TRUE; }
+struct GridDragOutScreen : GridDrop {
+    GridDragOutScreen() { topmost = TRUE; }
     void TearDown() override { ::SetCursorPos(1000, 700); }
     CPoint Screen(CPoint point) const
     {
@@ -417,7 +417,7 @@ struct GridDragOut : GridDrop {
     }
 };
 
-TEST_F(GridDragOut, DraggedCellsMoveWithinTheGridOrCopyWithCtrlHeld)
+TEST_F(GridDragOutScreen, DraggedCellsMoveWithinTheGridOrCopyWithCtrlHeld)
 {
     const struct {
         BOOL control;

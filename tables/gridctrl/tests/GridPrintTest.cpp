@@ -133,7 +133,12 @@ protected:
     std::vector<std::string> PrintPages(int* pPages)
     {
         CTestPrintJobs jobs;
-        theApp.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+        {
+            CMessageBoxScript boxes; // a failure is told, never waited on
+            theApp.m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT);
+            for (const CMessageBoxScript::Box& box : boxes.Boxes())
+                ADD_FAILURE() << "box: " << (LPCTSTR)box.text;
+        }
         const std::string ps = jobs.WaitForJob(m_strTitle);
         EXPECT_FALSE(ps.empty()) << "no job titled " << (LPCTSTR)m_strTitle;
         *pPages = CTestPrintJobs::CountPages(ps);

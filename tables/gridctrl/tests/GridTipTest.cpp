@@ -10,8 +10,8 @@ const char kLong[] = "一段放不下的很长的文字";
 
 // 10 rows and 6 columns of 60 x 20 in a client area of 400 x 300, over every other window:
 // the tip finds the windows under the pointer on the screen.
-struct GridTip : GridWindow {
-    GridTip() { topmost = TRUE; }
+struct GridTipScreen : GridWindow {
+    GridTipScreen() { topmost = TRUE; }
     void SetUp() override
     {
         ::SetCursorPos(1000, 700);
@@ -28,7 +28,7 @@ struct GridTip : GridWindow {
     void Hover(int nRow, int nCol) { Move(Centre(nRow, nCol), 0); }
 };
 
-TEST_F(GridTip, AClippedTextShowsItsTipOverTheCellAndAFittingOrEmptyOneNone)
+TEST_F(GridTipScreen, AClippedTextShowsItsTipOverTheCellAndAFittingOrEmptyOneNone)
 {
     ASSERT_NE(Tip().m_hWnd, nullptr);
     EXPECT_FALSE(Tip().IsShown());
@@ -53,16 +53,16 @@ TEST_F(GridTip, AClippedTextShowsItsTipOverTheCellAndAFittingOrEmptyOneNone)
     EXPECT_GT(tip.Width(), cell.Width());
 }
 
-TEST_F(GridTip, AKeyAClickOrAScrollStepHidesTheTip)
+TEST_F(GridTipScreen, AKeyAClickOrAScrollStepHidesTheTip)
 {
     const struct {
         const char* name;
-        std::function<void(GridTip&)> act;
+        std::function<void(GridTipScreen&)> act;
     } cases[] = {
-        {"a key", [](GridTip& t) { Key(t.grid, VK_DOWN); }},
-        {"a click", [](GridTip& t) { t.Click(t.Centre(5, 4)); }},
-        {"a scroll step", [](GridTip& t) { t.grid.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0); }},
-        {"the wheel's steps", [](GridTip& t) {
+        {"a key", [](GridTipScreen& t) { Key(t.grid, VK_DOWN); }},
+        {"a click", [](GridTipScreen& t) { t.Click(t.Centre(5, 4)); }},
+        {"a scroll step", [](GridTipScreen& t) { t.grid.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0); }},
+        {"the wheel's steps", [](GridTipScreen& t) {
              t.grid.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -120), 0);
              t.Drain();
          }},
@@ -77,7 +77,7 @@ TEST_F(GridTip, AKeyAClickOrAScrollStepHidesTheTip)
     }
 }
 
-TEST_F(GridTip, ThePointerLeavingTheCellHidesTheTipAndMovesOnToTheGrid)
+TEST_F(GridTipScreen, ThePointerLeavingTheCellHidesTheTipAndMovesOnToTheGrid)
 {
     Hover(2, 2);
     ASSERT_TRUE(Tip().IsShown());
@@ -100,7 +100,7 @@ TEST_F(GridTip, ThePointerLeavingTheCellHidesTheTipAndMovesOnToTheGrid)
     EXPECT_EQ(tip.TopLeft(), cell.TopLeft());
 }
 
-TEST_F(GridTip, APressOnTheTipLandsOnTheCellUnderIt)
+TEST_F(GridTipScreen, APressOnTheTipLandsOnTheCellUnderIt)
 {
     Hover(2, 2);
     ASSERT_TRUE(Tip().IsShown());
@@ -118,7 +118,7 @@ TEST_F(GridTip, APressOnTheTipLandsOnTheCellUnderIt)
     grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cell.left + 5, cell.top + 5));
 }
 
-TEST_F(GridTip, NoTipShowsWhileNoWindowOfTheProgramHasTheFocus)
+TEST_F(GridTipScreen, NoTipShowsWhileNoWindowOfTheProgramHasTheFocus)
 {
     ::SetFocus(nullptr);
     Hover(2, 2);
