@@ -1,6 +1,8 @@
 // In-place editing driven by messages to a real grid and its editor: how each first key
 // opens the editor, the keys that end it, moving on to the next cell, growth, read-only
-// cells, Chinese text, and the reduced form's editor that reports to the parent.
+// cells, Chinese text, and the reduced form's editor that reports to the parent. The editor
+// lives by the keyboard focus, which a window of a test beside these could take: they are
+// Screen suites, which run alone.
 #include "GridHost.h"
 
 namespace {
@@ -8,7 +10,7 @@ namespace {
 const CGridCellPos kCell(2, 2);
 
 // 10 rows and 6 columns of 60 x 20, one fixed row and column, in a client area of 400 x 300.
-struct GridEdit : GridWindow {
+struct GridEditScreen : GridWindow {
     void SetUp() override
     {
         GridWindow::SetUp();
@@ -60,7 +62,7 @@ struct GridEdit : GridWindow {
     }
 };
 
-TEST_F(GridEdit, EachFirstKeyOpensTheEditorAsAUserExpects)
+TEST_F(GridEditScreen, EachFirstKeyOpensTheEditorAsAUserExpects)
 {
     const struct {
         const char* name;
@@ -101,7 +103,7 @@ TEST_F(GridEdit, EachFirstKeyOpensTheEditorAsAUserExpects)
     }
 }
 
-TEST_F(GridEdit, TabAndReturnEndOnTheirReleaseAndEscapeRestoresTheText)
+TEST_F(GridEditScreen, TabAndReturnEndOnTheirReleaseAndEscapeRestoresTheText)
 {
     for (UINT nKey : {(UINT)VK_TAB, (UINT)VK_RETURN, (UINT)VK_ESCAPE}) {
         grid.PutCellText(kCell.row, kCell.col, "old");
@@ -122,7 +124,7 @@ TEST_F(GridEdit, TabAndReturnEndOnTheirReleaseAndEscapeRestoresTheText)
     }
 }
 
-TEST_F(GridEdit, AfterTypingAStepKeyStoresMovesOnAndOpensTheNextCell)
+TEST_F(GridEditScreen, AfterTypingAStepKeyStoresMovesOnAndOpensTheNextCell)
 {
     grid.PutCellText(3, 2, "next");
     Type('x');
@@ -152,7 +154,7 @@ TEST_F(GridEdit, AfterTypingAStepKeyStoresMovesOnAndOpensTheNextCell)
     EXPECT_EQ(EditorCount(), 1);
 }
 
-TEST_F(GridEdit, AfterAClickTheArrowsMoveTheCaretUnlessCtrlIsHeld)
+TEST_F(GridEditScreen, AfterAClickTheArrowsMoveTheCaretUnlessCtrlIsHeld)
 {
     Click(Centre(kCell.row, kCell.col));
     ASSERT_NE(Editor(), nullptr);
@@ -170,7 +172,7 @@ TEST_F(GridEdit, AfterAClickTheArrowsMoveTheCaretUnlessCtrlIsHeld)
     EXPECT_EQ(Selection(), std::make_pair(0, 3)) << "the next cell opens with its text selected";
 }
 
-TEST_F(GridEdit, ReadOnlyCellsNeverEdit)
+TEST_F(GridEditScreen, ReadOnlyCellsNeverEdit)
 {
     grid.PutCellState(kCell.row, kCell.col, grid.CellStateOf(kCell.row, kCell.col) | GCS_READONLY);
     Type('x');
@@ -183,7 +185,7 @@ TEST_F(GridEdit, ReadOnlyCellsNeverEdit)
     EXPECT_EQ(Count(GN_BEGINEDIT), 0);
 }
 
-TEST_F(GridEdit, TheEditorGrowsWhileTypingButNotPastTheGridsRightEdge)
+TEST_F(GridEditScreen, TheEditorGrowsWhileTypingButNotPastTheGridsRightEdge)
 {
     Type('a');
     const int nStart = EditorRect().Width();
@@ -207,7 +209,7 @@ TEST_F(GridEdit, TheEditorGrowsWhileTypingButNotPastTheGridsRightEdge)
     EXPECT_EQ(grid.CellTextAt(2, 5).GetLength(), 41);
 }
 
-TEST_F(GridEdit, AChineseCharacterTypedStartsTheEditorAndTheCellKeepsItsGbkBytes)
+TEST_F(GridEditScreen, AChineseCharacterTypedStartsTheEditorAndTheCellKeepsItsGbkBytes)
 {
     Type(0x4E2D); // 中, a WM_CHAR of UTF-16 as the class library hands it on
     ASSERT_NE(Editor(), nullptr);
@@ -225,7 +227,7 @@ TEST_F(GridEdit, AChineseCharacterTypedStartsTheEditorAndTheCellKeepsItsGbkBytes
     EXPECT_EQ(grid.CellTextAt(kCell.row, kCell.col), CString("衣长"));
 }
 
-TEST_F(GridEdit, ScrollingEndsTheEdit)
+TEST_F(GridEditScreen, ScrollingEndsTheEdit)
 {
     Type('x');
     grid.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
@@ -241,7 +243,7 @@ public:
     CPiecesGrid() : CGridCtrl(0, 0, 0, 0, gridPiecesGrid) {}
 };
 
-struct PiecesGridEdit : HostedGrid<CPiecesGrid> {
+struct PiecesGridEditScreen : HostedGrid<CPiecesGrid> {
     void SetUp() override
     {
         HostedGrid::SetUp();
@@ -252,7 +254,7 @@ struct PiecesGridEdit : HostedGrid<CPiecesGrid> {
     }
 };
 
-TEST_F(PiecesGridEdit, TheEditorReportsToTheGridsParentAndGoesWithItsWindow)
+TEST_F(PiecesGridEditScreen, TheEditorReportsToTheGridsParentAndGoesWithItsWindow)
 {
     grid.SendMessage(WM_CHAR, 'x', 1);
     HWND hEdit = ::GetDlgItem(grid.m_hWnd, IDC_GRID_EDIT);
