@@ -56,7 +56,8 @@ void CGridTipWnd::Show(CRect rectCell, LPCTSTR lpszText, int nOffset)
 
 void CGridTipWnd::Hide()
 {
-    if (m_hWnd == nullptr)
+    // Every key and scroll step of the grid comes here: a hidden tip costs nothing.
+    if (m_hWnd == nullptr || !IsWindowVisible())
         return;
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
