@@ -180,6 +180,16 @@ protected:
         return UpdateState{bHandled, ui.bEnabled, ui.nCheck};
     }
 
+    // ---- the dialogs the frame runs
+    static CString Text(CDialog* pDlg, UINT nID)
+    {
+        CString text;
+        pDlg->GetDlgItemText(nID, text);
+        return text;
+    }
+    static BOOL Enabled(CDialog* pDlg, UINT nID) { return pDlg->GetDlgItem(nID)->IsWindowEnabled(); }
+    static void Press(CDialog* pDlg, UINT nID) { pDlg->SendMessage(WM_COMMAND, nID); }
+
     CDatabaseTree m_tree;
     std::unique_ptr<CSingleDocTemplate> m_pTemplate;
     CMainFrame* m_pFrame = nullptr;
