@@ -372,7 +372,8 @@ void CCreateStyleDlg::OnOK()
         pFrame->SetActiveView(pFrame->GetLeftView());
         pFrame->SetActiveView(pFrame->GetListView());
     }
-    if (m_strStyleType.IsEmpty() || RefuseName())
+    // Without a type the lists are empty, and the name is refused for want of pattern types.
+    if (RefuseName() || m_strStyleType.IsEmpty())
         return;
 
     CNewStyle style;

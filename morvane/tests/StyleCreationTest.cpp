@@ -510,26 +510,27 @@ TEST_F(StyleCreation, TheTypeMustBeListed)
             Press(pDlg, IDOK);
             Press(pDlg, IDCANCEL);
         });
+        shown.push_back(boxes.Boxes().size() == 1 ? boxes.Boxes()[0].text : CString("boxes"));
         return shown;
     };
     std::vector<CString> before = FolderListing(m_tree / "Tavo");
     // The current type after the type dialog chose it.
     MorvaneArchiver().m_nTypeChoice = 1;
     MorvaneProfile().m_strStyleType = "男装";
-    EXPECT_EQ(lists([] {}), (Texts{"男装", "1", "西服01", "types"}));
+    EXPECT_EQ(lists([] {}), (Texts{"男装", "1", "西服01", "types", "PLS select pattern type!"}));
     // ... but not one the type list lacks.
     MorvaneProfile().m_strStyleType = "外套";
-    EXPECT_EQ(lists([] {}), (Texts{"", "", "no types"}));
+    EXPECT_EQ(lists([] {}), (Texts{"", "", "no types", "PLS select pattern type!"}));
     // Without the choice, the selected node must be a type: not the root, nor a piece.
     MorvaneArchiver().m_nTypeChoice = 0;
-    EXPECT_EQ(lists([&] { Tree().SelectItem(Tree().GetRootItem()); }), (Texts{"", "", "no types"}));
+    EXPECT_EQ(lists([&] { Tree().SelectItem(Tree().GetRootItem()); }), (Texts{"", "", "no types", "PLS select pattern type!"}));
     HTREEITEM hCoat = Open({"Jacket", "Coat(IN)"});
     EXPECT_EQ(lists([&] { Tree().SelectItem(Child(Child(Child(hCoat, "front"), "S"), "FRONT")); }),
-              (Texts{"", "", "no types"}));
+              (Texts{"", "", "no types", "PLS select pattern type!"}));
     // A type node left in the tree after its type went from the list.
     ASSERT_TRUE(WritePrivateProfileString("styles", "童装", nullptr, Pattern("styles.set")));
     before = FolderListing(m_tree / "Tavo");
-    EXPECT_EQ(lists([&] { Tree().SelectItem(Child(Tree().GetRootItem(), "童装")); }), (Texts{"", "", "no types"}));
+    EXPECT_EQ(lists([&] { Tree().SelectItem(Child(Tree().GetRootItem(), "童装")); }), (Texts{"", "", "no types", "PLS select pattern type!"}));
     EXPECT_EQ(FolderListing(m_tree / "Tavo"), before);
 }
 
