@@ -6,7 +6,7 @@
 #include "tree/LeftView.h"
 
 BEGIN_MESSAGE_MAP(CCreateStyleStepsDlg, CDialog)
-    ON_BN_CLICKED(IDC_STEP_SET_SIZES, OnSetSpecification)
+    ON_BN_CLICKED(IDC_STEP_SET_SIZES, OnSetSizesStep)
     ON_BN_CLICKED(IDC_STEP_TYPES, OnTypesManagement)
     ON_BN_CLICKED(IDC_STEP_CREATE, OnCreateNewStyle)
     ON_BN_CLICKED(IDC_STEP_SPEC_TABLE, OnSetSpecTable)
@@ -34,7 +34,7 @@ void CCreateStyleStepsDlg::RunCommand(UINT nID)
         SetActiveWindow();
 }
 
-void CCreateStyleStepsDlg::OnSetSpecification() { RunCommand(ID_SET_SIZES); }
+void CCreateStyleStepsDlg::OnSetSizesStep() { RunCommand(ID_SET_SIZES); }
 
 void CCreateStyleStepsDlg::OnTypesManagement()
 {

@@ -13,7 +13,7 @@ protected:
     // "Exit".
     void OnOK() override;
 
-    afx_msg void OnSetSpecification();
+    afx_msg void OnSetSizesStep();
     afx_msg void OnTypesManagement();
     afx_msg void OnCreateNewStyle();
     afx_msg void OnSetSpecTable();

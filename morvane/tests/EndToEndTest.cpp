@@ -295,6 +295,19 @@ HWND WaitForDialog(const CMorvane& morvane, LPCTSTR lpszCaption, int nControl)
         [&](HWND h) { return WindowText(h) == lpszCaption && ChildWithId(h, nControl) != nullptr; }, kTreeTimeout);
 }
 
+// Opens the item's context menu with the right button and chooses its first item with the keys.
+BOOL ChooseFirstMenuItem(const CMorvane& morvane, const CRemoteTree& tree, HTREEITEM hItem)
+{
+    tree.RightClick(hItem);
+    BOOL bOpen = WaitFor([&] {
+        std::vector<HWND> windows = morvane.TopWindows();
+        return std::any_of(windows.begin(), windows.end(), [](HWND h) { return ClassName(h) == "#32768"; });
+    });
+    tree.MenuKey(VK_DOWN);
+    tree.MenuKey(VK_RETURN);
+    return bOpen;
+}
+
 // A click on a button of another process's dialog; it may open a dialog of its own.
 void PressButton(HWND hDlg, int nID) { ::PostMessageW(ChildWithId(hDlg, nID), BM_CLICK, 0, 0); }
 
@@ -622,13 +635,7 @@ TEST_F(EndToEnd, AStyleMadeFromItsTypesMenuGetsItsFilesItsSpecTableAndGoesAgain)
 
     // "Add Style", the first item of the type's menu.
     HTREEITEM hJacket = tree.Child(tree.Root(), "Jacket");
-    tree.RightClick(hJacket);
-    ASSERT_TRUE(WaitFor([&] {
-        std::vector<HWND> windows = morvane.TopWindows();
-        return std::any_of(windows.begin(), windows.end(), [](HWND h) { return ClassName(h) == "#32768"; });
-    })) << "the menu";
-    tree.MenuKey(VK_DOWN);
-    tree.MenuKey(VK_RETURN);
+    ASSERT_TRUE(ChooseFirstMenuItem(morvane, tree, hJacket)) << "the menu";
     HWND hDlg = WaitForDialog(morvane, "Create New Style", IDC_NEW_STYLE_NAME);
     ASSERT_NE(hDlg, nullptr);
     EXPECT_EQ(WindowText(ChildWithId(hDlg, IDC_NEW_STYLE_TYPE)), "Jacket");
@@ -691,13 +698,7 @@ TEST_F(EndToEnd, AStyleMadeFromItsTypesMenuGetsItsFilesItsSpecTableAndGoesAgain)
     ASSERT_TRUE(WaitFor([&] { return !::IsWindow(hSteps); }));
 
     // "Delete Style", the first item of the style's menu.
-    tree.RightClick(tree.Child(hJacket, "Parka(CM)"));
-    ASSERT_TRUE(WaitFor([&] {
-        std::vector<HWND> windows = morvane.TopWindows();
-        return std::any_of(windows.begin(), windows.end(), [](HWND h) { return ClassName(h) == "#32768"; });
-    })) << "the menu";
-    tree.MenuKey(VK_DOWN);
-    tree.MenuKey(VK_RETURN);
+    ASSERT_TRUE(ChooseFirstMenuItem(morvane, tree, tree.Child(hJacket, "Parka(CM)"))) << "the menu";
     HWND hDelete = WaitForDialog(morvane, "Delete Style", IDC_DELETED_STYLE);
     ASSERT_NE(hDelete, nullptr);
     EXPECT_EQ(WindowText(ChildWithId(hDelete, IDC_DELETED_STYLE)), "Parka");
