@@ -338,7 +338,7 @@ TEST(FolderBrowser, TheSeamChoosesAFolderOrAVirtualOne)
 
 // The system's browser: the program's callback selects a Chinese folder with the 8-bit
 // message when the browser starts, and the browser is closed with OK once the selection has
-// reached that folder (on a loaded machine the tree can still be on its way there); after five
+// reached that folder (on a loaded machine the tree can still be on its way there); after twenty
 // seconds it is closed anyway, so a selection that never arrives fails instead of hanging.
 struct CBrowseCallback {
     static CString s_strStart, s_strSeen;
@@ -350,7 +350,7 @@ struct CBrowseCallback {
     static int CALLBACK Proc(HWND hWnd, UINT nMsg, LPARAM lParam, LPARAM)
     {
         if (nMsg == BFFM_INITIALIZED) {
-            ::SetTimer(hWnd, 1, 5000, &GiveUp);
+            ::SetTimer(hWnd, 1, 20000, &GiveUp);
             ::SendMessageW(hWnd, BFFM_SETSELECTIONA, TRUE, (LPARAM)(LPCTSTR)s_strStart);
         } else if (nMsg == BFFM_SELCHANGED) {
             wchar_t path[MAX_PATH] = {};

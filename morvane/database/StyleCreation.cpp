@@ -4,6 +4,7 @@
 #include "FolderCopy.h"
 #include "OrderFiles.h"
 #include "StyleFiles.h"
+#include "StyleTransfer.h"
 #include "app/MorvaneState.h"
 #include "core/ClientFiles.h"
 #include "core/NewStyle.h"
@@ -20,18 +21,6 @@ CString NumberText(int n)
 }
 
 } // namespace
-
-int NextStyleFolderNumber()
-{
-    int nSum = (int)GetPrivateProfileInt("Set", "Sum", 0, IndexFile());
-    int n = (nSum < 0 ? 0 : nSum) + 1;
-    // A file of that name would fail every creation; a number the index gives a style whose
-    // folder is missing would make two styles share one folder.
-    while (AfxGetFileAttributes(PatternFile(NumberText(n))) != INVALID_FILE_ATTRIBUTES ||
-           ProfileNamesFolder(IndexFile(), NumberText(n)))
-        ++n;
-    return n;
-}
 
 NewStyleResult CreateStyleFiles(const CNewStyle& style, const std::function<void()>& fnTableFailed, int& rFolder)
 {

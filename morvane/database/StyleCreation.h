@@ -26,12 +26,9 @@ enum NewStyleResult {
     kNewStyleFailed,   // a file could not be written; the folder and the index key are gone again
 };
 
-// The folder number a new style gets: one more than the index's "Sum", skipping every number
-// that names an entry of the pattern folder, file or folder, or that the index gives a style.
-int NextStyleFolderNumber();
-
-// Makes the folder <pattern folder>\<n> with a piece folder per pattern type and D; writes
-// ban.nam, the index ("Sum" and the style's key), D\size.d, sale.inf, D\config.ini, the
-// current style file and the client, contract and log entries. A size table that cannot be
-// written is told through fnTableFailed and the rest goes on. rFolder gets the folder number.
+// Makes the folder <pattern folder>\<n>, n from NextStyleFolderNumber (StyleTransfer.h), with
+// a piece folder per pattern type and D; writes ban.nam, the index ("Sum" and the style's key),
+// D\size.d, sale.inf, D\config.ini, the current style file and the client, contract and log
+// entries. A size table that cannot be written is told through fnTableFailed and the rest goes
+// on. rFolder gets the folder number.
 NewStyleResult CreateStyleFiles(const CNewStyle& style, const std::function<void()>& fnTableFailed, int& rFolder);

@@ -66,6 +66,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_COMMAND(ID_MODIFY_ALL_STYLES, OnRepairAllStyles)
     ON_COMMAND(ID_DELETE_PIECE, OnDeletePiece)
     ON_COMMAND(ID_CLOTHES_LIBRARY, OnClothLibrary)
+    // Exporting and importing styles.
+    ON_COMMAND(ID_EXPORT_STYLE, OnExportStyle)
+    ON_COMMAND(ID_IMPORT_STYLE, OnImportStyle)
     // Creating and deleting styles.
     ON_COMMAND(ID_ADD_STYLE, OnAddStyle)
     ON_COMMAND(ID_DELETE_STYLE, OnDeleteStyle)

@@ -76,6 +76,10 @@ protected:
     // FALSE when it ended before the pattern types were read.
     BOOL CheckStyleFiles(const CString& strFolder, LPCTSTR lpszMissingSuffix);
 
+    // Exporting and importing styles (StyleTransferCommands.cpp).
+    afx_msg void OnExportStyle();
+    afx_msg void OnImportStyle();
+
     // Creating and deleting styles (StyleCreationCommands.cpp).
     afx_msg void OnAddStyle();
     afx_msg void OnDeleteStyle();

@@ -18,6 +18,16 @@
 
 typedef std::vector<CString> Texts;
 
+// A control of a dialog the frame runs, in the dialog's own process.
+inline CString Text(CDialog* pDlg, UINT nID)
+{
+    CString text;
+    pDlg->GetDlgItemText(nID, text);
+    return text;
+}
+inline BOOL Enabled(CDialog* pDlg, UINT nID) { return pDlg->GetDlgItem(nID)->IsWindowEnabled(); }
+inline void Press(CDialog* pDlg, UINT nID) { pDlg->SendMessage(WM_COMMAND, nID); }
+
 // The frame of one test: made by the document template like the program's, gone at the end.
 class FrameTest : public ::testing::Test {
 protected:
@@ -179,16 +189,6 @@ protected:
         BOOL bHandled = m_pFrame->OnCmdMsg(nID, (int)CN_UPDATE_COMMAND_UI, &ui, nullptr);
         return UpdateState{bHandled, ui.bEnabled, ui.nCheck};
     }
-
-    // ---- the dialogs the frame runs
-    static CString Text(CDialog* pDlg, UINT nID)
-    {
-        CString text;
-        pDlg->GetDlgItemText(nID, text);
-        return text;
-    }
-    static BOOL Enabled(CDialog* pDlg, UINT nID) { return pDlg->GetDlgItem(nID)->IsWindowEnabled(); }
-    static void Press(CDialog* pDlg, UINT nID) { pDlg->SendMessage(WM_COMMAND, nID); }
 
     CDatabaseTree m_tree;
     std::unique_ptr<CSingleDocTemplate> m_pTemplate;
