@@ -68,6 +68,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     // Exporting and importing styles.
     ON_COMMAND(ID_EXPORT_STYLE, OnExportStyle)
     ON_COMMAND(ID_IMPORT_STYLE, OnImportStyle)
+    // Exporting and importing markers.
+    ON_COMMAND(ID_EXPORT_MARKER, OnExportMarker)
+    ON_COMMAND(ID_IMPORT_MARKER, OnImportMarker)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame() : m_dlgSetSizes(this) {}

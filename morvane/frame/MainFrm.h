@@ -75,6 +75,10 @@ protected:
     afx_msg void OnExportStyle();
     afx_msg void OnImportStyle();
 
+    // Exporting and importing markers (MarkerTransferCommands.cpp).
+    afx_msg void OnExportMarker();
+    afx_msg void OnImportMarker();
+
     DECLARE_MESSAGE_MAP()
 
     CSetSizesDlg m_dlgSetSizes;
