@@ -73,6 +73,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_COMMAND(ID_ADD_STYLE, OnAddStyle)
     ON_COMMAND(ID_DELETE_STYLE, OnDeleteStyle)
     ON_COMMAND(ID_ADD_STYLE_ORDERLY, OnAddStyleOrderly)
+    // Exporting and importing markers.
+    ON_COMMAND(ID_EXPORT_MARKER, OnExportMarker)
+    ON_COMMAND(ID_IMPORT_MARKER, OnImportMarker)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()

@@ -84,6 +84,9 @@ protected:
     afx_msg void OnAddStyle();
     afx_msg void OnDeleteStyle();
     afx_msg void OnAddStyleOrderly();
+    // Exporting and importing markers (MarkerTransferCommands.cpp).
+    afx_msg void OnExportMarker();
+    afx_msg void OnImportMarker();
 
     DECLARE_MESSAGE_MAP()
 

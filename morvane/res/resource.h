@@ -159,3 +159,12 @@
 #define IDC_IMPORT_TYPE 1022
 #define IDC_IMPORT_BROWSE_ZIP 1060
 #define IDC_IMPORT_NAME 1020
+
+// Export Marker, dialog 171, and Import Marker, dialog 172: the folder or archive of a marker.
+// "Browse" is IDC_TRANSFER_BROWSE and "Browse Compressed File" IDC_IMPORT_BROWSE_ZIP.
+#define IDD_EXPORT_MARKER 171
+#define IDC_MARKER_EXPORT_PATH 1031
+#define IDD_IMPORT_MARKER 172
+#define IDC_MARKER_SOURCE 1035
+#define IDC_MARKER_TYPE 1036
+#define IDC_MARKER_NAME 1034

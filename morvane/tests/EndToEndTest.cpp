@@ -5,6 +5,7 @@
 #include "ScreenShot.h"
 #include "TestTree.h"
 #include "SizeTable.h"
+#include "ZipArchiver.h"
 #include "TestState.h"
 #include "WindowTexts.h"
 #include "core/ClientFiles.h"
@@ -852,6 +853,81 @@ TEST_F(Transfer, ExportsAStyleThroughTheChooserAndImportsItUnderANewName)
     EXPECT_EQ(tree.ChildTexts(hMen), (Texts{"西服01(CM)", "Coat2(IN)"}));
 }
 
+// The names an archive stores, in their order.
+Texts StoredNames(LPCTSTR lpszArchive)
+{
+    Texts names;
+    CZipArchiver zip;
+    try {
+        zip.Open(lpszArchive, CZipArchiver::openReadOnly);
+        for (int i = 0; i < zip.GetCount(); ++i) {
+            CZipEntryHeader header;
+            zip.GetFileInfo(header, (WORD)i);
+            names.push_back(header.m_strFileName.c_str());
+        }
+        zip.Close();
+    } catch (CException* e) {
+        e->Delete();
+        ADD_FAILURE() << lpszArchive << " can't be read";
+    }
+    return names;
+}
+
+// The local drive L: of the test prefix holds the archive of a bare-drive export.
+TEST_F(Transfer, ExportsAMarkerToABareDriveAndImportsItIntoAnotherType)
+{
+    ASSERT_EQ(GetDriveTypeW(L"L:\\"), (UINT)DRIVE_FIXED);
+    const CString archive = "L:\\CoatMarker.Zip";
+    struct CRemoved {
+        CString path;
+        ~CRemoved() { AfxDeleteFile(path); }
+    } removed{archive};
+    AfxDeleteFile(archive);
+    CString markers = m_tree / "Tavo\\mark0";
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    CRemoteTree tree(morvane.Process(), ChildWithId(hFrame, IDC_DATABASE_TREE));
+
+    tree.Select(tree.Child(tree.Open({"Jacket"}), "CoatMarker"));
+    morvane.PostCommand(ID_EXPORT_MARKER);
+    HWND hExport = WaitForDialog(morvane, "Export Marker");
+    ASSERT_NE(hExport, nullptr);
+    SetText(::GetDlgItem(hExport, IDC_MARKER_EXPORT_PATH), "L:");
+    PostClick(hExport, IDOK);
+    HWND hBox = morvane.WaitForBox("Succed to export the marker!");
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(WindowText(hBox), "Prompt");
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hExport); }));
+    Texts names = StoredNames(archive);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (Texts{"tavotemp\\marker1.dat", "tavotemp\\marker3.dat"}));
+
+    HTREEITEM hMen = tree.Child(tree.Root(), "男装");
+    tree.Select(hMen);
+    morvane.PostCommand(ID_IMPORT_MARKER);
+    HWND hImport = WaitForDialog(morvane, "Import Marker");
+    ASSERT_NE(hImport, nullptr);
+    EXPECT_EQ(WindowText(::GetDlgItem(hImport, IDC_MARKER_TYPE)), "男装");
+    SetText(::GetDlgItem(hImport, IDC_MARKER_SOURCE), archive);
+    SetText(::GetDlgItem(hImport, IDC_MARKER_NAME), "M2");
+    PostClick(hImport, IDOK);
+    hBox = morvane.WaitForBox("Succeed to import the marker");
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(WindowText(hBox), "Prompt");
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hImport); }));
+
+    char value[16] = "";
+    GetPrivateProfileString("男装", "M2", "", value, sizeof value, markers + "\\marker.set");
+    EXPECT_STREQ(value, "2,2");
+    EXPECT_EQ(GetPrivateProfileInt("Set", "Sum", 0, markers + "\\marker.set"), 2u);
+    EXPECT_EQ(FolderListing(markers + "\\2"), FolderListing(markers + "\\1"));
+    EXPECT_EQ(tree.ChildTexts(hMen), (Texts{"M2", "西服01(CM)"}));
+    EXPECT_EQ(tree.ChildTexts(tree.Child(hMen, "M2")), (Texts{"marker1", "marker2(Null)"}));
+}
+
 // The dialogs and the system's chooser as the user sees them.
 class TransferScreen : public Transfer {};
 
@@ -898,6 +974,37 @@ TEST_F(TransferScreen, TheDialogsAndTheChooserArePainted)
     painted(hImport, "morvane-import");
     PostClick(hImport, IDCANCEL);
     EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hImport); }));
+}
+
+TEST_F(TransferScreen, TheMarkerDialogsArePainted)
+{
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    CRemoteTree tree(morvane.Process(), ChildWithId(hFrame, IDC_DATABASE_TREE));
+    struct Case {
+        UINT nCommand;
+        LPCTSTR lpszCaption;
+        LPCTSTR lpszShot;
+        LPCTSTR lpszMarker; // null: the type itself
+    };
+    for (const Case& c : {Case{ID_EXPORT_MARKER, "Export Marker", "morvane-export-marker", "CoatMarker"},
+                          Case{ID_IMPORT_MARKER, "Import Marker", "morvane-import-marker", nullptr}}) {
+        SCOPED_TRACE(c.lpszCaption);
+        HTREEITEM hItem = tree.Open({"Jacket"});
+        tree.Select(c.lpszMarker != nullptr ? tree.Child(hItem, c.lpszMarker) : hItem);
+        morvane.PostCommand(c.nCommand);
+        HWND hDlg = WaitForDialog(morvane, c.lpszCaption);
+        ASSERT_NE(hDlg, nullptr);
+        morvane.WaitForIdle();
+        CRect rc;
+        ::GetWindowRect(hDlg, &rc);
+        CScreenShot shot;
+        EXPECT_TRUE(shot.CaptureUntil(hDlg, [&](const CScreenShot& s) { return !CScreenShot::IsLarge(s.LargestBlackRect(rc)); }))
+            << (LPCTSTR)shot.Report(rc, c.lpszShot);
+        PostClick(hDlg, IDCANCEL);
+        EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hDlg); }));
+    }
 }
 
 // The test prefix has N: as a network drive and L: as a local one; their folders hold the

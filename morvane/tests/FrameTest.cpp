@@ -463,7 +463,7 @@ TEST_F(FrameTest, AddStyleNeedsAStyleIndexSmallerThan64KiB)
 
 TEST_F(FrameTest, CommandsOfLaterDialogsHaveNoHandlerYet)
 {
-    for (UINT nID : {ID_SELECT_CURRENT_STYLE, ID_SEARCH_STYLE, ID_EXPORT_MARKER, ID_IMPORT_MARKER})
+    for (UINT nID : {ID_SELECT_CURRENT_STYLE, ID_SEARCH_STYLE})
         EXPECT_FALSE(m_pFrame->OnCmdMsg(nID, (int)CN_COMMAND, nullptr, nullptr)) << nID;
 }
 
