@@ -547,7 +547,7 @@ TEST_F(PlotFile, AFailedWriteIsReportedAndNotTakenForAPlot)
     file.Close();
     EXPECT_GT(file.m_nWrites, 1);
     ASSERT_EQ(m_boxes.Boxes().size(), 1u) << "the file error only";
-    EXPECT_NE(m_boxes.Boxes()[0].text.Find("Disk full"), -1) << (LPCTSTR)m_boxes.Boxes()[0].text;
+    EXPECT_NE(m_boxes.Boxes()[0].text.Find("磁盘已满"), -1) << "in the program's language";
 }
 
 } // namespace
