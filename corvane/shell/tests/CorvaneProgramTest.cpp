@@ -206,4 +206,127 @@ TEST(CorvaneProgram, MissingLoginFileEndsTheStartWithItsMessage)
     EXPECT_FALSE(AfxFileExists(tree / "Des\\model"));
 }
 
+// The top-level window of the process that holds a control of that id.
+HWND WaitForWindowWithItem(const CProgramRun& run, int nID)
+{
+    for (DWORD nWaited = 0; nWaited < kStartTimeout; nWaited += 50) {
+        for (HWND hWnd : TopLevelWindows(run.Id())) {
+            if (GetDlgItem(hWnd, nID) != nullptr)
+                return hWnd;
+        }
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+// Waits until the window is gone or hidden.
+BOOL WaitForGone(HWND hWnd)
+{
+    for (DWORD nWaited = 0; nWaited < kStartTimeout; nWaited += 50) {
+        if (!IsWindow(hWnd) || !IsWindowVisible(hWnd))
+            return TRUE;
+        Sleep(50);
+    }
+    return FALSE;
+}
+
+// Texts of another process's controls go through the messages, which Windows carries over.
+void SetItemText(HWND hDlg, int nID, const wchar_t* text)
+{
+    DWORD_PTR nResult = 0;
+    SendMessageTimeoutW(GetDlgItem(hDlg, nID), WM_SETTEXT, 0, (LPARAM)text, SMTO_BLOCK, kStartTimeout, &nResult);
+}
+
+CString ItemText(HWND hDlg, int nID)
+{
+    wchar_t text[64] = {};
+    DWORD_PTR nResult = 0;
+    SendMessageTimeoutW(GetDlgItem(hDlg, nID), WM_GETTEXT, 64, (LPARAM)text, SMTO_BLOCK, kStartTimeout, &nResult);
+    return CString(text);
+}
+
+// The colour on the screen at the middle of a window: the one expected, once the program
+// has painted it, else the last one seen.
+COLORREF ScreenColorOf(HWND hWnd, COLORREF crExpected)
+{
+    COLORREF cr = CLR_INVALID;
+    for (DWORD nWaited = 0; nWaited < 5000 && cr != crExpected; nWaited += 50) {
+        if (nWaited > 0)
+            Sleep(50);
+        RECT rc;
+        GetWindowRect(hWnd, &rc);
+        HDC hdc = GetDC(nullptr);
+        cr = GetPixel(hdc, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+        ReleaseDC(nullptr, hdc);
+    }
+    return cr;
+}
+
+// A key that the program handles before the call returns (its handler opens nothing).
+void SendKey(HWND hWnd, UINT nKey)
+{
+    DWORD_PTR nResult = 0;
+    SendMessageTimeoutW(hWnd, WM_KEYDOWN, nKey, 1, SMTO_BLOCK, kStartTimeout, &nResult);
+}
+
+// Ids of the program's colour boxes, its Pick up Color dialog and its Adjust Parameters bar.
+const int kForegroundBox = 1142;
+const int kBrightnessSlider = 1004;
+const int kPickRed = 1010, kPickGreen = 1025, kPickBlue = 1035;
+const int kPickCyan = 1071, kPickMagenta = 1075, kPickYellow = 1078;
+
+TEST(CorvaneProgram, TheForegroundBoxPicksTheDrawingColour)
+{
+    CTestTree tree("plain");
+    CProgramRun run;
+    ASSERT_TRUE(run.Start());
+    HWND hFrame = run.WaitForWindow(nullptr, "Corvane");
+    ASSERT_NE(hFrame, nullptr);
+    HWND hBoxes = WaitForWindowWithItem(run, kForegroundBox);
+    ASSERT_NE(hBoxes, nullptr);
+    EXPECT_EQ(GetWindow(hBoxes, GW_OWNER), hFrame);
+    HWND hFore = GetDlgItem(hBoxes, kForegroundBox);
+    EXPECT_EQ(ScreenColorOf(hFore, RGB(0, 0, 0)), RGB(0, 0, 0));
+
+    // A click opens Pick up Color on black; the typed colour shows its CMY; OK takes it.
+    PostMessageW(hFore, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    PostMessageW(hFore, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+    HWND hPick = run.WaitForWindow("#32770", "Pick up Color");
+    ASSERT_NE(hPick, nullptr);
+    EXPECT_EQ(ItemText(hPick, kPickRed), "0");
+    SetItemText(hPick, kPickRed, L"12");
+    SetItemText(hPick, kPickGreen, L"34");
+    SetItemText(hPick, kPickBlue, L"56");
+    EXPECT_EQ(ItemText(hPick, kPickCyan), "95");
+    EXPECT_EQ(ItemText(hPick, kPickMagenta), "86");
+    EXPECT_EQ(ItemText(hPick, kPickYellow), "78");
+    PostMessageW(hPick, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitForGone(hPick));
+    EXPECT_EQ(ScreenColorOf(hFore, RGB(12, 34, 56)), RGB(12, 34, 56));
+
+    // The frame's own drawing colour, as Brightness shows it scaled: at 100 (the report of the
+    // first key, taken before its step) the colour itself, at 99 a shade darker.
+    HWND hParams = run.WaitForWindow(nullptr, "parameters");
+    ASSERT_NE(hParams, nullptr);
+    HWND hBrightness = GetDlgItem(hParams, kBrightnessSlider);
+    SendKey(hBrightness, VK_LEFT);
+    EXPECT_EQ(ScreenColorOf(hFore, RGB(12, 34, 56)), RGB(12, 34, 56));
+    SendKey(hBrightness, VK_LEFT);
+    EXPECT_EQ(ScreenColorOf(hFore, RGB(12, 34, 55)), RGB(12, 34, 55));
+
+    // Cancel changes nothing.
+    PostMessageW(hFore, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    PostMessageW(hFore, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+    hPick = run.WaitForWindow("#32770", "Pick up Color");
+    ASSERT_NE(hPick, nullptr);
+    EXPECT_EQ(ItemText(hPick, kPickRed), "12"); // opened on the box's colour
+    SetItemText(hPick, kPickRed, L"200");
+    PostMessageW(hPick, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitForGone(hPick));
+    EXPECT_EQ(ScreenColorOf(hFore, RGB(12, 34, 55)), RGB(12, 34, 55));
+
+    PostMessageW(hFrame, WM_CLOSE, 0, 0);
+    EXPECT_EQ(run.WaitForExit(), 0u);
+}
+
 } // namespace

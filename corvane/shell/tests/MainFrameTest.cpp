@@ -153,12 +153,11 @@ TEST_F(MainFrame, CommandsThatWaitForTheirDocumentsViewsAndPanelsAreGreyed)
     ASSERT_NE(pFrame, nullptr);
     const UINT kWaiting[] = {ID_FILE_NEW, ID_FILE_OPEN, ID_NEW_FROM_CLIPBOARD, ID_READ_IMAGE_FILE, ID_SCANNING_INPUT,
                              ID_PLOT_SETTINGS, ID_OPEN_FABRIC, ID_OPEN_PARTS, ID_OPEN_DECORATIONS, ID_OPEN_TEMPLATE,
-                             ID_ADJUST_PARAMETERS, ID_PALETTE, ID_FABRIC_CHOICE, ID_COLOR_MANAGEMENT,
-                             ID_FABRIC_DESIGN, ID_FILE_CLOSE};
+                             ID_PALETTE, ID_FABRIC_CHOICE, ID_COLOR_MANAGEMENT, ID_FABRIC_DESIGN, ID_FILE_CLOSE};
     for (UINT nID : kWaiting)
         EXPECT_EQ(MenuState(nID) & MF_GRAYED, (UINT)MF_GRAYED) << nID;
-    const UINT kThere[] = {ID_CUSTOMIZE_TOOLS, ID_SYSTEM_TOOLS, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR,
-                           ID_FILE_PRINT_SETUP, ID_APP_ABOUT, ID_APP_EXIT};
+    const UINT kThere[] = {ID_CUSTOMIZE_TOOLS, ID_SYSTEM_TOOLS, ID_ADJUST_PARAMETERS, ID_VIEW_TOOLBAR,
+                           ID_VIEW_STATUS_BAR, ID_FILE_PRINT_SETUP, ID_APP_ABOUT, ID_APP_EXIT};
     for (UINT nID : kThere)
         EXPECT_EQ(MenuState(nID) & MF_GRAYED, 0u) << nID;
 }
@@ -257,6 +256,7 @@ TEST_F(MainFrame, ChildFrameTakesTheSizeItsViewAsksFor)
 {
     CMainFrame* pFrame = MakeFrame();
     ASSERT_NE(pFrame, nullptr);
+    Command(ID_SYSTEM_TOOLS); // no colour boxes for the frame to keep clear of
     CChildFrame* pChild = new CChildFrame;
     ASSERT_TRUE(pChild->LoadFrame(IDR_STYLETYPE, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, pFrame));
     EXPECT_EQ(pChild->GetStyle() & WS_THICKFRAME, 0u);
