@@ -16,6 +16,7 @@ const KeySetting kKeySettings[] = {
     {"ExitWindows", "_Vorta_"},
     {"InstanceName", "_Kel-oop_"},
     {"DeleteAfterReboot", "_Wo_Tuli-Fig_"},
+    {"Mailboxes", "_Plomb_"},
 };
 const int kKeyCount = sizeof kKeySettings / sizeof kKeySettings[0];
 

@@ -7,7 +7,8 @@ enum VelmoraKey {
     keyUtilities,        // "Utilities": paths, files, platform, single instance
     keyExitWindows,      // "ExitWindows"
     keyInstanceName,     // "InstanceName"
-    keyDeleteAfterReboot // "DeleteAfterReboot"
+    keyDeleteAfterReboot, // "DeleteAfterReboot"
+    keyMailboxes         // "Mailboxes"
 };
 
 // Byte for byte, case-sensitive; a null key never matches.

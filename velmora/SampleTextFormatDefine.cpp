@@ -12,7 +12,7 @@ _FontDispPurpoAdjParam::_FontDispPurpoAdjParam(int32_t nHdc, int32_t nOwner)
       hdc(nHdc), owner(nOwner)
 {
     AssignField(bigFont, "ChineseSimp.SHX");
-    AssignField(text, "服装CAD样本文字 AaBbCc 0123");
+    AssignField(text, kFontDispSampleText);
 }
 
 void _FontDispPurpoAdjParam::AssignField(char (&field)[kFieldBytes], const char* value)

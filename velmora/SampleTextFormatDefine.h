@@ -28,6 +28,9 @@ struct _FontDispScaling {
     Vertex centre;
 };
 
+// The text of a new block, and the sample of the sample-text dialog.
+constexpr char kFontDispSampleText[] = "服装CAD样本文字 AaBbCc 0123";
+
 struct _FontDispPurpoAdjParam {
     enum { kFieldBytes = 256 };
 

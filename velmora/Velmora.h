@@ -21,6 +21,17 @@ const int kVelmoraMaxPlotPoints = 60000;
 
 // Results of the utility exports when the access key does not match.
 const int kVelmoraWrongKey = -110110110;
+// The same for _kzr_PostMSG_String.
+const int kVelmoraWrongKeyText = -10011001;
+
+// The library's mailboxes: named page-file mappings of 4096 bytes, shared by the processes of
+// one logon. An integer mailbox holds an int32 at offset 0; the text mailbox holds a
+// NUL-terminated GBK text in its first kVelmoraMailboxText bytes, zeros after it.
+const char kVelmoraResultMailbox[] = "VelmoraMailbox.Result";
+const char kVelmoraTextMailbox[] = "VelmoraMailbox.Text";
+const char kVelmoraFontEntryMailbox[] = "VelmoraMailbox.FontEntry";
+const int kVelmoraMailboxBytes = 4096;
+const int kVelmoraMailboxText = 306;
 
 extern "C" {
 
@@ -62,6 +73,12 @@ VELMORA_API bool VELMORAAPI ShapeDrawInfoEx(const char* text, const char* fontsF
 VELMORA_API bool VELMORAAPI ShapeDrawInfoEx_Ex(_FontDispPurpoAdjParam block);
 VELMORA_API bool VELMORAAPI ShapeDrawInfoEx_Ex_(_FontDispPurpoAdjParam block);
 
+// The sample-text dialog: the user edits the library's current format with a preview. On OK
+// the current format becomes the edited one, block receives a copy of it and the result is
+// true; otherwise block is left alone. The dialog remembers its font choice in the mailboxes
+// below between calls.
+VELMORA_API bool VELMORAAPI ShapeGetSampleTextFormatDefine(_FontDispPurpoAdjParam& block);
+
 // ---- utilities. Each takes an access key and, when it does not match, does nothing and
 // returns kVelmoraWrongKey, false or null. The keys are settings of the library (Velmora.ini
 // beside it, section "AccessKeys").
@@ -102,5 +119,25 @@ VELMORA_API bool VELMORAAPI _quy_Check_InstaceName(const char* name, HINSTANCE m
 // one's window forward: the window carrying the property named by the program's full file
 // name, which the program sets on its main window itself.
 VELMORA_API bool VELMORAAPI SingleProcess(const char* key);
+
+// ---- mailboxes. A value or text left under a name is read back later, by this process or
+// another one of the same logon, for as long as the process that posted it runs. Every export
+// takes the access key (Velmora.ini beside the library, section "AccessKeys", entry
+// "Mailboxes"); a wrong one gives kVelmoraWrongKey (kVelmoraWrongKeyText for
+// _kzr_PostMSG_String) and does nothing.
+
+// Leave value in the result mailbox (_Ex: in the mailbox called name); returns value, -1 when
+// the mailbox cannot be made. A posted -1 cannot be told from a failure.
+VELMORA_API int VELMORAAPI _kzr_PostMSG(int value, const char* key);
+VELMORA_API int VELMORAAPI _kzr_PostMSG_Ex(int value, const char* key, const char* name);
+// The value last posted; -1 when no process that posted it still runs.
+VELMORA_API int VELMORAAPI _kzr_ReceiveMSG(const char* key);
+VELMORA_API int VELMORAAPI _kzr_ReceiveMSG_Ex(const char* key, const char* name);
+// Leave a text in the text mailbox, cut to kVelmoraMailboxText - 1 bytes at a character
+// boundary; 1, or -1 when the mailbox cannot be made.
+VELMORA_API int VELMORAAPI _kzr_PostMSG_String(const char* text, const char* key);
+// Copies the text last posted into the buffer text points to, which must hold
+// kVelmoraMailboxText bytes; 1, or -1 for no mailbox or a null buffer (left untouched).
+VELMORA_API int VELMORAAPI _kzr_ReceiveMSG_String(char*& text, const char* key);
 
 } // extern "C"

@@ -1,5 +1,7 @@
 #include "Dib.h"
 
+#include "DibResource.h"
+
 namespace {
 const WORD kBmpSignature = 0x4D42; // "BM"
 
@@ -278,7 +280,12 @@ HBITMAP DibToDdb(HDIB hDib, HPALETTE hPal)
         }
     }
     ReleaseDC(nullptr, hDC);
-    if (hBitmap == nullptr)
-        AfxMessageBox("Error", MB_OK);
+    if (hBitmap == nullptr) {
+        // Each program words this box itself.
+        CString text;
+        if (!text.LoadString(IDS_DIB_NO_BITMAP))
+            text = "Error";
+        AfxMessageBox(text, MB_OK);
+    }
     return hBitmap;
 }

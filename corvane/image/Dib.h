@@ -30,7 +30,8 @@ BOOL DibWriteFile(HDIB hDib, CFile& file);
 // Reads a BMP file from the start of an open file into a new block, or null. The block
 // is 14 bytes longer than the packed bitmap it holds.
 HDIB DibReadFile(CFile& file);
-// Device-dependent bitmap <-> packed bitmap, through the screen DC.
+// Device-dependent bitmap <-> packed bitmap, through the screen DC. DibToDdb tells a failure
+// in a box worded by the program (IDS_DIB_NO_BITMAP, DibResource.h).
 HDIB DdbToDib(HBITMAP hBitmap, HPALETTE hPal);
 HBITMAP DibToDdb(HDIB hDib, HPALETTE hPal);
 void DibInitHeader(BITMAPINFOHEADER* lpbi, DWORD dwWidth, DWORD dwHeight, int nBits);

@@ -1,8 +1,8 @@
 // The 3D view: window messages, model coordinates and the shared view state.
 #include "DrapeonView.h"
 
-#include "FabricTexture.h"
 #include "MainFrm.h"
+#include "ViewZoom.h"
 #include "resource.h"
 
 CDrapeonView* g_pView;
@@ -46,8 +46,10 @@ CDrapeonView::CDrapeonView()
 CDrapeonView::~CDrapeonView()
 {
     ResetDesign(1);
-    if (g_pView == this)
+    if (g_pView == this) {
         g_pView = nullptr;
+        SetViewZoomSource(nullptr);
+    }
 }
 
 BOOL CDrapeonView::PreCreateWindow(CREATESTRUCT& cs)
@@ -66,6 +68,8 @@ int CDrapeonView::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     InitGL();
     g_pView = this;
+    // The zoom sizes handles and hit tolerances of new points from here on.
+    SetViewZoomSource(&m_fScale);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
     SetTimer(kAutoSaveTimer, 50000);
     return 0;
@@ -133,6 +137,18 @@ CPoint CDrapeonView::ModelToWindow(float x, float y, float fFactor)
     int xw = (int)(w / 2 + x * fFactor * side / 200);
     int yw = (int)(h / 2 - y * fFactor * side / 200);
     return CPoint(xw, yw < 0 ? -yw : yw);
+}
+
+double CDrapeonView::DistanceToCurve(const CControlPoint& point, const CPointArray& points) const
+{
+    CPointArray curve;
+    int nSamples = 0;
+    if (!SplineThroughPoints(&curve, points, &nSamples, 1.0f))
+        curve = points;
+    float x = point.m_fX, y = point.m_fY;
+    if (NearestOutlinePoint(&x, &y, curve) < 0)
+        return 0;
+    return PointDistance(point.m_fX, point.m_fY, x, y);
 }
 
 void CDrapeonView::ResetSelection()

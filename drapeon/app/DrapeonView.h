@@ -8,13 +8,15 @@
 #pragma once
 #include "fw.h"
 
+#include "CaptureDib.h"
 #include "ControlPoint.h"
+#include "FabricTexture.h"
+#include "Geometry.h"
 
 #include <GL/gl.h>
 
 class CButtonAdornment;
 class CFabricGrid;
-class CFabricTexture;
 class CLayer;
 class CMainFrame;
 class COutlinePart;
@@ -35,6 +37,8 @@ public:
     // Without zoom or offsets, for pixel sizes; the client size is measured first, and y is
     // returned as its absolute value.
     CPoint ModelToWindow(float x, float y, float fFactor);
+    // Distance from the point to the nearest point of the spline through the points (step 1).
+    double DistanceToCurve(const CControlPoint& point, const CPointArray& points) const;
 
     // ---- the OpenGL context
     BOOL InitGL();
@@ -51,6 +55,10 @@ public:
     void ResetDesign(BOOL bFreePictures);
     int GetShowLights() const { return m_bShowLights; }
     void SetShowLights(int bShow) { m_bShowLights = bShow; }
+    // The light-handle icons: textures made once per GL context, then put at the corners of the
+    // visible model area.
+    void InitLightHandles();
+    void ResetLightHandles();
 
     CMainFrame* GetMainFrame() const;
 
@@ -87,6 +95,7 @@ public:
     int m_nClickCount;
     int m_cxClient;
     int m_cyClient;
+    CCaptureDib m_captureDib;
     double m_fPrintWidthInch;
     double m_fPrintHeightInch;
     HGLOBAL m_hPreviewDib;
@@ -100,6 +109,8 @@ public:
     int m_nScreenTolerance;
     int m_bPanning;
     CFabricGrid* m_pClipGrid;
+    enum { lightLeftUp, lightRightUp, lightLeftDown, lightRightDown };
+    CFabricTexture m_lightIcons[4];
     int m_bLightGrabbed[4];
     int m_bShowLights;
     int m_bCanPaste;
@@ -122,6 +133,8 @@ protected:
 
 private:
     void SetupProjection(int cx, int cy);
+    // Render step 11: the icons of the switched-on lights while m_bShowLights is set.
+    void DrawLightHandles();
     void SelectGLPalette(LOGPALETTE* pPalette);
     BOOL RecoverFromFailedSwap();
 };

@@ -150,6 +150,7 @@ BOOL CDrapeonView::InitGL()
     glLineWidth(1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    InitLightHandles();
     return TRUE;
 }
 
@@ -200,6 +201,7 @@ void CDrapeonView::Render()
     glTranslatef(-m_ptZoomCentre.m_fX, -m_ptZoomCentre.m_fY, 0);
     glTranslatef(-m_ptPan.m_fX, -m_ptPan.m_fY, 0);
     pFrame->DisableLighting();
+    DrawLightHandles();
 
     glPopMatrix();
     glFlush();

@@ -65,6 +65,18 @@ void CMainFrame::AddTopstitchLine(CTopstitchLine* p) { AppendUnlessNull(m_topsti
 void CMainFrame::AddAdornment(CButtonAdornment* p) { m_buttons.Add(p); }
 
 int CMainFrame::FindPointIndex(const CControlPoint* p) const { return p ? IndexOf(m_points, p) : -1; }
+BOOL CMainFrame::FindEqualPoint(const CControlPoint* p, CControlPoint*& pFound) const
+{
+    if (p == nullptr)
+        return FALSE;
+    for (int i = 0; i < m_points.GetSize(); i++)
+        if (m_points[i] == p || m_points[i]->Equals(*p)) {
+            pFound = m_points[i];
+            return TRUE;
+        }
+    return FALSE;
+}
+
 int CMainFrame::FindLayerIndex(const CLayer* p) const { return IndexOf(m_layers, p); }
 
 void CMainFrame::SwapLayers(int a, int b)
@@ -192,6 +204,10 @@ void CMainFrame::ReadScene(CFile* pFile)
             if (f.layerCount > 0)
                 AfxThrowFileException(CFileException::genericException, -1, pFile->GetFilePath());
             m_nLayersTotal = f.layerCount;
+            // The light handles sit where the lights are.
+            if (g_pView != nullptr)
+                for (int i = 0; i < 4; i++)
+                    g_pView->m_lightIcons[i].SetPosition(m_ptLight[i].x, m_ptLight[i].y);
             BuildLightingList();
             if (g_pView != nullptr)
                 g_pView->Render();

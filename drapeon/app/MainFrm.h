@@ -44,6 +44,8 @@ public:
 
     BOOL HasPoint(const CControlPoint* p) const { return FindPointIndex(p) >= 0; }
     int FindPointIndex(const CControlPoint* p) const; // -1 when absent or null
+    // The first point of the list that is p or equal to it: record readers share points so.
+    BOOL FindEqualPoint(const CControlPoint* p, CControlPoint*& pFound) const;
     int FindLayerIndex(const CLayer* p) const;         // -1 when absent
     void SwapLayers(int a, int b);
     // index < 0 appends; otherwise inserts after index, or before it when nDirection is -1.

@@ -19,3 +19,6 @@
 #define IDC_DRAW_OUTLINE 170
 #define IDC_OVER_GRID 104
 #define IDC_OVER_EDGE_GRID 408
+
+// The light-handle icon; white is its see-through ground.
+#define IDB_LIGHT_HANDLE 179

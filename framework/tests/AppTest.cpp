@@ -1,3 +1,4 @@
+#include "ProgramRun.h"
 #include "WindowTestUtil.h"
 #include "testing/fwtesting.h"
 
@@ -54,19 +55,11 @@ TEST(Application, CommandLineTailArrivesAsGbk)
     }
     const wchar_t kTail[] = L"\x5916\x5957,\x5927\x8863 A,"; // 外套,大衣 A,
     ASSERT_TRUE(AfxSetEnvironmentVariable("TAVO_CMDLINE_CHILD", CString(kTail)));
-    std::wstring line = L"\"" + AfxGbkToWide(AfxGetModuleFileName(nullptr)) +
-                        L"\"  --gtest_filter=Application.CommandLineTailArrivesAsGbk " + kTail;
-    STARTUPINFOW si = {sizeof(si)};
-    PROCESS_INFORMATION pi;
-    BOOL started = ::CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
+    CProgramRun child(AfxGetModuleFileName(nullptr));
+    BOOL started = child.Start(" --gtest_filter=Application.CommandLineTailArrivesAsGbk " + CString(kTail));
     AfxSetEnvironmentVariable("TAVO_CMDLINE_CHILD", nullptr);
     ASSERT_TRUE(started);
-    ::WaitForSingleObject(pi.hProcess, 60000);
-    DWORD code = 1;
-    ::GetExitCodeProcess(pi.hProcess, &code);
-    ::CloseHandle(pi.hThread);
-    ::CloseHandle(pi.hProcess);
-    EXPECT_EQ(code, 0u);
+    EXPECT_EQ(child.WaitForExit(), 0u);
 }
 
 TEST(Application, MessageBoxesCarryTheTitleAndTheMainWindowAsOwner)

@@ -1,7 +1,9 @@
 // Morvane.exe itself, started under Wine on a copy of the generated style database and driven
 // from outside through window messages, as a user's clicks would.
 #include "LoginBytes.h"
+#include "ProgramRun.h"
 #include "TestTree.h"
+#include "WindowTexts.h"
 #include "core/CurrentStyleFile.h"
 #include "res/resource.h"
 
@@ -14,161 +16,24 @@ namespace {
 
 const UINT kTreeTimeout = 20000; // ms
 
-BOOL WaitFor(const std::function<bool()>& fnDone, DWORD dwMilliseconds = kTreeTimeout)
-{
-    for (DWORD waited = 0; waited < dwMilliseconds; waited += 20) {
-        if (fnDone())
-            return TRUE;
-        Sleep(20);
-    }
-    return fnDone();
-}
+BOOL WaitFor(const std::function<bool()>& fnDone) { return WaitUntil(fnDone, kTreeTimeout); }
 
-CString WindowText(HWND hWnd)
-{
-    wchar_t text[512] = L"";
-    ::SendMessageTimeoutW(hWnd, WM_GETTEXT, 512, (LPARAM)text, SMTO_ABORTIFHUNG, 5000, nullptr);
-    return CString(text);
-}
-
-CString ClassName(HWND hWnd)
-{
-    wchar_t name[64] = L"";
-    ::GetClassNameW(hWnd, name, 64);
-    return CString(name);
-}
-
-struct FindWindows {
-    DWORD dwProcess;
-    std::vector<HWND> found;
-};
-
-BOOL CALLBACK AddVisibleWindowOf(HWND hWnd, LPARAM lParam)
-{
-    FindWindows* p = reinterpret_cast<FindWindows*>(lParam);
-    DWORD pid = 0;
-    ::GetWindowThreadProcessId(hWnd, &pid);
-    if (pid == p->dwProcess && ::IsWindowVisible(hWnd))
-        p->found.push_back(hWnd);
-    return TRUE;
-}
-
-std::vector<HWND> TopWindowsOf(DWORD dwProcess)
-{
-    FindWindows find = {dwProcess, {}};
-    ::EnumWindows(AddVisibleWindowOf, (LPARAM)&find);
-    return find.found;
-}
-
-struct FindChild {
-    int nID;
-    HWND found;
-};
-
-BOOL CALLBACK StopAtId(HWND hWnd, LPARAM lParam)
-{
-    FindChild* p = reinterpret_cast<FindChild*>(lParam);
-    if (::GetDlgCtrlID(hWnd) != p->nID)
-        return TRUE;
-    p->found = hWnd;
-    return FALSE;
-}
-
-HWND ChildWithId(HWND hParent, int nID)
-{
-    FindChild find = {nID, nullptr};
-    ::EnumChildWindows(hParent, StopAtId, (LPARAM)&find);
-    return find.found;
-}
-
-BOOL CALLBACK AddStaticText(HWND hWnd, LPARAM lParam)
-{
-    if (ClassName(hWnd).CompareNoCase("Static") == 0)
-        *reinterpret_cast<CString*>(lParam) += WindowText(hWnd);
-    return TRUE;
-}
-
-// The texts of a message box: its static texts, joined.
-CString BoxText(HWND hBox)
-{
-    CString text;
-    ::EnumChildWindows(hBox, AddStaticText, (LPARAM)&text);
-    return text;
-}
-
-// One run of Morvane.exe, ended at the latest when the object goes.
-class CMorvane {
+// One run of Morvane.exe, driven through its main frame.
+class CMorvane : public CProgramRun {
 public:
-    CMorvane()
-    {
-        CString exe = AfxGetModuleFileName(nullptr);
-        exe = exe.Left(exe.ReverseFind('\\') + 1) + "Morvane.exe";
-        std::wstring line = L"\"" + AfxGbkToWide(exe) + L"\"";
-        std::vector<wchar_t> buffer(line.begin(), line.end());
-        buffer.push_back(0);
-        STARTUPINFOW si = {};
-        si.cb = sizeof si;
-        m_bStarted = ::CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &m_pi);
-    }
-    ~CMorvane()
-    {
-        if (!m_bStarted)
-            return;
-        if (::WaitForSingleObject(m_pi.hProcess, 0) == WAIT_TIMEOUT) {
-            if (m_hFrame != nullptr)
-                ::PostMessageW(m_hFrame, WM_CLOSE, 0, 0);
-            if (::WaitForSingleObject(m_pi.hProcess, 10000) == WAIT_TIMEOUT)
-                ::TerminateProcess(m_pi.hProcess, 99);
-            ::WaitForSingleObject(m_pi.hProcess, 10000);
-        }
-        ::CloseHandle(m_pi.hThread);
-        ::CloseHandle(m_pi.hProcess);
-    }
-    CMorvane(const CMorvane&) = delete;
-    CMorvane& operator=(const CMorvane&) = delete;
-
-    BOOL Started() const { return m_bStarted; }
-    // The exit code once the process ended within the time, else STILL_ACTIVE.
-    DWORD WaitForExit(DWORD dwMilliseconds = kTreeTimeout) const
-    {
-        ::WaitForSingleObject(m_pi.hProcess, dwMilliseconds);
-        DWORD code = STILL_ACTIVE;
-        ::GetExitCodeProcess(m_pi.hProcess, &code);
-        return code;
-    }
-    DWORD ProcessId() const { return m_pi.dwProcessId; }
-    HANDLE Process() const { return m_pi.hProcess; }
+    CMorvane() : CProgramRun("Morvane.exe") { Start(); }
 
     // The main frame, once it shows with its tree.
     HWND WaitForFrame()
     {
-        WaitFor([&] {
-            for (HWND h : TopWindowsOf(m_pi.dwProcessId))
-                if (ChildWithId(h, IDC_DATABASE_TREE) != nullptr)
-                    m_hFrame = h;
-            return m_hFrame != nullptr;
-        });
+        m_hFrame = WaitForMainWindow([](HWND h) { return ChildWithId(h, IDC_DATABASE_TREE) != nullptr; }, kTreeTimeout);
         return m_hFrame;
-    }
-    // A message box of this run whose text contains the given text.
-    HWND WaitForBox(LPCTSTR lpszText)
-    {
-        HWND hBox = nullptr;
-        WaitFor([&] {
-            for (HWND h : TopWindowsOf(m_pi.dwProcessId))
-                if (h != m_hFrame && BoxText(h).Find(lpszText) >= 0)
-                    hBox = h;
-            return hBox != nullptr;
-        });
-        return hBox;
     }
     // A command as the menu sends it; SendMessage returns once the handler ran.
     void Command(UINT nID) { ::SendMessageW(m_hFrame, WM_COMMAND, nID, 0); }
     void PostCommand(UINT nID) { ::PostMessageW(m_hFrame, WM_COMMAND, nID, 0); }
 
 private:
-    PROCESS_INFORMATION m_pi = {};
-    BOOL m_bStarted = FALSE;
     HWND m_hFrame = nullptr;
 };
 
@@ -365,8 +230,7 @@ TEST_F(EndToEnd, ADamagedStyleIsNotMadeCurrent)
     HWND hBox = morvane.WaitForBox("This style has been damaged!");
     ASSERT_NE(hBox, nullptr);
     EXPECT_EQ(WindowText(hBox), "Prompt");
-    ::PostMessageW(hBox, WM_COMMAND, IDOK, 0);
-    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hBox); }));
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
     EXPECT_EQ(AfxTestReadFile(Pattern("gar.sys")), before);
 }
 
@@ -390,7 +254,7 @@ TEST_F(EndToEnd, ASecondStartShowsTheMessageAndEnds)
     HWND hBox = second.WaitForBox("The procedure is already in running!");
     ASSERT_NE(hBox, nullptr);
     EXPECT_EQ(WindowText(hBox), "Morvane");
-    ::PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
     EXPECT_NE(second.WaitForExit(), (DWORD)STILL_ACTIVE);
     EXPECT_TRUE(::IsWindow(hFrame)) << "the first copy runs on";
 }
@@ -446,7 +310,7 @@ TEST_F(DataDrive, OnALocalDriveTheProgramEndsSilently)
     CMorvane morvane;
     ASSERT_TRUE(morvane.Started());
     EXPECT_NE(morvane.WaitForExit(), (DWORD)STILL_ACTIVE);
-    EXPECT_TRUE(TopWindowsOf(morvane.ProcessId()).empty());
+    EXPECT_TRUE(morvane.TopWindows().empty());
 }
 
 TEST_F(DataDrive, OnANetworkDriveItStartsAndKeepsGarSysInTheInstallFolder)

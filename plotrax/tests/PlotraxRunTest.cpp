@@ -1,5 +1,6 @@
-#include "PlotraxProcess.h"
+#include "ProgramRun.h"
 #include "TestTree.h"
+#include "WindowTexts.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +16,11 @@ const DWORD kStartTime = 60000;
 class PlotraxRun : public ::testing::Test {
 protected:
     // The main window once the program has started and gone idle.
-    HWND StartAndWait(CPlotraxProcess& process)
+    HWND StartAndWait(CProgramRun& process)
     {
         if (!process.Start())
             return nullptr;
-        HWND hWnd = process.WaitForWindow(FALSE, kStartTime);
+        HWND hWnd = process.WaitForMainWindow(kStartTime);
         if (hWnd != nullptr)
             process.WaitForIdle(kStartTime);
         return hWnd;
@@ -31,7 +32,7 @@ protected:
 
 TEST_F(PlotraxRun, StartsMaximisedWithItsTitleAndTheCutterDriverAndStaysSmall)
 {
-    CPlotraxProcess plotrax;
+    CProgramRun plotrax("Plotrax.exe");
     HWND hMain = StartAndWait(plotrax);
     ASSERT_NE(hMain, nullptr);
     EXPECT_TRUE(::IsZoomed(hMain));
@@ -49,55 +50,52 @@ TEST_F(PlotraxRun, StartsMaximisedWithItsTitleAndTheCutterDriverAndStaysSmall)
     EXPECT_GT(nWorkingSet, 0u);
     EXPECT_LT(nWorkingSet, (SIZE_T)40 * 1024 * 1024);
 
-    ::PostMessageW(hMain, WM_CLOSE, 0, 0);
-    EXPECT_EQ(plotrax.WaitForExit(kStartTime), 0u);
+    EXPECT_EQ(plotrax.CloseAndWait(hMain, kStartTime), 0u);
 }
 
 TEST_F(PlotraxRun, EnglishSettingGivesTheEnglishTitle)
 {
     ASSERT_TRUE(AfxTestWriteFile(Settings(), "[PRINT]\r\nCOMMAND=女装,连衣裙,\r\n[Language]\r\nType=1\r\n"));
-    CPlotraxProcess plotrax;
+    CProgramRun plotrax("Plotrax.exe");
     HWND hMain = StartAndWait(plotrax);
     ASSERT_NE(hMain, nullptr);
     EXPECT_NE(WindowText(hMain).Find("Pattern Output Center   Type : 女装 Style : 连衣裙"), -1)
         << (LPCTSTR)WindowText(hMain);
-    ::PostMessageW(hMain, WM_CLOSE, 0, 0);
-    EXPECT_EQ(plotrax.WaitForExit(kStartTime), 0u);
+    EXPECT_EQ(plotrax.CloseAndWait(hMain, kStartTime), 0u);
 }
 
 TEST_F(PlotraxRun, LanguageSwitchRestartsTheProgramInTheOtherLanguage)
 {
-    CPlotraxProcess first;
+    CProgramRun first("Plotrax.exe");
     HWND hMain = StartAndWait(first);
     ASSERT_NE(hMain, nullptr);
     ::PostMessageW(hMain, WM_COMMAND, ID_LANGUAGE_ENGLISH, 0);
     EXPECT_EQ(first.WaitForExit(kStartTime), 0u);
 
-    CPlotraxProcess second;
-    ASSERT_TRUE(second.Adopt(CPlotraxProcess::FindOtherCopy(first.Id(), kStartTime)));
-    HWND hSecond = second.WaitForWindow(FALSE, kStartTime);
+    CProgramRun second("Plotrax.exe");
+    ASSERT_TRUE(second.Adopt(CProgramRun::FindOtherRun("Plotrax.exe", first.Id(), kStartTime)));
+    HWND hSecond = second.WaitForMainWindow(kStartTime);
     ASSERT_NE(hSecond, nullptr);
     second.WaitForIdle(kStartTime);
     EXPECT_NE(WindowText(hSecond).Find("Pattern Output Center"), -1) << (LPCTSTR)WindowText(hSecond);
     char value[20] = "";
     GetPrivateProfileString("Language", "Type", "", value, sizeof value, Settings());
     EXPECT_STREQ(value, "1");
-    ::PostMessageW(hSecond, WM_CLOSE, 0, 0);
-    EXPECT_EQ(second.WaitForExit(kStartTime), 0u);
+    EXPECT_EQ(second.CloseAndWait(hSecond, kStartTime), 0u);
 }
 
 // A real message box: its texts are read and it is answered the way a user would.
 TEST_F(PlotraxRun, MissingLoginEndsWithItsMessageAndExitCode1)
 {
     ASSERT_TRUE(AfxDeleteFile(m_tree / "Tavo\\passwd.dat"));
-    CPlotraxProcess plotrax;
+    CProgramRun plotrax("Plotrax.exe");
     ASSERT_TRUE(plotrax.Start());
-    HWND hBox = plotrax.WaitForWindow(TRUE, kStartTime);
+    HWND hBox = plotrax.WaitForBox(nullptr, kStartTime);
     ASSERT_NE(hBox, nullptr);
     EXPECT_EQ(WindowText(hBox), CString("警告信息(服装规格表 Ver5.10)"));
     std::vector<CString> texts = ChildTexts(hBox);
     EXPECT_NE(std::find(texts.begin(), texts.end(), CString("没有登录，不能进入该系统！")), texts.end());
-    ::PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
     EXPECT_EQ(plotrax.WaitForExit(kStartTime), 1u);
 }
 

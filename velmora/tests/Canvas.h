@@ -29,6 +29,14 @@ public:
     CCanvas& operator=(const CCanvas&) = delete;
 
     HDC Dc() const { return m_hDC; }
+    int Width() const { return m_nWidth; }
+    int Height() const { return m_nHeight; }
+    // Pure red, as the sample-text dialog's preview pen draws.
+    bool Red(int x, int y) const
+    {
+        GdiFlush();
+        return x >= 0 && y >= 0 && x < m_nWidth && y < m_nHeight && (m_pBits[y * m_nWidth + x] & 0xFFFFFF) == 0xFF0000;
+    }
     bool Ink(int x, int y) const
     {
         GdiFlush();

@@ -3,6 +3,7 @@
 // beside a copy of the library.
 #include "VelmoraApp.h"
 #include "public.h"
+#include "LibraryCopy.h"
 #include "Privilege.h"
 #include "testing/fwtesting.h"
 
@@ -161,31 +162,26 @@ TEST(InternalRestart, OtherPlatformsDoNothing)
 
 // ---- the keys as settings of a library copied with its own settings file
 
-template <class F>
-F Export(HMODULE h, const char* name)
-{
-    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(h, name)));
-}
-
 TEST(InternalSettings, KeysComeFromTheSettingsBesideTheLibrary)
 {
     CTempFolder temp;
-    const CString strProgram = AfxGetModuleFileName(nullptr);
-    const CString strBuilt = strProgram.Left(strProgram.ReverseFind('\\') + 1) + "Velmora.dll";
-    ASSERT_TRUE(AfxCopyFile(strBuilt, temp / "Velmora.dll", FALSE));
-    ASSERT_TRUE(AfxTestWriteFile(temp / "Velmora.ini", "[AccessKeys]\r\nUtilities=site key 7\r\nInstanceName=\r\n"));
+    ASSERT_TRUE(CopyLibraryTo(temp.Path()));
+    ASSERT_TRUE(AfxTestWriteFile(temp / "Velmora.ini", "[AccessKeys]\r\nUtilities=site key 7\r\nInstanceName=\r\nMailboxes=site box\r\n"));
     HMODULE h = LoadLibraryW(AfxGbkToWide(temp / "Velmora.dll").c_str());
     ASSERT_NE(h, nullptr);
-    auto isWinNT = Export<bool(__stdcall*)(const char*)>(h, "IsWinNT");
-    auto exitWindows = Export<int(__stdcall*)(unsigned long, const char*)>(h, "EixtWin");
-    auto checkName = Export<bool(__stdcall*)(const char*, HINSTANCE, const char*)>(h, "_quy_Check_InstaceName");
-    ASSERT_TRUE(isWinNT && exitWindows && checkName);
+    auto isWinNT = LibraryExport<bool(__stdcall*)(const char*)>(h, "IsWinNT");
+    auto exitWindows = LibraryExport<int(__stdcall*)(unsigned long, const char*)>(h, "EixtWin");
+    auto checkName = LibraryExport<bool(__stdcall*)(const char*, HINSTANCE, const char*)>(h, "_quy_Check_InstaceName");
+    auto receive = LibraryExport<int(__stdcall*)(const char*, const char*)>(h, "_kzr_ReceiveMSG_Ex");
+    ASSERT_TRUE(isWinNT && exitWindows && checkName && receive);
     EXPECT_FALSE(isWinNT("_rOmbixa_"));
     EXPECT_TRUE(isWinNT("site key 7"));
     // An entry that is not there keeps the built-in key; an empty one is the empty key.
     EXPECT_EQ(exitWindows(7, "_Vorta_"), -1);
     EXPECT_FALSE(checkName("Velmora.dll", h, "_Kel-oop_"));
     EXPECT_TRUE(checkName("Velmora.dll", h, ""));
+    EXPECT_EQ(receive("_Plomb_", "VelmoraTest.NoSuchBox"), -110110110);
+    EXPECT_EQ(receive("site box", "VelmoraTest.NoSuchBox"), -1);
     FreeLibrary(h);
 }
 

@@ -44,7 +44,9 @@ TEST(Library, ExportsCarryUndecoratedNames)
                              "ShapeDrawInfoEx_Ex", "ShapeDrawInfoEx_Ex_", "GetExecFilePath", "GetExecPath", "GetExePthNm",
                              "GetExePath", "IsDirExist", "IsFileExist", "CreateDirEx", "RemoveDirEx", "RemoveMyFile",
                              "SetFileStatus", "IsWin98", "IsWinNT", "EixtWin", "DelSpeFile_AfReboot",
-                             "_quy_Check_InstaceName", "SingleProcess", "DllGetClassObject", "DllCanUnloadNow",
+                             "_quy_Check_InstaceName", "SingleProcess", "ShapeGetSampleTextFormatDefine",
+                             "_kzr_PostMSG", "_kzr_PostMSG_Ex", "_kzr_ReceiveMSG", "_kzr_ReceiveMSG_Ex",
+                             "_kzr_PostMSG_String", "_kzr_ReceiveMSG_String", "DllGetClassObject", "DllCanUnloadNow",
                              "DllRegisterServer"})
         EXPECT_NE(GetProcAddress(h, name), nullptr) << name;
     EXPECT_EQ(GetProcAddress(h, "kzr_TextPloterFormat@52"), nullptr);

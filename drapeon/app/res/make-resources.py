@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the 3D style program's cursors and icons into a folder, from the shapes below.
+"""Writes the 3D style program's cursors, icons and bitmaps into a folder, from the shapes below.
 
     make-resources.py OUTDIR
 
 Cursors are 32 x 32 monochrome: black strokes with a white edge so they show on any
-background. Icons are 32 x 32 at 24 bits with a transparency mask.
+background. Icons are 32 x 32 at 24 bits with a transparency mask. Bitmaps are BMP files at 24
+bits.
 """
 import math
 import os
@@ -203,6 +204,33 @@ def icon_file(pixel):
     return struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", SIZE, SIZE, 0, 0, 1, 24, len(image), 22) + image
 
 
+def bitmap_file(pixel):
+    """pixel(x, y) -> (r, g, b), y from the top."""
+    stride = (SIZE * 3 + 3) & ~3
+    rows = b""
+    for y in reversed(range(SIZE)):
+        row = b"".join(bytes((p[2], p[1], p[0])) for p in (pixel(x, y) for x in range(SIZE)))
+        rows += row + b"\0" * (stride - len(row))
+    header = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE, 1, 24, 0, len(rows), 0, 0, 0, 0)
+    return b"BM" + struct.pack("<IHHI", 14 + len(header) + len(rows), 0, 0, 14 + len(header)) + header + rows
+
+
+def light_handle(x, y):
+    # A lamp with rays on a white ground: the view draws it multiplied into the scene, so the
+    # white leaves the scene as it is and the lamp darkens what lies under it.
+    dx, dy = x - 15.5, y - 15.5
+    d = math.hypot(dx, dy)
+    if d <= 6.5:
+        return (40, 30, 0) if d > 5.5 else (250, 190, 20)
+    for a in range(0, 360, 45):
+        r = math.radians(a)
+        along = dx * math.cos(r) + dy * math.sin(r)
+        across = -dx * math.sin(r) + dy * math.cos(r)
+        if 8.5 <= along <= 14.5 and abs(across) <= 1.0:
+            return (200, 120, 0)
+    return (255, 255, 255)
+
+
 def program_icon(x, y):
     # A lit sphere: the program renders lit fabric.
     dx, dy = x - 15.5, y - 15.5
@@ -236,6 +264,8 @@ def main():
         f.write(icon_file(program_icon))
     with open(os.path.join(out, "design.ico"), "wb") as f:
         f.write(icon_file(design_icon))
+    with open(os.path.join(out, "light179.bmp"), "wb") as f:
+        f.write(bitmap_file(light_handle))
 
 
 if __name__ == "__main__":

@@ -193,6 +193,14 @@ TEST_F(SceneFileInTheProgram, GoodBlockRelightsTheScene)
     EXPECT_FLOAT_EQ(position[1], 80);
     EXPECT_FLOAT_EQ(position[2], 1);
     EXPECT_FLOAT_EQ(position[3], 0);
+    // The light handles sit where the lights are.
+    const float expected[4][2] = {{-90, 80}, {70, 60}, {-50, -40}, {30, -20}};
+    for (int i = 0; i < 4; i++) {
+        float x, y;
+        View()->m_lightIcons[i].GetPosition(&x, &y);
+        EXPECT_EQ(x, expected[i][0]) << i;
+        EXPECT_EQ(y, expected[i][1]) << i;
+    }
 }
 
 } // namespace

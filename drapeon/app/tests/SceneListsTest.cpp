@@ -107,6 +107,42 @@ TEST_F(SceneLists, PointAndLayerLookUpsGoByPointer)
     EXPECT_EQ(m_frame.FindLayerIndex(nullptr), -1);
 }
 
+// Readers share points: an equal point found is the one already in the list, the oldest first.
+TEST_F(SceneLists, FindEqualPointGivesTheOlderEqualObject)
+{
+    auto at = [](const char* name, float x, float y) {
+        CControlPoint* p = new CNoted<CControlPoint>(name);
+        p->m_fX = x;
+        p->m_fY = y;
+        return p;
+    };
+    CControlPoint* older = at("older", 1, 2);
+    CControlPoint* newer = at("newer", 1, 2);
+    CControlPoint* other = at("other", 3, 4);
+    m_frame.AddPoint(other);
+    m_frame.AddPoint(older);
+    m_frame.AddPoint(newer);
+
+    CNoted<CControlPoint> read("read"); // what a reader just made: not in the list
+    read.m_fX = 1;
+    read.m_fY = 2;
+    read.m_nType = 0; // the type is not compared
+    read.m_bSelected = 1;
+    CControlPoint* found = nullptr;
+    EXPECT_TRUE(m_frame.FindEqualPoint(&read, found));
+    EXPECT_EQ(found, older);
+    EXPECT_TRUE(m_frame.FindEqualPoint(newer, found));
+    EXPECT_EQ(found, older);
+    EXPECT_TRUE(m_frame.FindEqualPoint(other, found));
+    EXPECT_EQ(found, other);
+
+    read.m_fY = 2.5f;
+    found = other;
+    EXPECT_FALSE(m_frame.FindEqualPoint(&read, found));
+    EXPECT_EQ(found, other);
+    EXPECT_FALSE(m_frame.FindEqualPoint(nullptr, found));
+}
+
 struct InsertCase {
     const char* name;
     int index;
