@@ -46,6 +46,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_COMMAND(ID_EDIT_POSITION, OnEditPosition)
     ON_COMMAND(ID_MAKE_SPEC_TABLE, OnMakeSpecTable)
     ON_COMMAND(ID_SET_SPEC_TABLE, OnSetSpecTable)
+    ON_COMMAND(ID_DELETE_TYPE, OnDeleteType)
+    ON_COMMAND(ID_DELETE_MARKER, OnDeleteMarker)
     ON_COMMAND(ID_SORT, OnSort)
     ON_COMMAND(ID_PREVIOUS, OnPrevious)
     ON_COMMAND(ID_SORT_BY_TIME, OnSortByTime)
@@ -192,19 +194,47 @@ void CMainFrame::OnMakeSpecTable()
 
 void CMainFrame::OnSetSpecTable() { GetTree()->LaunchSizeProgram(); }
 
-void CMainFrame::OnSort() { GetTree()->SortSelectedChildren(); }
+void CMainFrame::FillList()
+{
+    if (CMorvaneView* pList = GetListView())
+        pList->FillList();
+}
+
+void CMainFrame::OnDeleteType()
+{
+    GetTree()->DeleteSelectedType();
+    FillList();
+}
+
+void CMainFrame::OnDeleteMarker()
+{
+    GetLeftView()->DeleteMarker();
+    FillList();
+}
+
+void CMainFrame::OnSort()
+{
+    if (GetTree()->GetSelectedItem() == nullptr)
+        return;
+    GetTree()->SortSelectedChildren();
+    FillList();
+}
 
 void CMainFrame::OnPrevious()
 {
     CDatabaseTreeCtrl* pTree = GetTree();
-    if (HTREEITEM hItem = pTree->GetSelectedItem())
+    if (HTREEITEM hItem = pTree->GetSelectedItem()) {
         pTree->SelectItem(pTree->GetParentItem(hItem));
+        FillList();
+    }
 }
 
 void CMainFrame::OnSortByTime()
 {
-    if (HTREEITEM hItem = GetTree()->GetSelectedItem())
+    if (HTREEITEM hItem = GetTree()->GetSelectedItem()) {
         GetLeftView()->RefreshTypeNode(hItem, TRUE);
+        FillList();
+    }
 }
 
 void CMainFrame::OnSetCurrentStyle()

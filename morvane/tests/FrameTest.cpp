@@ -1,113 +1,12 @@
-// The main frame with its tree and list, made by the program's document template in the
-// test program, on a copy of the generated style database.
-#include "TestState.h"
-#include "app/MorvaneDoc.h"
+// The main frame, its tree and its commands.
+#include "FrameFixture.h"
 #include "SizeTable.h"
 #include "core/CurrentStyleFile.h"
 #include "core/StyleIndex.h"
-#include "database/AddPatternTypeDlg.h"
-#include "frame/MainFrm.h"
-#include "frame/MorvaneView.h"
-#include "res/resource.h"
-#include "tree/DatabaseTreeCtrl.h"
-#include "tree/LeftView.h"
-#include "tree/NodeKinds.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
-
-typedef std::vector<CString> Texts;
-
-// The frame of one test: made by the document template like the program's, gone at the end.
-class FrameTest : public ::testing::Test {
-protected:
-    void SetUp() override { OpenFrame(); }
-    void TearDown() override { CloseFrame(); }
-
-    void OpenFrame()
-    {
-        m_pTemplate.reset(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CMorvaneDoc), RUNTIME_CLASS(CMainFrame),
-                                                 RUNTIME_CLASS(CLeftView)));
-        m_pTemplate->LoadTemplate();
-        ASSERT_NE(m_pTemplate->OpenDocumentFile(nullptr), nullptr);
-        POSITION pos = m_pTemplate->GetFirstDocPosition();
-        CDocument* pDoc = m_pTemplate->GetNextDoc(pos);
-        POSITION view = pDoc->GetFirstViewPosition();
-        m_pFrame = DYNAMIC_DOWNCAST(CMainFrame, pDoc->GetNextView(view)->GetParentFrame());
-        ASSERT_NE(m_pFrame, nullptr);
-    }
-    void CloseFrame()
-    {
-        if (m_pFrame != nullptr && ::IsWindow(m_pFrame->m_hWnd))
-            m_pFrame->DestroyWindow();
-        m_pFrame = nullptr;
-        m_pTemplate.reset();
-    }
-
-    CDatabaseTreeCtrl& Tree() const { return *m_pFrame->GetTree(); }
-    Texts ChildTexts(HTREEITEM hItem) const
-    {
-        Texts texts;
-        for (HTREEITEM h = Tree().GetChildItem(hItem); h != nullptr; h = Tree().GetNextSiblingItem(h))
-            texts.push_back(Tree().GetItemText(h));
-        return texts;
-    }
-    HTREEITEM Child(HTREEITEM hItem, LPCTSTR lpszText) const
-    {
-        for (HTREEITEM h = Tree().GetChildItem(hItem); h != nullptr; h = Tree().GetNextSiblingItem(h))
-            if (Tree().GetItemText(h) == lpszText)
-                return h;
-        return nullptr;
-    }
-    // Expands the nodes of the path one after the other, as clicks on their buttons do.
-    HTREEITEM Open(std::initializer_list<LPCTSTR> path) const
-    {
-        HTREEITEM hItem = Tree().GetRootItem();
-        for (LPCTSTR text : path) {
-            hItem = Child(hItem, text);
-            if (hItem == nullptr)
-                return nullptr;
-            Tree().Expand(hItem, TVE_EXPAND);
-        }
-        return hItem;
-    }
-    int Image(HTREEITEM hItem) const
-    {
-        int nImage = -1, nSelected = -1;
-        Tree().GetItemImage(hItem, nImage, nSelected);
-        EXPECT_EQ(nImage, nSelected);
-        return nImage;
-    }
-    void Command(UINT nID) { m_pFrame->SendMessage(WM_COMMAND, nID); }
-    // What the command's update handler says, as a menu would ask it.
-    struct UpdateState {
-        BOOL bHandled;
-        BOOL bEnabled;
-        int nCheck;
-    };
-    UpdateState Update(UINT nID)
-    {
-        struct CRecordCmdUI : CCmdUI {
-            BOOL bEnabled = TRUE;
-            int nCheck = 0;
-            void Enable(BOOL bOn) override { bEnabled = bOn; m_bEnableChanged = TRUE; }
-            void SetCheck(int n) override { nCheck = n; }
-            void SetRadio(BOOL bOn) override { nCheck = bOn ? 1 : 0; }
-            void SetText(LPCTSTR) override {}
-        } ui;
-        ui.m_nID = nID;
-        BOOL bHandled = m_pFrame->OnCmdMsg(nID, (int)CN_UPDATE_COMMAND_UI, &ui, nullptr);
-        return UpdateState{bHandled, ui.bEnabled, ui.nCheck};
-    }
-
-    CDatabaseTree m_tree;
-    std::unique_ptr<CSingleDocTemplate> m_pTemplate;
-    CMainFrame* m_pFrame = nullptr;
-};
 
 // ---------------------------------------------------------------- the tree
 
@@ -510,10 +409,9 @@ TEST_F(FrameTest, AddStyleNeedsAStyleIndexSmallerThan64KiB)
 
 TEST_F(FrameTest, CommandsOfLaterDialogsHaveNoHandlerYet)
 {
-    for (UINT nID : {ID_MODIFY_ALL_STYLES, ID_ADD_TYPES, ID_DELETE_TYPE, ID_ADD_STYLE, ID_DELETE_STYLE,
-                     ID_SELECT_CURRENT_STYLE, ID_SET_SIZES, ID_CLOTHES_LIBRARY, ID_EXPORT_STYLE, ID_IMPORT_STYLE,
-                     ID_SEARCH_STYLE, ID_DELETE_PIECE, ID_ADD_STYLE_ORDERLY, ID_DELETE_MARKER, ID_EXPORT_MARKER,
-                     ID_IMPORT_MARKER, ID_MODIFY_STYLE})
+    for (UINT nID : {ID_MODIFY_ALL_STYLES, ID_ADD_TYPES, ID_ADD_STYLE, ID_DELETE_STYLE, ID_SELECT_CURRENT_STYLE,
+                     ID_SET_SIZES, ID_CLOTHES_LIBRARY, ID_EXPORT_STYLE, ID_IMPORT_STYLE, ID_SEARCH_STYLE,
+                     ID_DELETE_PIECE, ID_ADD_STYLE_ORDERLY, ID_EXPORT_MARKER, ID_IMPORT_MARKER, ID_MODIFY_STYLE})
         EXPECT_FALSE(m_pFrame->OnCmdMsg(nID, (int)CN_COMMAND, nullptr, nullptr)) << nID;
 }
 
