@@ -112,17 +112,26 @@ void PostClick(HWND hWnd)
 }
 
 // The colour on the screen at the middle of a window: the one expected once the program has
-// painted it, else the last one seen.
+// painted it, else the last one seen. The windows of tests running beside this one share the
+// screen: the window's top-level window is kept above them while it is read, and asked to
+// paint again meanwhile.
 COLORREF ScreenColorOf(HWND hWnd, COLORREF crExpected)
 {
+    SetWindowPos(GetAncestor(hWnd, GA_ROOT), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     COLORREF cr = CLR_INVALID;
+    int nPolls = 0;
     WaitUntil(
         [&] {
+            if (nPolls++ % 10 == 0)
+                RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
             CScreenShot shot;
             cr = shot.Capture() ? shot.At(ClientRectOnScreen(hWnd).CenterPoint()) : CLR_INVALID;
+            if (cr != crExpected && nPolls == 250) // a picture to look at when it never comes
+                shot.Save(AfxGetTempPath() + "corvane-colour-box.bmp");
             return cr == crExpected;
         },
-        5000);
+        15000);
+    SetWindowPos(GetAncestor(hWnd, GA_ROOT), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return cr;
 }
 
