@@ -376,6 +376,28 @@ BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
     return CreateControl(this, "SysListView32", nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
+// Wine's header control paints nothing at all while it has no columns: the strip over an
+// empty report list would show whatever the screen held, black on a fresh window. The face
+// is painted here when the header starts painting; columns draw over it as usual.
+void CListCtrl::PaintEmptyHeader(HWND hList, const NMHDR* pNMHDR)
+{
+    HWND hHeader = (HWND)::SendMessageW(hList, LVM_GETHEADER, 0, 0);
+    if (pNMHDR->code != (UINT)NM_CUSTOMDRAW || hHeader == nullptr || pNMHDR->hwndFrom != hHeader)
+        return;
+    const NMCUSTOMDRAW* pDraw = reinterpret_cast<const NMCUSTOMDRAW*>(pNMHDR);
+    if (pDraw->dwDrawStage != CDDS_PREPAINT || ::SendMessageW(hHeader, HDM_GETITEMCOUNT, 0, 0) != 0)
+        return;
+    RECT rc;
+    ::GetClientRect(hHeader, &rc);
+    ::FillRect(pDraw->hdc, &rc, ::GetSysColorBrush(COLOR_3DFACE));
+}
+
+BOOL CListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    PaintEmptyHeader(m_hWnd, reinterpret_cast<const NMHDR*>(lParam));
+    return CWnd::OnNotify(wParam, lParam, pResult);
+}
+
 int CListCtrl::InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat, int nWidth, int nSubItem)
 {
     std::wstring w = Wide(lpszColumnHeading);

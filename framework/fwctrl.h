@@ -317,6 +317,11 @@ public:
     BOOL Update(int nItem) { return (BOOL)SendMessage(LVM_UPDATE, (WPARAM)nItem); }
     int GetTopIndex() const { return (int)::SendMessageW(m_hWnd, LVM_GETTOPINDEX, 0, 0); }
     int GetCountPerPage() const { return (int)::SendMessageW(m_hWnd, LVM_GETCOUNTPERPAGE, 0, 0); }
+
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // Paints the face of the list's header while it has no columns, when the header's
+    // notification asks for it (the list views of CListView and CListCtrl both call it).
+    static void PaintEmptyHeader(HWND hList, const NMHDR* pNMHDR);
 };
 
 class CTreeCtrl : public CWnd {

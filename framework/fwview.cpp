@@ -337,3 +337,9 @@ BOOL CListView::PreCreateWindow(CREATESTRUCT& cs)
 }
 
 void CListView::OnPaint() { Default(); }
+
+BOOL CListView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    CListCtrl::PaintEmptyHeader(m_hWnd, reinterpret_cast<const NMHDR*>(lParam));
+    return CView::OnNotify(wParam, lParam, pResult);
+}

@@ -113,6 +113,7 @@ public:
     CListCtrl& GetListCtrl() const;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnDraw(CDC*) override {}
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     afx_msg void OnPaint();
 

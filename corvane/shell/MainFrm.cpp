@@ -28,6 +28,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_SYSTEM_TOOLS, OnUpdateSystemTools)
     ON_COMMAND(ID_ADJUST_PARAMETERS, OnAdjustParameters)
     ON_UPDATE_COMMAND_UI(ID_ADJUST_PARAMETERS, OnUpdateAdjustParameters)
+    ON_COMMAND(ID_VIEW_TOOLBAR, OnViewToolBars)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateViewToolBars)
     ON_COMMAND(ID_GET_INPUT_SOURCE, OnGetInputSource)
     ON_UPDATE_COMMAND_UI(ID_GET_INPUT_SOURCE, OnUpdateGetInputSource)
     ON_COMMAND(ID_CUT_MODE, OnCutMode)
@@ -231,6 +233,23 @@ void CMainFrame::OnUpdateAdjustParameters(CCmdUI* pCmdUI)
     pCmdUI->Enable(bThere);
     pCmdUI->SetCheck(bThere && m_pParamBar->IsWindowVisible());
 }
+
+// The two toolbars and the toolbox all carry the toolbar id: Tools shows or hides all three,
+// as the first of them shows.
+void CMainFrame::OnViewToolBars()
+{
+    BOOL bShow = !m_wndToolBar.IsVisible();
+    for (CControlBar* pBar : {static_cast<CControlBar*>(&m_wndToolBar), static_cast<CControlBar*>(&m_wndGridBar),
+                              static_cast<CControlBar*>(&m_wndToolBox)})
+        ShowControlBar(pBar, bShow, FALSE);
+    // The colour boxes go with the toolbox.
+    if (bShow)
+        ShowColorBoxes();
+    else
+        DestroyColorBoxes();
+}
+
+void CMainFrame::OnUpdateViewToolBars(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_wndToolBar.IsVisible()); }
 
 void CMainFrame::OnGetInputSource() { CScanLibrary::Get().SelectImageSource(m_hWnd); }
 

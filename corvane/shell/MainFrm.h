@@ -67,6 +67,8 @@ protected:
     afx_msg void OnUpdateSystemTools(CCmdUI* pCmdUI);
     afx_msg void OnAdjustParameters();
     afx_msg void OnUpdateAdjustParameters(CCmdUI* pCmdUI);
+    afx_msg void OnViewToolBars();
+    afx_msg void OnUpdateViewToolBars(CCmdUI* pCmdUI);
     afx_msg void OnGetInputSource();
     afx_msg void OnUpdateGetInputSource(CCmdUI* pCmdUI);
     afx_msg void OnCutMode();

@@ -35,7 +35,8 @@ CDrapeonView::CDrapeonView()
       m_hPreviewDib(nullptr), m_pDC(nullptr), m_nTool(-1), m_fScale(1.0f), m_bZoomBackground(0),
       m_bColourBackground(1), m_nScreenTolerance(0), m_bPanning(0), m_pClipGrid(nullptr), m_bLightGrabbed(),
       m_bShowLights(0), m_bCanPaste(0), m_stitchPattern(), m_nStitchPairs(0), m_fStitchWidth(0),
-      m_pOldPalette(nullptr), m_nColorBits(0)
+      m_pOldPalette(nullptr), m_nColorBits(0), m_bDrawToBitmap(DrawsThroughBitmap()), m_hFrameDC(nullptr),
+      m_hFrameBitmap(nullptr), m_hOldFrameBitmap(nullptr)
 {
     CWinApp* pApp = AfxGetApp();
     for (int i = 0; i < toolCursorCount; i++)
@@ -94,9 +95,12 @@ void CDrapeonView::OnSize(UINT nType, int cx, int cy)
     m_cxClient = cx;
     m_cyClient = cy;
     // Some OpenGL drivers give a resized window a new drawable, which the context only takes
-    // up when it is made current again; until then frames are drawn into the old one.
+    // up when it is made current again; until then frames are drawn into the old one. The
+    // frame bitmap is made anew at the new size and taken up the same way.
+    if (m_bDrawToBitmap && m_hFrameDC != nullptr)
+        SizeFrameBitmap(cx, cy);
     if (m_hGLRC != nullptr)
-        ::wglMakeCurrent(m_pDC->GetSafeHdc(), m_hGLRC);
+        ::wglMakeCurrent(GLDC(), m_hGLRC);
     if (cy > 0)
         SetupProjection(cx, cy);
 }

@@ -252,17 +252,25 @@ void CMainFrame::OnSetCurrentStyle()
     }
     CString name = StyleNameOfNode(pTree->GetItemText(hStyle));
     CString type = pTree->GetItemText(hType);
+    // Every program's start-up would read a longer name or type as no current style.
+    if (!CurrentStyleTextsFit((LPCTSTR)name, (LPCTSTR)type)) {
+        AfxShowMessageBox(m_hWnd,
+                          "A style name or type of more than 30 bytes (15 Chinese characters) cannot be the current style!",
+                          "Prompt", MB_OK);
+        return;
+    }
     CUserProfile& profile = MorvaneProfile();
     profile.m_strStyleName = name;
     profile.m_strStyleType = type;
     profile.m_strStyleFolder = GetStyleFolder(type, name);
 
-    // Where the start-up record of every program looks for it.
+    // Where the start-up record of every program looks for it. Every program reads it: a
+    // failed write must leave the old file whole, not a short one.
     CString path = (MorvaneDriverFile() ? profile.m_strInstallFolder : profile.m_strPatternFolder) + "\\gar.sys";
-    std::string bytes = CurrentStyleFileBytes((LPCTSTR)name, (LPCTSTR)type);
-    CFile file(path, CFile::modeCreate | CFile::modeWrite);
-    file.Write(bytes.data(), (UINT)bytes.size());
-    file.Close();
+    if (!AfxWriteWholeFile(path, CurrentStyleFileBytes((LPCTSTR)name, (LPCTSTR)type))) {
+        DWORD dwError = ::GetLastError();
+        CFileException::ThrowOsError(dwError != NO_ERROR ? (LONG)dwError : (LONG)ERROR_WRITE_FAULT, path);
+    }
     OnRefresh();
 }
 

@@ -2,6 +2,7 @@
 // from outside through window messages, as a user's clicks would.
 #include "LoginBytes.h"
 #include "ProgramRun.h"
+#include "ScreenShot.h"
 #include "TestTree.h"
 #include "WindowTexts.h"
 #include "core/CurrentStyleFile.h"
@@ -267,6 +268,23 @@ TEST_F(EndToEnd, TheTreeShowsTypesStylesProgramsSizesPiecesAndMarkers)
     ASSERT_TRUE(WritePrivateProfileString("styles", "外套", "", Pattern("styles.set")));
     morvane.Command(ID_REFRESH);
     EXPECT_EQ(tree.ChildTexts(tree.Root()), (Texts{"女装", "Jacket", "男装", "童装", "外套"}));
+}
+
+// What the user sees: the frame with its bars, the tree and the empty list with its header,
+// every part painted.
+class MorvaneScreen : public EndToEnd {};
+
+TEST_F(MorvaneScreen, EveryPartOfTheWindowIsPainted)
+{
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    morvane.WaitForIdle();
+    CRect rc;
+    ::GetWindowRect(hFrame, &rc);
+    CScreenShot shot;
+    EXPECT_TRUE(shot.CaptureUntil(hFrame, [&](const CScreenShot& s) { return !CScreenShot::IsLarge(s.LargestBlackRect(rc)); }))
+        << (LPCTSTR)shot.Report(rc, "morvane");
 }
 
 TEST_F(EndToEnd, SetAsCurrentStyleWritesGarSysAndMakeSpecTableStartsTheSizeProgram)

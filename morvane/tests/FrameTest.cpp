@@ -243,6 +243,69 @@ TEST_F(FrameTest, ADamagedStyleIsRefusedAndNothingIsWritten)
     EXPECT_EQ(MorvaneProfile().m_strStyleName, "连衣裙");
 }
 
+// The start-up steps read at most 30 bytes of each: a longer name or type is refused before
+// anything changes.
+TEST_F(FrameTest, ANameOrTypeLongerThanThirtyBytesIsRefusedAndNothingIsWritten)
+{
+    const CString k15Chinese = "一二三四五六七八九十百千万亿兆";
+    const CString style = m_tree.Pattern("style.set");
+    ASSERT_TRUE(WritePrivateProfileString("Jacket", k15Chinese, "2,", style));
+    ASSERT_TRUE(WritePrivateProfileString("Jacket", k15Chinese + "A", "2,", style));
+    ASSERT_TRUE(WritePrivateProfileString("styles", k15Chinese + "一", "", m_tree.Pattern("styles.set")));
+    ASSERT_TRUE(WritePrivateProfileString(k15Chinese + "一", "Coat", "2,", style));
+    Command(ID_REFRESH);
+    const std::string before = AfxTestReadFile(m_tree.Pattern("gar.sys"));
+    const struct {
+        const char* name;
+        CString type, style;
+    } refused[] = {{"a name of 31 bytes", "Jacket", k15Chinese + "A(IN)"}, {"a type of 32 bytes", k15Chinese + "一", "Coat(IN)"}};
+    for (const auto& c : refused) {
+        HTREEITEM hStyle = Child(Open({c.type}), c.style);
+        ASSERT_NE(hStyle, nullptr) << c.name;
+        Tree().SelectItem(hStyle);
+        CMessageBoxScript boxes;
+        Command(ID_SET_CURRENT_STYLE);
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << c.name;
+        EXPECT_EQ(boxes.Boxes()[0].caption, "Prompt");
+        EXPECT_NE(boxes.Boxes()[0].text.Find("30 bytes"), -1) << (LPCTSTR)boxes.Boxes()[0].text;
+        EXPECT_EQ(AfxTestReadFile(m_tree.Pattern("gar.sys")), before) << c.name;
+        EXPECT_EQ(MorvaneProfile().m_strStyleName, "连衣裙") << c.name;
+        EXPECT_EQ(MorvaneProfile().m_strStyleType, "女装") << c.name;
+    }
+    // Fifteen Chinese characters still fit.
+    Tree().SelectItem(Child(Open({"Jacket"}), k15Chinese + "(IN)"));
+    CMessageBoxScript boxes;
+    Command(ID_SET_CURRENT_STYLE);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(AfxTestReadFile(m_tree.Pattern("gar.sys")), CurrentStyleFileBytes((LPCTSTR)k15Chinese, "Jacket"));
+    EXPECT_EQ(MorvaneProfile().m_strStyleName, k15Chinese);
+}
+
+// gar.sys is replaced by a whole new file, never rewritten in place: a write that fails
+// half-way leaves the old one for every program's start-up.
+DWORD64 FileIdentity(const CString& path)
+{
+    HANDLE h = ::CreateFileW(AfxGbkToWide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, 0, nullptr);
+    BY_HANDLE_FILE_INFORMATION info = {};
+    BOOL bGot = h != INVALID_HANDLE_VALUE && ::GetFileInformationByHandle(h, &info);
+    if (h != INVALID_HANDLE_VALUE)
+        ::CloseHandle(h);
+    return bGot ? (DWORD64)info.nFileIndexHigh << 32 | info.nFileIndexLow : 0;
+}
+
+TEST_F(FrameTest, GarSysIsReplacedByAWholeNewFile)
+{
+    const CString path = m_tree.Pattern("gar.sys");
+    const DWORD64 before = FileIdentity(path);
+    ASSERT_NE(before, 0u);
+    Tree().SelectItem(Child(Open({"Jacket"}), "Coat(IN)"));
+    Command(ID_SET_CURRENT_STYLE);
+    EXPECT_EQ(AfxTestReadFile(path), CurrentStyleFileBytes("Coat", "Jacket"));
+    EXPECT_NE(FileIdentity(path), before) << "rewritten in place";
+    EXPECT_FALSE(AfxFileExists(path + ".~wr"));
+}
+
 TEST_F(FrameTest, SetAsCurrentStyleNeedsASelectedNodeWithAParent)
 {
     Tree().SelectItem(nullptr);

@@ -167,6 +167,24 @@ TEST_F(ColorBoxes, SystemToolsTwiceTakesThemAwayAndBringsThemBackInPlace)
     EXPECT_EQ(pFrame->m_crForeground, RGB(7, 8, 9));
 }
 
+TEST_F(ColorBoxes, ToolsTakesThemWithTheToolboxAndBringsThemBack)
+{
+    CMainFrame* pFrame = MakeFrame();
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->SendMessage(WM_SETDRAWCOLOR, 1, RGB(5, 6, 7));
+    CRect before;
+    pFrame->m_wndFgBg.GetWindowRect(&before);
+    Command(ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(pFrame->m_wndToolBox.IsWindowVisible());
+    EXPECT_EQ(pFrame->m_wndFgBg.m_hWnd, nullptr);
+    Command(ID_VIEW_TOOLBAR);
+    ASSERT_NE(pFrame->m_wndFgBg.m_hWnd, nullptr);
+    CRect after;
+    pFrame->m_wndFgBg.GetWindowRect(&after);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(pFrame->m_wndFgBg.m_crFore, RGB(5, 6, 7));
+}
+
 TEST_F(ColorBoxes, TheFrameKeepsThemUnderTheToolboxWhileItPaints)
 {
     CMainFrame* pFrame = MakeFrame();

@@ -73,6 +73,53 @@ TEST(CorvaneProgram, StartsOnTheDemoTreeMakesItsFoldersAndClosesCleanly)
     }
 }
 
+// No large black region in the area but inside the hole: above, below, left and right of it.
+bool NoLargeBlackBut(const CScreenShot& shot, const CRect& rcArea, const CRect& rcHole)
+{
+    const CRect parts[] = {CRect(rcArea.left, rcArea.top, rcArea.right, rcHole.top),
+                           CRect(rcArea.left, rcHole.bottom, rcArea.right, rcArea.bottom),
+                           CRect(rcArea.left, rcHole.top, rcHole.left, rcHole.bottom),
+                           CRect(rcHole.right, rcHole.top, rcArea.right, rcHole.bottom)};
+    for (const CRect& part : parts) {
+        if (!part.IsRectEmpty() && CScreenShot::IsLarge(shot.LargestBlackRect(part)))
+            return false;
+    }
+    return true;
+}
+
+// Ids of the program's colour boxes, its Pick up Color dialog and its Adjust Parameters bar.
+const int kForegroundBox = 1142;
+const int kBrightnessSlider = 1004;
+const int kPickRed = 1010, kPickGreen = 1025, kPickBlue = 1035;
+const int kPickCyan = 1071, kPickMagenta = 1075, kPickYellow = 1078;
+
+HWND WaitForColorBoxes(const CProgramRun& run)
+{
+    return run.WaitForWindow([](HWND h) { return ChildWithId(h, kForegroundBox) != nullptr; });
+}
+
+// What the user sees: the maximised frame with its bars, the toolbox and the colour boxes,
+// every part painted (the foreground box is black by right: the drawing colour at start).
+TEST(CorvaneScreen, EveryPartOfTheWindowIsPainted)
+{
+    CTestTree tree("plain");
+    CProgramRun run("Corvane.exe");
+    ASSERT_TRUE(run.Start());
+    HWND hFrame = run.WaitForMainWindow(Titled("Corvane"));
+    ASSERT_NE(hFrame, nullptr);
+    HWND hBoxes = WaitForColorBoxes(run);
+    ASSERT_NE(hBoxes, nullptr);
+    run.WaitForIdle();
+    CRect rc, rcFore;
+    GetWindowRect(hFrame, &rc);
+    GetWindowRect(ChildWithId(hBoxes, kForegroundBox), &rcFore);
+    rcFore.InflateRect(1, 1);
+    CScreenShot shot;
+    EXPECT_TRUE(shot.CaptureUntil(hFrame, [&](const CScreenShot& s) { return NoLargeBlackBut(s, rc, rcFore); }))
+        << (LPCTSTR)shot.Report(rc, "corvane");
+    EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
+}
+
 TEST(CorvaneProgram, MissingLoginFileEndsTheStartWithItsMessage)
 {
     CTestTree tree("plain");
@@ -112,26 +159,19 @@ void PostClick(HWND hWnd)
 }
 
 // The colour on the screen at the middle of a window: the one expected once the program has
-// painted it, else the last one seen. The windows of tests running beside this one share the
-// screen: the window's top-level window is kept above them while it is read, and asked to
-// paint again meanwhile.
+// painted it (it is asked to paint again), else the last one seen.
 COLORREF ScreenColorOf(HWND hWnd, COLORREF crExpected)
 {
-    SetWindowPos(GetAncestor(hWnd, GA_ROOT), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
     COLORREF cr = CLR_INVALID;
-    int nPolls = 0;
-    WaitUntil(
-        [&] {
-            if (nPolls++ % 10 == 0)
-                RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
-            CScreenShot shot;
-            cr = shot.Capture() ? shot.At(ClientRectOnScreen(hWnd).CenterPoint()) : CLR_INVALID;
-            if (cr != crExpected && nPolls == 250) // a picture to look at when it never comes
-                shot.Save(AfxGetTempPath() + "corvane-colour-box.bmp");
+    CScreenShot shot;
+    shot.CaptureUntil(
+        hWnd,
+        [&](const CScreenShot& s) {
+            cr = s.At(ClientRectOnScreen(hWnd).CenterPoint());
             return cr == crExpected;
         },
         15000);
-    SetWindowPos(GetAncestor(hWnd, GA_ROOT), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return cr;
 }
 
@@ -140,20 +180,15 @@ BOOL WaitForGone(HWND hWnd)
     return WaitUntil([=] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); });
 }
 
-// Ids of the program's colour boxes, its Pick up Color dialog and its Adjust Parameters bar.
-const int kForegroundBox = 1142;
-const int kBrightnessSlider = 1004;
-const int kPickRed = 1010, kPickGreen = 1025, kPickBlue = 1035;
-const int kPickCyan = 1071, kPickMagenta = 1075, kPickYellow = 1078;
-
-TEST(CorvaneProgram, TheForegroundBoxPicksTheDrawingColour)
+// It reads the boxes on the screen: a screen case, run while no other test shows windows.
+TEST(CorvaneScreen, TheForegroundBoxPicksTheDrawingColour)
 {
     CTestTree tree("plain");
     CProgramRun run("Corvane.exe");
     ASSERT_TRUE(run.Start());
     HWND hFrame = run.WaitForMainWindow(Titled("Corvane"));
     ASSERT_NE(hFrame, nullptr);
-    HWND hBoxes = run.WaitForWindow([](HWND h) { return ChildWithId(h, kForegroundBox) != nullptr; });
+    HWND hBoxes = WaitForColorBoxes(run);
     ASSERT_NE(hBoxes, nullptr);
     EXPECT_EQ(GetWindow(hBoxes, GW_OWNER), hFrame);
     HWND hFore = ChildWithId(hBoxes, kForegroundBox);

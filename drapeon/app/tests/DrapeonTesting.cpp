@@ -73,7 +73,7 @@ void CDrapeonProgramTest::Pump()
 COLORREF CDrapeonProgramTest::ReadPixel(int x, int y) const
 {
     GLubyte rgba[4] = {};
-    glReadBuffer(GL_BACK);
+    glReadBuffer(View()->FrameBuffer());
     glReadPixels(x, View()->m_cyClient - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return RGB(rgba[0], rgba[1], rgba[2]);
 }

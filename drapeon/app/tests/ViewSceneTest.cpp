@@ -168,7 +168,8 @@ TEST_F(ViewScene, TheCaptureHoldsTheRenderedFrame)
     glFinish();
     int w = View()->m_cxClient, h = View()->m_cyClient;
     CCaptureDib& capture = View()->m_captureDib;
-    ASSERT_TRUE(capture.Capture(View()->m_pDC, 0, 0, w, h));
+    // The DC the context renders into: under Wine the frame bitmap's, not the window's.
+    ASSERT_TRUE(capture.Capture(CDC::FromHandle(View()->GLDC()), 0, 0, w, h));
     ASSERT_EQ(capture.m_pInfo->bmiHeader.biBitCount, 24);
     ASSERT_EQ(capture.m_pInfo->bmiHeader.biWidth, w);
     auto at = [&](int x, int y) { // window pixel (y down) in the bottom-up rows
