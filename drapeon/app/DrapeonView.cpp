@@ -2,6 +2,7 @@
 #include "DrapeonView.h"
 
 #include "MainFrm.h"
+#include "SceneHost.h"
 #include "ViewZoom.h"
 #include "resource.h"
 
@@ -25,6 +26,22 @@ const UINT kToolCursors[CDrapeonView::toolCursorCount] = {
     IDC_DRAW_OUTLINE, IDC_OVER_GRID, IDC_OVER_EDGE_GRID,
 };
 const UINT_PTR kAutoSaveTimer = 1;
+
+// The view as the scene objects ask for it.
+class CViewHooks : public CSceneView {
+public:
+    bool SelectedLayerHasPoint(const CControlPoint* p) const override
+    {
+        return g_pView != nullptr && g_pView->SelectedLayerHasPoint(p);
+    }
+    void ModelToWindow(float x, float y, float fFactor, int* pxw, int* pyw) override
+    {
+        CPoint pt = g_pView != nullptr ? g_pView->ModelToWindow(x, y, fFactor) : CPoint(0, 0);
+        *pxw = pt.x;
+        *pyw = pt.y;
+    }
+};
+CViewHooks g_viewHooks;
 } // namespace
 
 CDrapeonView::CDrapeonView()
@@ -50,6 +67,7 @@ CDrapeonView::~CDrapeonView()
     if (g_pView == this) {
         g_pView = nullptr;
         SetViewZoomSource(nullptr);
+        SetSceneView(nullptr);
     }
 }
 
@@ -71,6 +89,7 @@ int CDrapeonView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     g_pView = this;
     // The zoom sizes handles and hit tolerances of new points from here on.
     SetViewZoomSource(&m_fScale);
+    SetSceneView(&g_viewHooks);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
     SetTimer(kAutoSaveTimer, 50000);
     return 0;
@@ -154,6 +173,9 @@ double CDrapeonView::DistanceToCurve(const CControlPoint& point, const CPointArr
         return 0;
     return PointDistance(point.m_fX, point.m_fY, x, y);
 }
+
+// Layers group no outlines yet, so no layer holds a point.
+BOOL CDrapeonView::SelectedLayerHasPoint(const CControlPoint*) const { return FALSE; }
 
 void CDrapeonView::ResetSelection()
 {

@@ -40,6 +40,10 @@ public:
     // Distance from the point to the nearest point of the spline through the points (step 1).
     double DistanceToCurve(const CControlPoint& point, const CPointArray& points) const;
 
+    // ---- queries of the panels and the scene objects
+    // Whether an outline of the visible selected layer holds the point.
+    BOOL SelectedLayerHasPoint(const CControlPoint* p) const;
+
     // ---- the OpenGL context
     // Under Wine a GL child window's frames never reach the screen: the view then renders
     // into a 32-bit DIB section of its size and copies it into its plain window when it

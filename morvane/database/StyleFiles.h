@@ -2,6 +2,7 @@
 // style folder of a style, its piece folders and configuration files, the marker catalogue's
 // root, and whole INI sections.
 #pragma once
+#include "core/StyleNames.h"
 #include "core/TextList.h"
 #include "fw.h"
 
@@ -41,6 +42,22 @@ template <class Fn> void ForEachPlainFile(const CString& strPattern, Fn fn)
         if (!find.IsDirectory())
             fn(find.GetFileName());
     }
+}
+
+// The pieces of one size in a piece folder: the titles of the plain files named
+// <piece>.<size>, in the order the file system lists them. The wildcard also matches names of
+// other shapes (short names, longer extensions), which are no pieces; and a size name that
+// could lead out of the folder has none.
+template <class Fn> void ForEachPieceOfSize(const CString& strPieceFolder, const CString& strSize, Fn fn)
+{
+    if (strPieceFolder.IsEmpty() || !IsPlainFileName(strSize))
+        return;
+    CString extension = "." + strSize;
+    ForEachPlainFile(strPieceFolder + "\\*" + extension, [&](const CString& name) {
+        int nName = name.GetLength() - extension.GetLength();
+        if (nName > 0 && name.Right(extension.GetLength()).CompareNoCase(extension) == 0)
+            fn(name.Left(nName));
+    });
 }
 
 // The piece folder of the style's program at position nProgram (from 0) among the entries of

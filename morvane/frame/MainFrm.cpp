@@ -57,6 +57,11 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_SMALLICON, ID_VIEW_DETAILS, OnUpdateViewStyle)
     ON_COMMAND(ID_VIEW_LINEUP, OnViewArrange)
     ON_UPDATE_COMMAND_UI(ID_VIEW_LINEUP, OnUpdateViewArrange)
+    // Checking and repairing styles, deleting a piece, the cloth library.
+    ON_COMMAND(ID_MODIFY_STYLE, OnRepairStyle)
+    ON_COMMAND(ID_MODIFY_ALL_STYLES, OnRepairAllStyles)
+    ON_COMMAND(ID_DELETE_PIECE, OnDeletePiece)
+    ON_COMMAND(ID_CLOTHES_LIBRARY, OnClothLibrary)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame() {}

@@ -28,6 +28,9 @@ public:
     // not once the index has grown to 64 KiB, which Notepad can no longer edit (a warning).
     BOOL StyleIndexHasRoom();
 
+    // Checks one style for command 101, without the closing message of command 144.
+    void RepairStyle(LPCTSTR lpszStyleFolder, LPCTSTR lpszStyleName, LPCTSTR lpszStyleType);
+
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
@@ -52,6 +55,16 @@ protected:
     afx_msg void OnUpdateViewStyle(CCmdUI* pCmdUI);
     afx_msg void OnViewArrange();
     afx_msg void OnUpdateViewArrange(CCmdUI* pCmdUI);
+
+    // Checking and repairing styles, deleting a piece, the cloth library (StyleRepairCommands.cpp).
+    afx_msg void OnRepairStyle();
+    afx_msg void OnRepairAllStyles();
+    afx_msg void OnDeletePiece();
+    afx_msg void OnClothLibrary();
+    // The check of one style: its size names, then the piece-name table of each pattern type.
+    // FALSE when it ended before the pattern types were read.
+    BOOL CheckStyleFiles(const CString& strFolder, LPCTSTR lpszMissingSuffix);
+
     DECLARE_MESSAGE_MAP()
 
     CSplitterWnd m_wndSplitter;

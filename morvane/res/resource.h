@@ -66,3 +66,22 @@
 
 // The tree control inside the left pane.
 #define IDC_DATABASE_TREE 4101
+
+// The cloth library, dialog 121: the destination style on the left, the source on the right.
+#define IDD_CLOTH_LIBRARY 121
+#define IDC_CLOTH_STYLE_TYPE 1020
+#define IDC_CLOTH_DEST_STYLE 1058
+#define IDC_CLOTH_SOURCE_STYLE 1059
+#define IDC_CLOTH_DEST_TYPE 1060
+#define IDC_CLOTH_SOURCE_TYPE 1061
+#define IDC_CLOTH_DEST_PIECES 1062
+#define IDC_CLOTH_SOURCE_PIECES 1063
+#define IDC_CLOTH_SOURCE_SIZE 1262
+#define IDC_CLOTH_DEST_SIZE 1263
+#define IDC_CLOTH_CLEAR_ALL 1052
+#define IDC_CLOTH_ADD_ALL 1053
+#define IDC_CLOTH_ADD 3
+#define IDC_CLOTH_SUBTRACT 4
+#define IDC_CLOTH_COPY_TABLE 5
+#define IDC_CLOTH_OK 1094
+#define IDC_CLOTH_CANCEL 1095

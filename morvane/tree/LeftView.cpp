@@ -190,15 +190,8 @@ void CLeftView::BuildSizes(HTREEITEM hProgram, const CString& strFolder, const C
         if (size.IsEmpty())
             continue;
         HTREEITEM hSize = InsertNode(hProgram, kNodeSize, size, kImageSize, kImageSize);
-        if (strPieceFolder.IsEmpty())
-            continue;
-        CString extension = "." + size;
-        ForEachPlainFile(strPieceFolder + "\\*." + size, [&](const CString& name) {
-            // The pattern's wildcard also matches names of other shapes; only <piece>.<size> is a piece.
-            int nName = name.GetLength() - extension.GetLength();
-            if (nName > 0 && name.Right(extension.GetLength()).CompareNoCase(extension) == 0)
-                InsertNode(hSize, kNodePiece, name.Left(nName), kImagePiece, kImagePiece);
-        });
+        ForEachPieceOfSize(strPieceFolder, size,
+                           [&](const CString& piece) { InsertNode(hSize, kNodePiece, piece, kImagePiece, kImagePiece); });
     }
 }
 
