@@ -72,6 +72,24 @@ TEST_F(MainFrame, HoldsTheTwoToolbarsInTheRebarAndTheStatusPanes)
     EXPECT_EQ(AfxLoadString(ID_INDICATOR_PROGRESS), CString(' ', 48));
 }
 
+// The prompts of the program's commands share the string table with the texts the class
+// library looks up by number (its range checks, printing, documents): none may stand in.
+TEST(CorvaneStrings, LeaveTheClassLibrarysOwnTextsAlone)
+{
+    const UINT kLibraryTexts[] = {AFX_IDS_UNTITLED, AFX_IDS_ALLFILTER, AFX_IDS_OPENFILE, AFX_IDS_SAVEFILE,
+                                  AFX_IDP_ASK_TO_SAVE, AFX_IDP_FAILED_TO_OPEN_DOC, AFX_IDP_FAILED_TO_SAVE_DOC,
+                                  AFX_IDP_FAILED_TO_CREATE_DOC, AFX_IDP_FILE_TOO_LARGE, AFX_IDS_PRINTING,
+                                  AFX_IDS_PRINTONPORT, AFX_IDS_PRINTPAGENUM, AFX_IDS_CANCEL, AFX_IDP_NO_PRINTER,
+                                  AFX_IDP_FAILED_PRINTER_DC, AFX_IDP_FAILED_TO_START_PRINT, AFX_IDP_FAILED_PRINTING,
+                                  AFX_IDS_PREVIEW_PAGEDESC, AFX_IDS_ONEPAGE, AFX_IDS_TWOPAGE, AFX_IDP_PARSE_INT,
+                                  AFX_IDP_PARSE_UINT, AFX_IDP_PARSE_REAL, AFX_IDP_PARSE_INT_RANGE,
+                                  AFX_IDP_PARSE_REAL_RANGE, AFX_IDP_PARSE_STRING_SIZE, AFX_IDP_FAILED_TO_LAUNCH_HELP};
+    for (UINT nID : kLibraryTexts) {
+        wchar_t text[256];
+        EXPECT_EQ(::LoadStringW(AfxGetResourceHandle(), nID, text, 256), 0) << std::hex << nID << ": " << CString(text);
+    }
+}
+
 TEST_F(MainFrame, KeepsTheProgressControlOverTheLastPane)
 {
     CMainFrame* pFrame = MakeFrame();
