@@ -6,6 +6,7 @@
 #include "core/TextList.h"
 #include "fw.h"
 
+#include <string>
 #include <vector>
 
 // INI sections are read whole into buffers of this size; longer ones are cut.
@@ -13,6 +14,11 @@ constexpr DWORD kSectionBufferSize = 32000;
 
 // The "key=value" lines of a section; none when the file or the section is missing.
 std::vector<CString> ReadSectionLines(LPCTSTR lpszPath, LPCTSTR lpszSection);
+
+// The whole section, however long, as the profile functions list it: each "key=value" line
+// ends with a NUL (the text's own terminator makes the second NUL). Empty for a missing
+// section; FALSE only when the section is too big to hold.
+BOOL ReadWholeSection(LPCTSTR lpszPath, LPCTSTR lpszSection, std::string& rLines);
 
 // 1 when the style's measurements are in centimetres: D\config.ini says metric=1, or says
 // nothing at all.

@@ -457,6 +457,62 @@ TEST_F(EndToEnd, ModifyStyleRebuildsAnEmptySizeRowAndThePieceTables)
     EXPECT_EQ(AfxTestReadFile(Pattern("2\\D\\rule1.d")).size(), 6000u);
 }
 
+TEST_F(EndToEnd, AddTypesFromTheRootsMenuAndSetSizesWriteTheirFiles)
+{
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    CRemoteTree tree(morvane.Process(), ChildWithId(hFrame, IDC_DATABASE_TREE));
+    std::string types = AfxTestReadFile(Pattern("Styles.set"));
+    auto dialog = [&](LPCTSTR lpszCaption) {
+        return morvane.WaitForWindow([&](HWND h) { return WindowText(h) == lpszCaption; }, kTreeTimeout);
+    };
+
+    // The root's menu sends command 109.
+    tree.Select(tree.Root());
+    morvane.PostCommand(ID_ADD_TYPES);
+    HWND hDlg = dialog("Add Types Dialog Box");
+    ASSERT_NE(hDlg, nullptr);
+    ::SendMessageW(ChildWithId(hDlg, IDC_TYPE_NAME), WM_SETTEXT, 0, (LPARAM)L"Dress");
+    ::PostMessageW(ChildWithId(hDlg, IDOK), BM_CLICK, 0, 0);
+    HWND hBox = morvane.WaitForBox("Succeed to add style type!");
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(WindowText(hBox), "Prompt");
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
+    EXPECT_EQ(AfxTestReadFile(Pattern("Styles.set")), types + "Dress=\r\n");
+    EXPECT_EQ(tree.ChildTexts(tree.Root()), (Texts{"Dress", "女装", "Jacket", "男装", "童装"}));
+
+    // Set sizes: "XL" typed into box "11:" of list 3 is saved when the focus moves on.
+    morvane.PostCommand(ID_SET_SIZES);
+    hDlg = dialog("Set Sizes");
+    ASSERT_NE(hDlg, nullptr);
+    HWND hList = ChildWithId(hDlg, IDC_LIST_NO);
+    EXPECT_EQ(WindowText(hList), "3");
+    EXPECT_EQ(WindowText(ChildWithId(hDlg, 1001)), "M");
+    HWND hEleven = ChildWithId(hDlg, 1011);
+    ::SendMessageW(hDlg, WM_NEXTDLGCTL, (WPARAM)hEleven, TRUE);
+    ::SendMessageW(hEleven, WM_SETTEXT, 0, (LPARAM)L"XL");
+    ::SendMessageW(hDlg, WM_NEXTDLGCTL, (WPARAM)ChildWithId(hDlg, 1012), TRUE);
+    EXPECT_TRUE(WaitFor([&] { return AfxTestReadFile(Pattern("size.set")).substr(1846, 3) == std::string("XL\0", 3); }));
+    std::string sizes = AfxTestReadFile(Pattern("size.set"));
+    EXPECT_EQ(sizes.size(), 208788u);
+    EXPECT_EQ(sizes.substr(822 * 2, 8), std::string("\x02\0S\0\0\0\0\0", 8));
+
+    // List 5 and OK; the next opening shows list 5.
+    ::SendMessageW(hList, CB_SETCURSEL, 4, 0);
+    ::SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(IDC_LIST_NO, CBN_SELCHANGE), (LPARAM)hList);
+    EXPECT_EQ(WindowText(ChildWithId(hDlg, 1011)), "");
+    ::PostMessageW(ChildWithId(hDlg, IDOK), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hDlg); }));
+    morvane.PostCommand(ID_SET_SIZES);
+    hDlg = dialog("Set Sizes");
+    ASSERT_NE(hDlg, nullptr);
+    EXPECT_EQ(::SendMessageW(ChildWithId(hDlg, IDC_LIST_NO), CB_GETCURSEL, 0, 0), 4);
+    ::PostMessageW(ChildWithId(hDlg, IDCANCEL), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hDlg); }));
+    EXPECT_TRUE(AfxTestReadFile(Pattern("size.set")) == sizes) << "nothing changed since";
+}
+
 TEST_F(EndToEnd, TheTitleFollowsDriverText)
 {
     CMorvane morvane;

@@ -72,9 +72,10 @@ void CLeftView::OnInitialUpdate()
     BuildTree();
 }
 
-HTREEITEM CLeftView::InsertNode(HTREEITEM hParent, int nKind, LPCTSTR lpszText, int nImage, int nSelectedImage)
+HTREEITEM CLeftView::InsertNode(HTREEITEM hParent, int nKind, LPCTSTR lpszText, int nImage, int nSelectedImage,
+                                HTREEITEM hInsertAfter)
 {
-    return m_pTree->InsertNode(hParent, nKind, lpszText, nImage, nSelectedImage);
+    return m_pTree->InsertNode(hParent, nKind, lpszText, nImage, nSelectedImage, hInsertAfter);
 }
 
 void CLeftView::BuildTree()
