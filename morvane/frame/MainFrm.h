@@ -71,6 +71,10 @@ protected:
     // FALSE when it ended before the pattern types were read.
     BOOL CheckStyleFiles(const CString& strFolder, LPCTSTR lpszMissingSuffix);
 
+    // Exporting and importing styles (StyleTransferCommands.cpp).
+    afx_msg void OnExportStyle();
+    afx_msg void OnImportStyle();
+
     DECLARE_MESSAGE_MAP()
 
     CSetSizesDlg m_dlgSetSizes;
