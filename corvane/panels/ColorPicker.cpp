@@ -48,9 +48,26 @@ void CPickerDialog::SwitchPicker(int nMode, COLORREF crInitial)
 
 void CPickerDialog::Refresh()
 {
+    // An edit being typed in whose text the refresh rewrites ("01" becomes "1") would get its
+    // caret at the start, and the next digit typed would land in front.
+    HWND hTyping = ::GetFocus();
+    wchar_t szClass[8] = L"";
+    if (hTyping == nullptr || !::IsChild(m_hWnd, hTyping) || !::GetClassNameW(hTyping, szClass, 8) ||
+        lstrcmpiW(szClass, L"Edit") != 0)
+        hTyping = nullptr;
+    CString strBefore;
+    if (hTyping != nullptr)
+        CWnd::FromHandle(hTyping)->GetWindowText(strBefore);
     m_bRefreshing = TRUE;
     UpdateData(FALSE);
     m_bRefreshing = FALSE;
+    if (hTyping != nullptr) {
+        CString strAfter;
+        CWnd::FromHandle(hTyping)->GetWindowText(strAfter);
+        int nEnd = ::GetWindowTextLengthW(hTyping);
+        if (strAfter != strBefore)
+            ::SendMessageW(hTyping, EM_SETSEL, nEnd, nEnd);
+    }
 }
 
 CRect TakePlaceholder(CWnd* pDlg, int nID)

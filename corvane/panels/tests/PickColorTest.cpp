@@ -104,6 +104,23 @@ TEST_F(PickColor, AnOutOfRangeNumberIsToldAndSetToItsBound)
     EXPECT_EQ(m_asker.m_crChosen, RGB(1, 255, 3));
 }
 
+TEST_F(PickColor, DigitsTypedAfterALeadingZeroStayInTheirOrder)
+{
+    // Each key is a change; the refresh turns "01" into "1" and must leave the caret behind it.
+    EXPECT_TRUE(Pick(RGB(0, 0, 0), [](CPickColorDlg* p) {
+        CWnd* pRed = p->GetDlgItem(IDC_PICK_RED);
+        pRed->SetFocus();
+        ASSERT_EQ(::GetFocus(), pRed->m_hWnd);
+        pRed->SendMessage(EM_SETSEL, 1, 1);
+        for (char c : {'1', '2'})
+            pRed->SendMessage(WM_CHAR, (WPARAM)c, 1);
+        EXPECT_EQ(ItemText(p, IDC_PICK_RED), "12");
+        EXPECT_EQ(p->m_crCurrent, RGB(12, 0, 0));
+        p->SendMessage(WM_COMMAND, IDOK);
+    }));
+    EXPECT_EQ(m_asker.m_crChosen, RGB(12, 0, 0));
+}
+
 TEST_F(PickColor, TheBarAndTheFieldSetTheColour)
 {
     EXPECT_TRUE(Pick(RGB(100, 150, 200), [](CPickColorDlg* p) {
