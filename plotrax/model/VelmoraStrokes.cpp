@@ -1,0 +1,14 @@
+#include "VelmoraStrokes.h"
+
+#include "Velmora.h"
+
+static_assert(kVelmoraMaxPlotPoints == kStrokePoints, "the sheet's stroke buffer is what the library fills");
+
+void VelmoraTextStrokes(const TextStrokeRequest& request, int& nCount, int32_t* xs, int32_t* ys)
+{
+    int count = 0;
+    const int x = request.x, y = request.y;
+    kzr_TextPloterFormat(count, xs, ys, request.pszText, request.pszBigFont, request.pszFontsFolder, x, y,
+                         request.dWidth, request.dHeight, request.dSpacing, request.dAngle, request.dFactor);
+    nCount = count;
+}
