@@ -75,6 +75,13 @@ TEST(RayWalk, UsesTheLastPointATestWrote)
     EXPECT_EQ(WalkRay(outline, 4, 2, SheetPoint{50, 100}, SheetPoint{50, -1000}, &hit), 1);
     EXPECT_EQ(hit, (SheetPoint{50, 50}));
 
+    // Once a crossing below the nearest index is recorded, later crossings are not looked at.
+    const SheetPoint loop[] = {{0, 50}, {100, 50}, {100, -50}, {0, -50}};
+    EXPECT_EQ(WalkRay(loop, 4, 1, SheetPoint{50, 100}, SheetPoint{50, -1000}, &hit), 1);
+    EXPECT_EQ(hit, (SheetPoint{50, 50}));
+    EXPECT_EQ(WalkRay(loop, 4, 3, SheetPoint{50, 100}, SheetPoint{50, -1000}, &hit), 3);
+    EXPECT_EQ(hit, (SheetPoint{50, -50}));
+
     // A sloped ray: segment 0 is crossed, segment 1 (sloped, its range overlapping) is tested
     // and misses, and its lines' crossing is what the walk leaves.
     const SheetPoint slope[] = {{0, 50}, {100, 50}, {200, 150}, {300, 150}};

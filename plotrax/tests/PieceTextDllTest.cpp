@@ -78,4 +78,24 @@ TEST_F(DllTexts, DoubleByteTextInEitherBigFont)
     }
 }
 
+TEST_F(DllTexts, DrawFntIsReadFromItsFile)
+{
+    SetHeaderCounts(2);
+    SetText(0, "");
+    SetText(1, "T", 20000, 40000);
+    CPieceGeometry missing(*sheet, nSlot, work, options);
+    missing.m_textStrokes = VelmoraTextStrokes;
+    missing.m_readStrokeFont = StrokeFontFileReader(PLOTRAX_HERSHEY_DIR "\\nothing\\draw.fnt");
+    EXPECT_EQ(missing.BuildTexts(), pieceFontMissing);
+    EXPECT_EQ(work.nCount, 6);
+
+    SetText(1, "T", 20000, 40000);
+    CPieceGeometry there(*sheet, nSlot, work, options);
+    there.m_textStrokes = VelmoraTextStrokes;
+    there.m_readStrokeFont = StrokeFontFileReader(PLOTRAX_HERSHEY_DIR "\\draw.fnt");
+    ASSERT_EQ(there.BuildTexts(), pieceBuilt);
+    EXPECT_FALSE(sheet->m_strokeFont.empty());
+    EXPECT_GT(work.nCount, 6);
+}
+
 } // namespace
