@@ -451,6 +451,8 @@ PieceBuildResult CPieceGeometry::ContourPass()
 PieceBuildResult CPieceGeometry::NestContourPass()
 {
     const PieceRecord& r = m_sheet.Piece(m_nSlot);
+    if (r.m_nOutline < 0 || r.m_nOther < 0 || r.m_nOutline + r.m_nOther > kPiecePoints)
+        return pieceTooManyPoints;
     m_nWritten = r.m_nOutline + r.m_nOther;
     return Contours(true);
 }

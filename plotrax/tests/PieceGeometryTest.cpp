@@ -518,4 +518,52 @@ TEST_F(Notches, NotchWithoutRoomIsSkipped)
     EXPECT_LE(Record().m_nOutline + Record().m_nOther, kPiecePoints);
 }
 
+// ---- any file's points
+
+TEST_F(Notches, RandomPointSetsStayWithinTheSlot)
+{
+    // Kinds, classes and notch bits at random, with every notch shape and making: whatever a
+    // damaged file holds, the build ends with a known result and inside its arrays.
+    uint32_t nSeed = 12345;
+    auto next = [&nSeed](uint32_t n) {
+        nSeed = nSeed * 1103515245u + 12345u;
+        return (nSeed >> 8) % n;
+    };
+    const int shapes[] = {PieceLoadOptions::notchNone, PieceLoadOptions::notchSlit, PieceLoadOptions::notchV,
+                          PieceLoadOptions::notchRectangle};
+    const PieceLoadOptions::NotchMaking makings[] = {PieceLoadOptions::makeCut, PieceLoadOptions::makeDraw};
+    const uint32_t kinds[] = {kMove, kLine, kCurve, kCurve, kConstruction, 3};
+    for (int nRound = 0; nRound < 300; ++nRound) {
+        const int n = 1 + (int)next(200);
+        std::vector<Pt> pts;
+        for (int k = 0; k < n; ++k) {
+            uint32_t f = kinds[next(6)];
+            if (next(4) == 0)
+                f |= kNotch;
+            if (next(8) == 0)
+                f |= 0x7000;
+            if (next(16) == 0)
+                f |= 0x30000000;
+            const int32_t nScale = next(10) == 0 ? 20000000 : 100000;
+            pts.push_back(Pt{(int32_t)next((uint32_t)nScale), (int32_t)next((uint32_t)nScale), f});
+        }
+        if (next(2) == 0)
+            pts[0].flags &= ~0xFu;
+        Load(pts, 1 + (int)next((uint32_t)n));
+        options.nNotchShape = shapes[next(4)];
+        options.eNotchMaking = makings[next(2)];
+        CPieceGeometry geometry(*sheet, nSlot, work, options);
+        geometry.m_bNestMember = next(3) == 0;
+        const PieceBuildResult eResult = next(4) == 0 ? geometry.BuildNestSize() : geometry.BuildLoadedPiece();
+        ASSERT_GE((int)eResult, (int)pieceBuilt) << nRound;
+        ASSERT_LE((int)eResult, (int)pieceTooManyPoints) << nRound;
+        if (eResult == pieceBuilt) {
+            EXPECT_GE(Record().m_nOutline, 0) << nRound;
+            EXPECT_GE(Record().m_nOther, 0) << nRound;
+            EXPECT_LE(Record().m_nOutline + Record().m_nOther, kPiecePoints) << nRound;
+        }
+        EXPECT_LE(geometry.Written(), kPiecePoints) << nRound;
+    }
+}
+
 } // namespace
