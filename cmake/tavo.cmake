@@ -34,6 +34,17 @@ function(tavo_test name)
     set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()
 
+# tavo_screen_cases(test): the cases of a test executable that look at the screen (test suites
+# named "...Screen") become a ctest entry of their own, "<test>_screen", that runs while no
+# other test runs: the windows of tests beside them would cover what they look at. The
+# executable's own entry leaves them out.
+function(tavo_screen_cases name)
+    set(pattern "*Screen.*")
+    add_test(NAME ${name}_screen COMMAND ${name} --gtest_color=no --gtest_filter=${pattern})
+    set_tests_properties(${name}_screen PROPERTIES RUN_SERIAL TRUE TIMEOUT 600)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-${pattern}")
+endfunction()
+
 # tavo_toolbar_resource(target NAME id SIZE width height BUTTONS id|SEPARATOR ...
 #                       [BITMAP file] [HEADER file])
 # The class library's toolbar resource (type 241: version 1, image width and height, item

@@ -31,3 +31,4 @@
 #include "fwstatbar.h"
 #include "fwsplit.h"
 #include "fwcommdlg.h"
+#include "fwpreview.h"

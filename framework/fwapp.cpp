@@ -1,6 +1,7 @@
 #include "fwapp.h"
 #include "fwfile.h"
 #include "fwmodule.h"
+#include "fwole.h"
 #include "fwprofile.h"
 #include "fwservices.h"
 #include "fwstate.h"
@@ -106,8 +107,16 @@ int CWinThread::Run()
     LONG lIdleCount = 0;
     for (;;) {
         while (bIdle && !::PeekMessageW(&m_msgCur, nullptr, 0, 0, PM_NOREMOVE)) {
-            if (!OnIdle(lIdleCount++))
+            try {
+                if (!OnIdle(lIdleCount++))
+                    bIdle = FALSE;
+            } catch (...) {
+                // Idle work that fails is told like a failed handler; the program and its
+                // unsaved work go on, and idle time waits for the next message.
+                if (!AfxReportCurrentException())
+                    throw;
                 bIdle = FALSE;
+            }
         }
         do {
             if (!PumpMessage())
@@ -151,7 +160,8 @@ BOOL CWinThread::OnIdle(LONG lCount)
 CWinApp::CWinApp(LPCTSTR lpszAppName)
     : m_pszAppName(nullptr), m_hInstance(AfxGetInstanceHandle()), m_lpCmdLine(nullptr), m_nCmdShow(SW_SHOWNORMAL),
       m_pszRegistryKey(nullptr), m_pszProfileName(nullptr), m_pszExeName(nullptr), m_nMaxMRU(0),
-      m_hDevMode(nullptr), m_hDevNames(nullptr), m_pRecentFileList(nullptr), m_bShellOpen(FALSE)
+      m_hDevMode(nullptr), m_hDevNames(nullptr), m_nNumPreviewPages(1), m_pRecentFileList(nullptr),
+      m_pszHelpFilePath(nullptr), m_bShellOpen(FALSE)
 {
     g_pApp = this;
     CString path = AfxGetModuleFileName(m_hInstance);
@@ -161,6 +171,9 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
     if (dot > 0)
         m_strExeName = m_strExeName.Left(dot);
     m_pszExeName = m_strExeName;
+    int dotPath = path.ReverseFind('.');
+    m_strHelpFilePath = (dotPath > slash ? path.Left(dotPath) : path) + ".HLP";
+    m_pszHelpFilePath = m_strHelpFilePath;
     if (lpszAppName != nullptr)
         m_strAppName = lpszAppName;
     else if (!m_strAppName.LoadString(AFX_IDS_APP_TITLE))
@@ -193,6 +206,7 @@ BOOL CWinApp::InitApplication() { return TRUE; }
 int CWinApp::ExitInstance()
 {
     SaveStdProfileSettings();
+    AfxOleTerm();
     return CWinThread::ExitInstance();
 }
 

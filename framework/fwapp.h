@@ -123,8 +123,21 @@ public:
     void SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld = TRUE);
     HGLOBAL m_hDevMode;
     HGLOBAL m_hDevNames;
+    UINT m_nNumPreviewPages; // pages the print preview starts with: 1 or 2
 
     CRecentFileList* m_pRecentFileList;
+
+    // ---- help (fwhelp.cpp); a program maps the commands it offers (ID_HELP on F1,
+    // ID_CONTEXT_HELP on Shift+F1, ID_HELP_FINDER ...) to these handlers
+    LPCTSTR m_pszHelpFilePath; // the program's .HLP file beside it
+    // The help file at a context (HID_BASE_COMMAND, HID_BASE_RESOURCE or HID_BASE_CONTROL
+    // plus an id); a help file that is missing or does not open is told in the library's box.
+    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+    afx_msg void OnHelp();        // the active dialog's or frame's help (WM_COMMANDHELP)
+    afx_msg void OnContextHelp(); // the next click chooses what the help is about
+    afx_msg void OnHelpFinder();
+    afx_msg void OnHelpIndex();
+    afx_msg void OnHelpUsing();
 
     afx_msg void OnFileNew();
     afx_msg void OnFileOpen();
@@ -147,6 +160,7 @@ private:
     CString m_strProfileName;
     CString m_strExeName;
     CString m_strCmdLine;
+    CString m_strHelpFilePath;
     friend int AfxWinMain(HINSTANCE, int);
     friend BOOL AfxDllAttach(HINSTANCE);
     void InitModule(HINSTANCE hInstance, int nCmdShow);

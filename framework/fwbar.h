@@ -80,11 +80,16 @@ private:
 };
 
 // A control bar made from a dialog template: its controls send their commands to the
-// bar's own map first, then along the owner frame's route.
+// bar's own map first, then along the owner frame's route. With CBRS_TOOLTIPS each control
+// shows the tip of its string (the part after "\n"), with CBRS_FLYBY the frame's status line
+// shows its prompt while the mouse is over it.
 class CDialogBar : public CControlBar {
     DECLARE_DYNAMIC(CDialogBar)
 public:
     CDialogBar();
+    void OnBarStyleChange(DWORD dwOldStyle, DWORD dwNewStyle) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    HWND GetToolTips() const { return m_hWndTips; }
     // nStyle: the CBRS_ edge and styles (and WS_VISIBLE); the template's own styles are
     // made those of a child window.
     virtual BOOL Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle, UINT nID);
@@ -98,6 +103,13 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
+
+private:
+    void MakeToolTips();
+    void TrackFlyBy(const MSG* pMsg);
+    void SetFlyBy(UINT nID);
+    HWND m_hWndTips;
+    UINT m_nFlyByID;
 };
 
 // A rebar: bands holding other bars (toolbars, dialog bars), each with its gripper.

@@ -186,10 +186,11 @@ void AfxUpdateMenuCmdUI(CMenu* pMenu, CCmdTarget* pTarget, BOOL bDisableIfNoHndl
     state.m_nIndexMax = (UINT)pMenu->GetMenuItemCount();
     for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
         state.m_nID = pMenu->GetMenuItemID((int)state.m_nIndex);
-        // Separators and popups; system commands and an MDI frame's window list are the system's.
-        if (state.m_nID == 0 || state.m_nID == (UINT)-1 || state.m_nID >= 0xF000)
-            continue;
-        state.DoUpdate(pTarget, bDisableIfNoHndler);
+        if (state.m_nID == 0 || state.m_nID == (UINT)-1)
+            continue; // separators and popups
+        // Ids from 0xF000 up (system commands, an MDI frame's window list, a program's own
+        // commands up there) run their update handlers, but none is greyed for want of one.
+        state.DoUpdate(pTarget, state.m_nID < 0xF000 && bDisableIfNoHndler);
         // A handler may have added or removed items.
         UINT nCount = (UINT)pMenu->GetMenuItemCount();
         state.m_nIndexMax = nCount;

@@ -9,28 +9,12 @@
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CCommonDialog, CDialog)
-IMPLEMENT_DYNAMIC(CFileDialog, CCommonDialog)
 IMPLEMENT_DYNAMIC(CFontDialog, CCommonDialog)
 IMPLEMENT_DYNAMIC(CColorDialog, CCommonDialog)
 IMPLEMENT_DYNAMIC(CPrintDialog, CCommonDialog)
 
 namespace {
 std::wstring Wide(LPCTSTR s) { return AfxGbkToWide(s); }
-LPCWSTR OrNull(const std::wstring& w, LPCTSTR original) { return original != nullptr ? w.c_str() : nullptr; }
-
-// "a\0b\0\0" lists (filters) to UTF-16; null stays null.
-std::wstring WideList(LPCTSTR list)
-{
-    std::wstring out;
-    if (list == nullptr)
-        return out;
-    for (LPCTSTR p = list; *p != '\0'; p += strlen(p) + 1) {
-        out += AfxGbkToWide(p);
-        out += L'\0';
-    }
-    out += L'\0';
-    return out;
-}
 
 void FaceToWide(const LOGFONTA& a, LOGFONTW& w)
 {
@@ -89,155 +73,6 @@ BOOL CCommonDialog::AnswerFromTest(HWND& hwndOwner, INT_PTR* pResult)
         return FALSE;
     *pResult = m_nModalResult;
     return TRUE;
-}
-
-// ---------------------------------------------------------------- CFileDialog
-
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
-                         LPCTSTR lpszFilter, CWnd* pParentWnd)
-    : CCommonDialog(pParentWnd), m_bOpenFileDialog(bOpenFileDialog)
-{
-    memset(&m_ofn, 0, sizeof(m_ofn));
-    m_szFileName[0] = m_szFileTitle[0] = '\0';
-    m_ofn.lStructSize = sizeof(m_ofn);
-    m_ofn.lpstrFile = m_szFileName;
-    m_ofn.nMaxFile = _MAX_PATH;
-    m_ofn.lpstrFileTitle = m_szFileTitle;
-    m_ofn.nMaxFileTitle = (DWORD)sizeof(m_szFileTitle);
-    m_ofn.Flags = dwFlags | OFN_EXPLORER;
-    if (lpszDefExt != nullptr) {
-        m_strDefExt = lpszDefExt;
-        m_ofn.lpstrDefExt = m_strDefExt;
-    }
-    if (lpszFileName != nullptr)
-        AfxCopyGbk(m_szFileName, lpszFileName, _MAX_PATH);
-    if (lpszFilter != nullptr) {
-        // "|" ends each part; only where it stands as a character of its own.
-        m_strFilter = lpszFilter;
-        m_strFilter.Replace('|', '\0');
-        m_strFilter += '\0';
-        m_ofn.lpstrFilter = m_strFilter;
-    }
-}
-
-namespace {
-void SetOffsets(OPENFILENAME& ofn)
-{
-    CString path = ofn.lpstrFile;
-    int slash = path.ReverseFind('\\');
-    ofn.nFileOffset = (WORD)(slash + 1);
-    CString name = path.Mid(slash + 1);
-    int dot = name.ReverseFind('.');
-    ofn.nFileExtension = dot >= 0 ? (WORD)(slash + 1 + dot + 1) : 0;
-    if (ofn.lpstrFileTitle != nullptr && ofn.nMaxFileTitle > 0)
-        AfxCopyGbk(ofn.lpstrFileTitle, name, (int)ofn.nMaxFileTitle);
-}
-} // namespace
-
-INT_PTR CFileDialog::DoModal()
-{
-    INT_PTR nResult;
-    if (AnswerFromTest(m_ofn.hwndOwner, &nResult))
-        return nResult == IDOK && CheckTestAnswer() ? IDOK : IDCANCEL;
-
-    std::wstring filter = WideList(m_ofn.lpstrFilter);
-    std::wstring initialDir = Wide(m_ofn.lpstrInitialDir), title = Wide(m_ofn.lpstrTitle),
-                 defExt = Wide(m_ofn.lpstrDefExt);
-    DWORD nMax = m_ofn.nMaxFile > MAX_PATH ? m_ofn.nMaxFile : MAX_PATH;
-    std::vector<wchar_t> file((size_t)nMax + 1, L'\0');
-    std::wstring start = Wide(m_ofn.lpstrFile);
-    lstrcpynW(file.data(), start.c_str(), (int)nMax);
-
-    OPENFILENAMEW ofn = {};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = m_ofn.hwndOwner;
-    ofn.lpstrFilter = m_ofn.lpstrFilter != nullptr ? filter.c_str() : nullptr;
-    ofn.nFilterIndex = m_ofn.nFilterIndex;
-    ofn.lpstrFile = file.data();
-    ofn.nMaxFile = nMax;
-    ofn.lpstrInitialDir = OrNull(initialDir, m_ofn.lpstrInitialDir);
-    ofn.lpstrTitle = OrNull(title, m_ofn.lpstrTitle);
-    ofn.lpstrDefExt = OrNull(defExt, m_ofn.lpstrDefExt);
-    // Hooks and child templates of the 8-bit form do not carry over.
-    ofn.Flags = (m_ofn.Flags & ~(OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_ENABLETEMPLATEHANDLE | OFN_ALLOWMULTISELECT)) |
-                OFN_EXPLORER;
-    BOOL bOk = m_bOpenFileDialog ? ::GetOpenFileNameW(&ofn) : ::GetSaveFileNameW(&ofn);
-    if (!bOk)
-        return IDCANCEL;
-    std::string chosen = AfxWideToGbk(ofn.lpstrFile);
-    if (chosen.size() + 1 > m_ofn.nMaxFile) {
-        AfxMessageBox("The file name is too long.", MB_OK | MB_ICONEXCLAMATION);
-        return IDCANCEL;
-    }
-    memcpy(m_ofn.lpstrFile, chosen.c_str(), chosen.size() + 1);
-    m_ofn.nFilterIndex = ofn.nFilterIndex;
-    m_ofn.Flags = (m_ofn.Flags & ~OFN_READONLY) | (ofn.Flags & OFN_READONLY);
-    SetOffsets(m_ofn);
-    return IDOK;
-}
-
-BOOL CFileDialog::CheckTestAnswer()
-{
-    CString name = m_ofn.lpstrFile;
-    if (name.IsEmpty())
-        return FALSE;
-    BOOL bAbsolute = name.GetLength() >= 2 && (name[1] == ':' || (name[0] == '\\' && name[1] == '\\'));
-    if (!bAbsolute && m_ofn.lpstrInitialDir != nullptr && *m_ofn.lpstrInitialDir != '\0')
-        name = CString(m_ofn.lpstrInitialDir) + "\\" + name;
-    name = AfxGetFullPathName(name);
-    int slash = name.ReverseFind('\\');
-    CString file = name.Mid(slash + 1);
-    if (m_ofn.lpstrDefExt != nullptr && *m_ofn.lpstrDefExt != '\0' && file.Find('.') < 0) {
-        CString ext = m_ofn.lpstrDefExt;
-        ext.TrimLeft("*.");
-        if (!ext.IsEmpty())
-            name += "." + ext;
-    }
-    DWORD attr = AfxGetFileAttributes(name);
-    BOOL bExists = attr != INVALID_FILE_ATTRIBUTES && !(attr & FILE_ATTRIBUTE_DIRECTORY);
-    CString text;
-    if ((m_ofn.Flags & OFN_FILEMUSTEXIST) && !bExists) {
-        text.Format("%s\nFile not found.\nCheck the file name and try again.", (LPCTSTR)name);
-        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-        return FALSE;
-    }
-    if ((m_ofn.Flags & OFN_PATHMUSTEXIST) && slash > 0 && !AfxFolderExists(name.Left(slash))) {
-        text.Format("%s\nPath does not exist.\nCheck the path and try again.", (LPCTSTR)name);
-        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-        return FALSE;
-    }
-    if (!m_bOpenFileDialog && (m_ofn.Flags & OFN_OVERWRITEPROMPT) && bExists) {
-        text.Format("%s already exists.\nDo you want to replace it?", (LPCTSTR)name);
-        if (AfxMessageBox(text, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
-            return FALSE;
-    }
-    if ((DWORD)name.GetLength() + 1 > m_ofn.nMaxFile)
-        return FALSE;
-    memcpy(m_ofn.lpstrFile, (LPCTSTR)name, (size_t)name.GetLength() + 1);
-    SetOffsets(m_ofn);
-    return TRUE;
-}
-
-CString CFileDialog::GetPathName() const { return CString(m_ofn.lpstrFile); }
-
-CString CFileDialog::GetFileName() const
-{
-    CString path = m_ofn.lpstrFile;
-    return path.Mid(path.ReverseFind('\\') + 1);
-}
-
-CString CFileDialog::GetFileExt() const
-{
-    CString name = GetFileName();
-    int dot = name.ReverseFind('.');
-    return dot >= 0 ? name.Mid(dot + 1) : CString();
-}
-
-CString CFileDialog::GetFileTitle() const
-{
-    CString name = GetFileName();
-    int dot = name.ReverseFind('.');
-    return dot >= 0 ? name.Left(dot) : name;
 }
 
 // ---------------------------------------------------------------- CFontDialog
@@ -367,6 +202,26 @@ BOOL CPrintDialog::GetDefaults()
     BOOL bOk = ::PrintDlgW(&m_pd);
     m_pd.Flags &= ~(PD_RETURNDEFAULT | PD_NOWARNING);
     return bOk;
+}
+
+int CPrintDialog::GetCopies() const
+{
+    if (m_pd.Flags & PD_USEDEVMODECOPIES) {
+        LPDEVMODEW pMode = GetDevMode();
+        if (pMode != nullptr && (pMode->dmFields & DM_COPIES))
+            return pMode->dmCopies;
+    }
+    return m_pd.nCopies;
+}
+
+LPDEVMODEW CPrintDialog::GetDevMode() const
+{
+    if (m_pd.hDevMode == nullptr || ::GlobalSize(m_pd.hDevMode) < offsetof(DEVMODEW, dmFormName))
+        return nullptr;
+    LPDEVMODEW p = static_cast<LPDEVMODEW>(::GlobalLock(m_pd.hDevMode));
+    if (p != nullptr)
+        ::GlobalUnlock(m_pd.hDevMode); // a movable block stays where it is while nothing resizes it
+    return p;
 }
 
 CString CPrintDialog::GetDeviceName() const { return AfxGetDevNamesText(m_pd.hDevNames, 1); }

@@ -5,6 +5,7 @@
 #include "fwtext.h"
 
 #include <cstdint>
+#include <cstring>
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 IMPLEMENT_DYNAMIC(CButton, CWnd)
@@ -376,6 +377,28 @@ BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
     return CreateControl(this, "SysListView32", nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
+// Wine's header control paints nothing at all while it has no columns: the strip over an
+// empty report list would show whatever the screen held, black on a fresh window. The face
+// is painted here when the header starts painting; columns draw over it as usual.
+void CListCtrl::PaintEmptyHeader(HWND hList, const NMHDR* pNMHDR)
+{
+    HWND hHeader = (HWND)::SendMessageW(hList, LVM_GETHEADER, 0, 0);
+    if (pNMHDR->code != (UINT)NM_CUSTOMDRAW || hHeader == nullptr || pNMHDR->hwndFrom != hHeader)
+        return;
+    const NMCUSTOMDRAW* pDraw = reinterpret_cast<const NMCUSTOMDRAW*>(pNMHDR);
+    if (pDraw->dwDrawStage != CDDS_PREPAINT || ::SendMessageW(hHeader, HDM_GETITEMCOUNT, 0, 0) != 0)
+        return;
+    RECT rc;
+    ::GetClientRect(hHeader, &rc);
+    ::FillRect(pDraw->hdc, &rc, ::GetSysColorBrush(COLOR_3DFACE));
+}
+
+BOOL CListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    PaintEmptyHeader(m_hWnd, reinterpret_cast<const NMHDR*>(lParam));
+    return CWnd::OnNotify(wParam, lParam, pResult);
+}
+
 int CListCtrl::InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat, int nWidth, int nSubItem)
 {
     std::wstring w = Wide(lpszColumnHeading);
@@ -691,9 +714,84 @@ CImageList* CTreeCtrl::GetImageList(UINT nImageList) const
     return CImageList::FromHandle((HIMAGELIST)::SendMessageW(m_hWnd, TVM_GETIMAGELIST, nImageList, 0));
 }
 
+namespace {
+// The item's icon and text, as the control's own drag image shows them, for a control that
+// makes none.
+HIMAGELIST MakeItemDragImage(HWND hTree, HTREEITEM hItem)
+{
+    RECT rcText;
+    memcpy(&rcText, &hItem, sizeof(hItem)); // TVM_GETITEMRECT takes the item in the rectangle
+    if (hItem == nullptr || !::SendMessageW(hTree, TVM_GETITEMRECT, TRUE, (LPARAM)&rcText))
+        return nullptr;
+    wchar_t text[260] = {};
+    TVITEMW item = {};
+    item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_HANDLE;
+    item.hItem = hItem;
+    item.pszText = text;
+    item.cchTextMax = 260;
+    if (!::SendMessageW(hTree, TVM_GETITEMW, 0, (LPARAM)&item))
+        return nullptr;
+    HIMAGELIST hIcons = (HIMAGELIST)::SendMessageW(hTree, TVM_GETIMAGELIST, TVSIL_NORMAL, 0);
+    int cxIcon = 0, cyIcon = 0;
+    if (hIcons != nullptr && item.iImage >= 0 && item.iImage < ImageList_GetImageCount(hIcons))
+        ImageList_GetIconSize(hIcons, &cxIcon, &cyIcon);
+    else
+        hIcons = nullptr;
+    int cxText = rcText.right - rcText.left, cyText = rcText.bottom - rcText.top;
+    int gap = hIcons != nullptr ? 3 : 0;
+    int cx = cxIcon + gap + cxText, cy = cyIcon > cyText ? cyIcon : cyText;
+    if (cx <= 0 || cy <= 0)
+        return nullptr;
+
+    HDC hScreen = ::GetDC(hTree);
+    HDC hMem = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, cx, cy);
+    ::ReleaseDC(hTree, hScreen);
+    HIMAGELIST hDrag = nullptr;
+    if (hMem != nullptr && hBitmap != nullptr) {
+        HGDIOBJ hOldBitmap = ::SelectObject(hMem, hBitmap);
+        // Around the icon the mask colour lets the ground show through. The label keeps the
+        // window's colour, as the control shows it: smoothed letters on the mask colour would
+        // carry it along their edges.
+        const COLORREF crMask = RGB(255, 0, 255);
+        HBRUSH hBack = ::CreateSolidBrush(crMask);
+        RECT rc = {0, 0, cx, cy};
+        ::FillRect(hMem, &rc, hBack);
+        ::DeleteObject(hBack);
+        if (hIcons != nullptr)
+            ImageList_Draw(hIcons, item.iImage, hMem, 0, (cy - cyIcon) / 2, ILD_TRANSPARENT);
+        RECT rcDraw = {cxIcon + gap, (cy - cyText) / 2, cx, (cy - cyText) / 2 + cyText};
+        ::FillRect(hMem, &rcDraw, ::GetSysColorBrush(COLOR_WINDOW));
+        HGDIOBJ hOldFont = ::SelectObject(hMem, (HFONT)::SendMessageW(hTree, WM_GETFONT, 0, 0));
+        ::SetBkMode(hMem, TRANSPARENT);
+        ::SetTextColor(hMem, ::GetSysColor(COLOR_WINDOWTEXT));
+        ::DrawTextW(hMem, text, -1, &rcDraw, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        ::SelectObject(hMem, hOldFont);
+        ::SelectObject(hMem, hOldBitmap);
+        hDrag = ImageList_Create(cx, cy, ILC_COLOR24 | ILC_MASK, 1, 0);
+        if (hDrag != nullptr && ImageList_AddMasked(hDrag, hBitmap, crMask) < 0) {
+            ImageList_Destroy(hDrag);
+            hDrag = nullptr;
+        }
+    }
+    if (hBitmap != nullptr)
+        ::DeleteObject(hBitmap);
+    if (hMem != nullptr)
+        ::DeleteDC(hMem);
+    return hDrag;
+}
+} // namespace
+
 CImageList* CTreeCtrl::CreateDragImage(HTREEITEM hItem)
 {
     HIMAGELIST h = (HIMAGELIST)SendMessage(TVM_CREATEDRAGIMAGE, 0, (LPARAM)hItem);
+    // Wine's gives none without an image list, and an empty list with one.
+    if (h != nullptr && ImageList_GetImageCount(h) == 0) {
+        ImageList_Destroy(h);
+        h = nullptr;
+    }
+    if (h == nullptr)
+        h = MakeItemDragImage(m_hWnd, hItem);
     if (h == nullptr)
         return nullptr;
     CImageList* pList = new CImageList;

@@ -8,6 +8,11 @@
 
 class CImageList;
 
+// Limits what can be typed or pasted into an edit control (or a combo box's edit) to nBytes
+// bytes of GBK text, counted as the programs store it; a character that does not fit whole
+// is refused. 0 lifts the limit. Tree and list label edits take it too (GetEditControl).
+void AFXAPI AfxLimitTextBytes(HWND hWnd, int nBytes);
+
 class CStatic : public CWnd {
     DECLARE_DYNAMIC(CStatic)
 public:
@@ -60,8 +65,9 @@ class CEdit : public CWnd {
     DECLARE_DYNAMIC(CEdit)
 public:
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
-    void LimitText(int nChars = 0) { SendMessage(EM_LIMITTEXT, (WPARAM)nChars); }
-    void SetLimitText(UINT nMax) { SendMessage(EM_SETLIMITTEXT, nMax); }
+    // Limits in GBK bytes (AfxLimitTextBytes); 0 is the system's largest.
+    void LimitText(int nChars = 0) { AfxLimitTextBytes(m_hWnd, nChars); }
+    void SetLimitText(UINT nMax) { AfxLimitTextBytes(m_hWnd, (int)nMax); }
     UINT GetLimitText() const { return (UINT)::SendMessageW(m_hWnd, EM_GETLIMITTEXT, 0, 0); }
     void SetSel(DWORD dwSelection, BOOL bNoScroll = FALSE);
     void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
@@ -151,7 +157,12 @@ public:
     BOOL GetDroppedState() const { return (BOOL)::SendMessageW(m_hWnd, CB_GETDROPPEDSTATE, 0, 0); }
     int SetDroppedWidth(UINT nWidth) { return (int)SendMessage(CB_SETDROPPEDWIDTH, nWidth); }
     int GetDroppedWidth() const { return (int)::SendMessageW(m_hWnd, CB_GETDROPPEDWIDTH, 0, 0); }
-    BOOL LimitText(int nMaxChars) { return (BOOL)SendMessage(CB_LIMITTEXT, (WPARAM)nMaxChars); }
+    // In GBK bytes, as CEdit::LimitText.
+    BOOL LimitText(int nMaxChars)
+    {
+        AfxLimitTextBytes(m_hWnd, nMaxChars);
+        return TRUE;
+    }
     DWORD GetEditSel() const { return (DWORD)::SendMessageW(m_hWnd, CB_GETEDITSEL, 0, 0); }
     BOOL SetEditSel(int nStartChar, int nEndChar) { return (BOOL)SendMessage(CB_SETEDITSEL, 0, MAKELONG(nStartChar, nEndChar)); }
     int SetItemHeight(int nIndex, UINT cyItemHeight) { return (int)SendMessage(CB_SETITEMHEIGHT, (WPARAM)nIndex, cyItemHeight); }
@@ -317,6 +328,11 @@ public:
     BOOL Update(int nItem) { return (BOOL)SendMessage(LVM_UPDATE, (WPARAM)nItem); }
     int GetTopIndex() const { return (int)::SendMessageW(m_hWnd, LVM_GETTOPINDEX, 0, 0); }
     int GetCountPerPage() const { return (int)::SendMessageW(m_hWnd, LVM_GETCOUNTPERPAGE, 0, 0); }
+
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // Paints the face of the list's header while it has no columns, when the header's
+    // notification asks for it (the list views of CListView and CListCtrl both call it).
+    static void PaintEmptyHeader(HWND hList, const NMHDR* pNMHDR);
 };
 
 class CTreeCtrl : public CWnd {
@@ -362,7 +378,8 @@ public:
     CEdit* GetEditControl() const { return (CEdit*)FromHandle((HWND)::SendMessageW(m_hWnd, TVM_GETEDITCONTROL, 0, 0)); }
     CImageList* SetImageList(CImageList* pImageList, int nImageListType);
     CImageList* GetImageList(UINT nImageList) const;
-    // A new image list the caller deletes; null when the item has no image to drag.
+    // A new image list the caller deletes, null for no item. When the control makes none
+    // (Wine's does not), the library draws the item's icon and text into one.
     CImageList* CreateDragImage(HTREEITEM hItem);
     BOOL EnsureVisible(HTREEITEM hItem) { return (BOOL)SendMessage(TVM_ENSUREVISIBLE, 0, (LPARAM)hItem); }
     BOOL SortChildren(HTREEITEM hItem) { return (BOOL)SendMessage(TVM_SORTCHILDREN, 0, (LPARAM)hItem); }

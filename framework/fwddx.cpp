@@ -1,7 +1,9 @@
 // Dialog data exchange. Failed checks show the class library's standard messages and
 // keep the dialog open with the focus on the control.
 #include "fwdlg.h"
+#include "fwctrl.h"
 #include "fwexcept.h"
+#include "fwres.h"
 #include "fwservices.h"
 #include "fwtext.h"
 
@@ -114,13 +116,13 @@ bool ParseReal(const CString& text, double& out)
 }
 
 template <class T> void TextInteger(CDataExchange* pDX, int nIDC, T& value, bool bSigned, long long lo, long long hi,
-                                    LPCTSTR fmt, LPCTSTR error)
+                                    LPCTSTR fmt, UINT nIDError)
 {
     HWND h = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
         long long v;
         if (!ParseInteger(ControlText(h), bSigned, lo, hi, v))
-            FailWith(pDX, error);
+            FailWith(pDX, AfxLoadStandardString(nIDError));
         value = (T)v;
     } else {
         CString s;
@@ -135,7 +137,7 @@ template <class T> void TextReal(CDataExchange* pDX, int nIDC, T& value, int nDi
     if (pDX->m_bSaveAndValidate) {
         double v;
         if (!ParseReal(ControlText(h), v) || (bFloat && (v > FLT_MAX || v < -FLT_MAX)))
-            FailWith(pDX, "Please enter a number.");
+            FailWith(pDX, AfxLoadStandardString(AFX_IDP_PARSE_REAL));
         value = (T)v;
     } else {
         CString s;
@@ -148,8 +150,10 @@ void RealRange(CDataExchange* pDX, double value, double minVal, double maxVal, i
 {
     if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal))
         return;
-    CString text;
-    text.Format("Please enter a number between %.*g and %.*g.", nDigits, minVal, nDigits, maxVal);
+    CString lo, hi, text;
+    lo.Format("%.*g", nDigits, minVal);
+    hi.Format("%.*g", nDigits, maxVal);
+    AfxFormatString2(text, AFX_IDP_PARSE_REAL_RANGE, lo, hi);
     FailWith(pDX, text);
 }
 } // namespace
@@ -165,17 +169,17 @@ void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
 
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, int& value)
 {
-    TextInteger(pDX, nIDC, value, true, INT_MIN, INT_MAX, "%d", "Please enter an integer.");
+    TextInteger(pDX, nIDC, value, true, INT_MIN, INT_MAX, "%d", AFX_IDP_PARSE_INT);
 }
 
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, UINT& value)
 {
-    TextInteger(pDX, nIDC, value, false, 0, UINT_MAX, "%u", "Please enter a positive integer.");
+    TextInteger(pDX, nIDC, value, false, 0, UINT_MAX, "%u", AFX_IDP_PARSE_UINT);
 }
 
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, long& value)
 {
-    TextInteger(pDX, nIDC, value, true, LONG_MIN, LONG_MAX, "%ld", "Please enter an integer.");
+    TextInteger(pDX, nIDC, value, true, LONG_MIN, LONG_MAX, "%ld", AFX_IDP_PARSE_INT);
 }
 
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, float& value) { TextReal(pDX, nIDC, value, FLT_DIG, true); }
@@ -256,8 +260,10 @@ void AFXAPI DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
 {
     if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal))
         return;
-    CString text;
-    text.Format("Please enter an integer between %d and %d.", minVal, maxVal);
+    CString lo, hi, text;
+    lo.Format("%d", minVal);
+    hi.Format("%d", maxVal);
+    AfxFormatString2(text, AFX_IDP_PARSE_INT_RANGE, lo, hi);
     FailWith(pDX, text);
 }
 
@@ -265,8 +271,10 @@ void AFXAPI DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT max
 {
     if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal))
         return;
-    CString text;
-    text.Format("Please enter an integer between %u and %u.", minVal, maxVal);
+    CString lo, hi, text;
+    lo.Format("%u", minVal);
+    hi.Format("%u", maxVal);
+    AfxFormatString2(text, AFX_IDP_PARSE_INT_RANGE, lo, hi);
     FailWith(pDX, text);
 }
 
@@ -283,13 +291,15 @@ void AFXAPI DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double min
 void AFXAPI DDV_MaxChars(CDataExchange* pDX, CString const& value, int nChars)
 {
     if (!pDX->m_bSaveAndValidate) {
+        // Counted in GBK bytes, as the check below counts them.
         if (pDX->m_hWndLastControl != nullptr)
-            ::SendMessageW(pDX->m_hWndLastControl, EM_LIMITTEXT, (WPARAM)nChars, 0);
+            AfxLimitTextBytes(pDX->m_hWndLastControl, nChars);
         return;
     }
     if (value.GetLength() <= nChars)
         return;
-    CString text;
-    text.Format("Please enter no more than %d characters.", nChars);
+    CString limit, text;
+    limit.Format("%d", nChars);
+    AfxFormatString1(text, AFX_IDP_PARSE_STRING_SIZE, limit);
     FailWith(pDX, text);
 }

@@ -2,6 +2,7 @@
 #include "fwapp.h"
 #include "fwctrl.h"
 #include "fwmodule.h"
+#include "fwservices.h"
 #include "fwstate.h"
 #include "fwtext.h"
 
@@ -9,6 +10,7 @@ IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
+    ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
     ON_COMMAND(IDOK, OnOK)
     ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
@@ -16,25 +18,41 @@ END_MESSAGE_MAP()
 HWND AfxCreateDialogFor(CWnd* pWnd, HINSTANCE hInst, LPCDLGTEMPLATEW pTemplate, HWND hWndParent, DLGPROC pfn); // fwwin.cpp
 
 namespace {
-std::function<void(CDialog*)>& TestHook()
+typedef std::function<void(CDialog*)> TestHookFn;
+
+// The hook lives in the module that set it; the process-wide slot only points at it.
+void RunHook(void* pContext, void* pDialog)
 {
-    static std::function<void(CDialog*)>* s_pHook = new std::function<void(CDialog*)>;
-    return *s_pHook;
+    TestHookFn* pFn = static_cast<TestHookFn*>(pContext);
+    TestHookFn fn = std::move(*pFn);
+    delete pFn;
+    fn(static_cast<CDialog*>(pDialog));
 }
+
+void DiscardHook(void* pContext) { delete static_cast<TestHookFn*>(pContext); }
 
 // The dialog manager's own procedure sees only what the message maps leave to it.
 INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 } // namespace
 
-void AfxSetDialogTestHook(std::function<void(CDialog*)> fn) { TestHook() = std::move(fn); }
+void AfxSetDialogTestHook(std::function<void(CDialog*)> fn)
+{
+    AFX_DIALOG_HOOK hook = {nullptr, nullptr, nullptr};
+    if (fn)
+        hook = {&RunHook, &DiscardHook, new TestHookFn(std::move(fn))};
+    AFX_DIALOG_HOOK old = AfxExchangeSharedDialogHook(hook);
+    if (old.pfnDiscard != nullptr)
+        old.pfnDiscard(old.pContext);
+}
+
+BOOL AfxIsDialogTestHookPending() { return AfxIsSharedDialogHookSet(); }
 
 BOOL AfxRunDialogTestHook(CDialog* pDlg)
 {
-    if (!TestHook())
+    AFX_DIALOG_HOOK hook = AfxExchangeSharedDialogHook({nullptr, nullptr, nullptr});
+    if (hook.pfnRun == nullptr)
         return FALSE;
-    std::function<void(CDialog*)> fn = std::move(TestHook());
-    TestHook() = nullptr;
-    fn(pDlg);
+    hook.pfnRun(hook.pContext, pDlg);
     return TRUE;
 }
 
@@ -93,6 +111,25 @@ BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
         return FALSE;
     AfxRunDialogTestHook(this);
     return TRUE;
+}
+
+BOOL CDialog::CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd)
+{
+    if (!CreateFromMemory(lpDialogTemplate, pParentWnd))
+        return FALSE;
+    AfxRunDialogTestHook(this);
+    return TRUE;
+}
+
+BOOL CDialog::CreateFromMemory(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd)
+{
+    if (pParentWnd == nullptr)
+        pParentWnd = AfxGetMainWnd();
+    m_pParentWnd = pParentWnd;
+    m_bModal = FALSE;
+    AfxInitCommonControls();
+    return AfxCreateDialogFor(this, AfxGetResourceHandle(), lpDialogTemplate, pParentWnd->GetSafeHwnd(),
+                              &AfxDlgProc) != nullptr;
 }
 
 HWND CDialog::ModalOwner() const

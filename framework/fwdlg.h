@@ -14,6 +14,8 @@ public:
     // Modeless: the dialog runs in the program's loop until it is destroyed.
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     BOOL Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
+    // Modeless, from a template in memory (its texts are UTF-16, as in every template).
+    BOOL CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd = nullptr);
     // Modal: disables the owner and runs the dialog's own loop until EndDialog. Returns the
     // EndDialog value, or -1 when the template is missing or the window cannot be made.
     virtual INT_PTR DoModal();
@@ -38,27 +40,36 @@ public:
     LPCTSTR m_lpszTemplateName;
     CWnd* m_pParentWnd;
 
+    // Help on the dialog (fwhelp.cpp): its template's id.
+    afx_msg LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
+
 protected:
     afx_msg LRESULT HandleInitDialog(WPARAM, LPARAM);
     // The window a modal dialog belongs to: the parent's top-level window, else the main one.
     HWND ModalOwner() const;
+    // CreateIndirect without the test hook: the class library's own boxes.
+    BOOL CreateFromMemory(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd);
     DECLARE_MESSAGE_MAP()
     int m_nModalResult;
 
-private:
-    BOOL CreateFromTemplate(HWND hWndParent);
+    // The modal loop of DoModal: runs until EndDialog or until the window goes.
     void RunModalLoop();
-    CString m_strTemplateName;
     BOOL m_bModal;
     BOOL m_bContinueModal;
+
+private:
+    BOOL CreateFromTemplate(HWND hWndParent);
+    CString m_strTemplateName;
 };
 
-// Test seam: runs once, for the next dialog of this module right after its OnInitDialog,
-// before a modal dialog's loop starts. The function may set controls, press buttons
+// Test seam: runs once, for the next dialog of the process (of this module or of a DLL built
+// on the class library) right after its OnInitDialog, before a modal dialog's loop starts. The function may set controls, press buttons
 // (SendMessage WM_COMMAND) and end the dialog; the dialog's result is what DoModal returns.
 void AfxSetDialogTestHook(std::function<void(CDialog*)> fn);
 // Runs and clears the pending hook on pDlg; FALSE when none was set.
 BOOL AfxRunDialogTestHook(CDialog* pDlg);
+// Whether a hook waits for the next dialog.
+BOOL AfxIsDialogTestHookPending();
 
 // ---------------------------------------------------------------- data exchange
 

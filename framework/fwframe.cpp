@@ -103,6 +103,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_MESSAGE(WM_RECALCPARENT, OnRecalcParent)
+    ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
     ON_UPDATE_COMMAND_UI(ID_INDICATOR_CAPS, OnUpdateKeyIndicator)
     ON_UPDATE_COMMAND_UI(ID_INDICATOR_NUM, OnUpdateKeyIndicator)
     ON_UPDATE_COMMAND_UI(ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
@@ -320,7 +321,15 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
         if (pView != nullptr)
             pView->OnActivateFrame(WA_INACTIVE, this);
         RecalcLayout();
-        ActivateFrame(-1);
+        // The main window shows the way the program was started (maximised, minimised ...),
+        // once; later frames take the default.
+        int nCmdShow = -1;
+        CWinApp* pApp = AfxGetApp();
+        if (pApp != nullptr && pApp->m_pMainWnd == this && pApp->m_nCmdShow != -1) {
+            nCmdShow = pApp->m_nCmdShow;
+            pApp->m_nCmdShow = -1;
+        }
+        ActivateFrame(nCmdShow);
         if (pView != nullptr)
             pView->OnActivateView(TRUE, pView, pView);
     }

@@ -553,3 +553,81 @@ CWindowDC::CWindowDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr)
 }
 
 CWindowDC::~CWindowDC() { ::ReleaseDC(m_hWnd, Detach()); }
+
+// ---------------------------------------------------------------- drag frames
+
+CBrush* PASCAL CDC::GetHalftoneBrush()
+{
+    static CBrush* s_pBrush;
+    if (s_pBrush == nullptr) {
+        WORD rows[8];
+        for (int i = 0; i < 8; ++i)
+            rows[i] = (WORD)(0x5555 << (i & 1));
+        HBITMAP hPattern = ::CreateBitmap(8, 8, 1, 1, rows);
+        if (hPattern == nullptr)
+            return nullptr;
+        HBRUSH hBrush = ::CreatePatternBrush(hPattern);
+        ::DeleteObject(hPattern);
+        if (hBrush == nullptr)
+            return nullptr;
+        s_pBrush = new CBrush;
+        s_pBrush->Attach(hBrush);
+    }
+    return s_pBrush;
+}
+
+namespace {
+// The band between a rectangle and the same one shrunk by the border; empty for null.
+void FrameRegion(CRgn& rgn, LPCRECT lpRect, SIZE size)
+{
+    rgn.CreateRectRgn(0, 0, 0, 0);
+    if (lpRect == nullptr)
+        return;
+    CRect outer(lpRect), inner(lpRect);
+    outer.NormalizeRect();
+    inner = outer;
+    inner.InflateRect(-size.cx, -size.cy);
+    inner.IntersectRect(&inner, &outer);
+    CRgn rgnOuter, rgnInner;
+    rgnOuter.CreateRectRgnIndirect(&outer);
+    rgnInner.CreateRectRgnIndirect(&inner);
+    rgn.CombineRgn(&rgnOuter, &rgnInner, RGN_XOR);
+}
+
+void InvertRegion(CDC* pDC, CRgn& rgn, CBrush* pBrush)
+{
+    pDC->SelectClipRgn(&rgn);
+    CRect rc;
+    pDC->GetClipBox(&rc);
+    CBrush* pOld = pDC->SelectObject(pBrush);
+    pDC->PatBlt(rc.left, rc.top, rc.Width(), rc.Height(), PATINVERT);
+    pDC->SelectObject(pOld);
+    pDC->SelectClipRgn(nullptr);
+}
+} // namespace
+
+void CDC::DrawDragRect(LPCRECT lpRect, SIZE size, LPCRECT lpRectLast, SIZE sizeLast, CBrush* pBrush,
+                       CBrush* pBrushLast)
+{
+    if (pBrush == nullptr)
+        pBrush = GetHalftoneBrush();
+    if (pBrushLast == nullptr)
+        pBrushLast = pBrush;
+    if (pBrush == nullptr)
+        return;
+    CRgn rgnNew, rgnLast;
+    FrameRegion(rgnNew, lpRect, size);
+    FrameRegion(rgnLast, lpRectLast, sizeLast);
+    if (pBrush == pBrushLast) {
+        // Where the two frames overlap nothing changes; one pass inverts the rest.
+        CRgn rgnUpdate;
+        rgnUpdate.CreateRectRgn(0, 0, 0, 0);
+        rgnUpdate.CombineRgn(&rgnNew, &rgnLast, RGN_XOR);
+        InvertRegion(this, rgnUpdate, pBrush);
+        return;
+    }
+    if (lpRectLast != nullptr)
+        InvertRegion(this, rgnLast, pBrushLast);
+    if (lpRect != nullptr)
+        InvertRegion(this, rgnNew, pBrush);
+}

@@ -280,6 +280,15 @@ public:
     BOOL GetTextMetrics(LPTEXTMETRIC lpMetrics) const; // face-independent fields only
     int GetTextFace(CString& rString) const;
 
+    // Dragging frames. Inverts the frame of lpRect (its border size.cx wide at the sides and
+    // size.cy at the top and bottom) with pBrush, and erases the frame of lpRectLast drawn
+    // before; either may be null. The rectangles are taken as device coordinates; a null
+    // brush is the halftone one. Drawing the same frame again erases it.
+    void DrawDragRect(LPCRECT lpRect, SIZE size, LPCRECT lpRectLast, SIZE sizeLast, CBrush* pBrush = nullptr,
+                      CBrush* pBrushLast = nullptr);
+    // A brush of alternating pixels, kept for the life of the program.
+    static CBrush* PASCAL GetHalftoneBrush();
+
     // Printing
     int StartDoc(LPCTSTR lpszDocName);
     int StartDoc(LPDOCINFO lpDocInfo);

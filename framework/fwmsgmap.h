@@ -62,6 +62,8 @@ struct AFX_MSGMAP {
 // Sent to a modal dialog while its loop is idle, and to windows in the application's idle time.
 #define WM_KICKIDLE 0x036A
 #define WM_IDLEUPDATECMDUI 0x0363
+// Asks a window for its help (lParam: a context, or 0 for the window's own); TRUE when given.
+#define WM_COMMANDHELP 0x0365
 
 // Handler signatures.
 enum AfxSig {

@@ -102,3 +102,40 @@
 #define AFX_IDP_FAILED_TO_SAVE_DOC 0xEF12
 #define AFX_IDP_FAILED_TO_CREATE_DOC 0xEF13
 #define AFX_IDP_FILE_TOO_LARGE 0xEF14
+
+// Printing and print preview.
+#define AFX_IDS_PRINTING 0xEF20       // the printing box: "Printing"
+#define AFX_IDS_PRINTONPORT 0xEF21    // "on %1" (the port)
+#define AFX_IDS_PRINTPAGENUM 0xEF22   // "Page %1"
+#define AFX_IDS_CANCEL 0xEF23         // the box's button
+#define AFX_IDP_NO_PRINTER 0xEF24     // no printer is installed
+#define AFX_IDP_FAILED_PRINTER_DC 0xEF25
+#define AFX_IDP_FAILED_TO_START_PRINT 0xEF26
+#define AFX_IDP_FAILED_PRINTING 0xEF27
+#define AFX_IDS_PREVIEW_PAGEDESC 0xEF28 // "Page %1\nPages %1-%2"
+#define AFX_IDS_ONEPAGE 0xEF29
+#define AFX_IDS_TWOPAGE 0xEF2A
+
+// Data exchange and help.
+#define AFX_IDP_PARSE_INT 0xEF30
+#define AFX_IDP_PARSE_UINT 0xEF31
+#define AFX_IDP_PARSE_REAL 0xEF32
+#define AFX_IDP_PARSE_INT_RANGE 0xEF33 // "%1" and "%2" are the limits
+#define AFX_IDP_PARSE_REAL_RANGE 0xEF34
+#define AFX_IDP_PARSE_STRING_SIZE 0xEF35 // "%1" is the limit
+#define AFX_IDP_FAILED_TO_LAUNCH_HELP 0xEF36
+
+// Commands of the print preview's bar.
+#define AFX_ID_PREVIEW_CLOSE 0xE300
+#define AFX_ID_PREVIEW_NUMPAGE 0xE301
+#define AFX_ID_PREVIEW_NEXT 0xE302
+#define AFX_ID_PREVIEW_PREV 0xE303
+#define AFX_ID_PREVIEW_PRINT 0xE304
+#define AFX_ID_PREVIEW_ZOOMIN 0xE305
+#define AFX_ID_PREVIEW_ZOOMOUT 0xE306
+
+// Help contexts: a command, a resource (frame or dialog) or a control, each an offset above
+// its base.
+#define HID_BASE_COMMAND 0x00010000
+#define HID_BASE_RESOURCE 0x00020000
+#define HID_BASE_CONTROL 0x00050000

@@ -15,6 +15,7 @@ HWND (*g_pfnOwner)();
 // time start before the program and stay loaded, so the slot never goes away.
 struct CSharedServices {
     AFX_MESSAGEBOX_HANDLER pfnMessageBox;
+    AFX_DIALOG_HOOK dialogHook;
 };
 const wchar_t kServicesVariable[] = L"TAVO_AFX_SERVICES";
 
@@ -23,7 +24,7 @@ CSharedServices* SharedServices()
     static CSharedServices* s_pServices;
     if (s_pServices != nullptr)
         return s_pServices;
-    static CSharedServices own = {nullptr};
+    static CSharedServices own = {nullptr, {nullptr, nullptr, nullptr}};
     wchar_t buf[64];
     DWORD n = GetEnvironmentVariableW(kServicesVariable, buf, 64);
     unsigned long pid = 0;
@@ -58,6 +59,15 @@ int AfxShowMessageBox(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT n
     std::wstring caption = AfxGbkToWide(lpszCaption);
     return MessageBoxW(hOwner, text.c_str(), lpszCaption ? caption.c_str() : nullptr, nType);
 }
+
+AFX_DIALOG_HOOK AfxExchangeSharedDialogHook(const AFX_DIALOG_HOOK& hook)
+{
+    AFX_DIALOG_HOOK old = SharedServices()->dialogHook;
+    SharedServices()->dialogHook = hook;
+    return old;
+}
+
+BOOL AfxIsSharedDialogHookSet() { return SharedServices()->dialogHook.pfnRun != nullptr; }
 
 void AfxSetMessageBoxDefaults(LPCTSTR lpszTitle, HWND (*pfnOwner)())
 {

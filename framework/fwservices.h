@@ -12,6 +12,19 @@ typedef int (*AFX_MESSAGEBOX_HANDLER)(HWND hOwner, LPCTSTR lpszText, LPCTSTR lps
 AFX_MESSAGEBOX_HANDLER AfxSetMessageBoxHandler(AFX_MESSAGEBOX_HANDLER pfn);
 int AfxShowMessageBox(HWND hOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType);
 
+// The pending dialog test hook (AfxSetDialogTestHook in fwdlg.h), one for the whole process
+// like the message-box handler, so a program's test answers the dialogs of its DLLs too. The
+// module that sets a hook runs and frees it: pfnRun(pContext, pDialog) runs it once,
+// pfnDiscard(pContext) frees one that never ran. Internal to the class library.
+struct AFX_DIALOG_HOOK {
+    void (*pfnRun)(void* pContext, void* pDialog);
+    void (*pfnDiscard)(void* pContext);
+    void* pContext;
+};
+// Installs hook (all null: none) and returns the one it replaces.
+AFX_DIALOG_HOOK AfxExchangeSharedDialogHook(const AFX_DIALOG_HOOK& hook);
+BOOL AfxIsSharedDialogHookSet();
+
 // The class library's own box: owner is the main window, caption the program's title.
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = (UINT)-1);

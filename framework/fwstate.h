@@ -77,5 +77,9 @@ AFX_THREAD_STATE* AfxGetThreadState();
 // Throws the held exception, if any, now that control is back in the class library.
 void AfxRethrowPendingException();
 void AfxDeleteTempMaps();
+// Inside a catch handler: reports a CException (a CUserException was reported already) or
+// a lack of memory and deletes it, as the window procedure does; false for any other
+// exception, which the caller passes on.
+bool AfxReportCurrentException();
 // Tells the application object that a window is gone (its main window ends the loop).
 void AfxOnWindowGone(CWnd* pWnd);

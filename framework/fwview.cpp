@@ -72,7 +72,11 @@ void CView::OnPaint()
     OnDraw(&dc);
 }
 
-void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
+void CView::OnPrepareDC(CDC*, CPrintInfo* pInfo)
+{
+    if (pInfo != nullptr)
+        pInfo->m_bContinuePrinting = pInfo->GetMaxPage() != 0xFFFF || pInfo->m_nCurPage == 1;
+}
 void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
 void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
 void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
@@ -337,3 +341,9 @@ BOOL CListView::PreCreateWindow(CREATESTRUCT& cs)
 }
 
 void CListView::OnPaint() { Default(); }
+
+BOOL CListView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    CListCtrl::PaintEmptyHeader(m_hWnd, reinterpret_cast<const NMHDR*>(lParam));
+    return CView::OnNotify(wParam, lParam, pResult);
+}

@@ -5,18 +5,14 @@
 #pragma once
 #include "fwctrl.h"
 #include "fwdoc.h"
+#include "fwprint.h"
+
+class CPreviewView;
 
 #define AFX_WS_DEFAULT_VIEW (WS_CHILD | WS_VISIBLE | WS_BORDER)
 
 // Sent to every view of a frame once the frame and its views exist.
 #define WM_INITIALUPDATE 0x0364
-
-// Printing passes one to the view's printing overridables (printing itself is not built yet).
-struct CPrintInfo {
-    BOOL m_bPreview = FALSE;
-    UINT m_nCurPage = 1;
-    CRect m_rectDraw;
-};
 
 class CView : public CWnd {
     DECLARE_DYNAMIC(CView)
@@ -32,6 +28,7 @@ public:
     void PostNcDestroy() override; // deletes the view
 
     virtual void OnDraw(CDC* pDC) = 0;
+    // While printing, the default ends the job after page 1 when the page count is unknown.
     virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
     // Default: OnUpdate(nullptr, 0, nullptr).
     virtual void OnInitialUpdate();
@@ -40,10 +37,23 @@ public:
     // Default: the view that becomes active takes the focus when its frame is active.
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
     virtual void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd) {}
+    // ---- printing (fwprint.cpp, fwpreview.cpp; the protocol is in fwprint.h)
     virtual BOOL OnPreparePrinting(CPrintInfo* pInfo) { return FALSE; }
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {}
+    // Default: OnDraw.
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {}
+    // The preview is closing; the default calls OnEndPrinting.
+    virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView);
+    // The print dialog, or the default printer for direct printing and the preview; FALSE
+    // (after the library's message) without a printer, or when the user cancelled.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // ID_FILE_PRINT and ID_FILE_PRINT_DIRECT (told apart by the command being handled), and
+    // ID_FILE_PRINT_PREVIEW; a view lists those it offers in its message map.
+    afx_msg void OnFilePrint();
+    afx_msg void OnFilePrintPreview();
+    // The same with the form given.
+    void PrintDocument(BOOL bDirect);
     // The frame whose active view this view can be: the nearest frame above it with nothing
     // but splitters in between; null for a view inside another kind of window (tab pages,
     // dialogs), which then never becomes a frame's active view.
@@ -113,6 +123,7 @@ public:
     CListCtrl& GetListCtrl() const;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnDraw(CDC*) override {}
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     afx_msg void OnPaint();
 

@@ -382,6 +382,24 @@ void CWnd::FinishNcDestroy()
 
 // ---------------------------------------------------------------- the window procedure
 
+bool AfxReportCurrentException()
+{
+    try {
+        throw;
+    } catch (CException* e) {
+        if (!e->IsKindOf(RUNTIME_CLASS(CUserException)))
+            e->ReportError(MB_OK | MB_ICONEXCLAMATION);
+        e->Delete();
+        return true;
+    } catch (const std::bad_alloc&) {
+        CMemoryException e;
+        e.ReportError(MB_OK | MB_ICONEXCLAMATION);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 namespace {
 // The result of a message whose handler failed.
 LRESULT AfxAbandonMessage(HWND hWnd, UINT nMsg)
@@ -409,19 +427,10 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
     LRESULT lResult = 0;
     try {
         lResult = pWnd->WindowProc(nMsg, wParam, lParam);
-    } catch (CException* e) {
-        lResult = AfxAbandonMessage(hWnd, nMsg);
-        if (!e->IsKindOf(RUNTIME_CLASS(CUserException)))
-            e->ReportError(MB_OK | MB_ICONEXCLAMATION);
-        e->Delete();
-    } catch (const std::bad_alloc&) {
-        lResult = AfxAbandonMessage(hWnd, nMsg);
-        CMemoryException e;
-        e.ReportError(MB_OK | MB_ICONEXCLAMATION);
     } catch (...) {
-        // Unwinding cannot cross the frames of Windows between here and the caller.
         lResult = AfxAbandonMessage(hWnd, nMsg);
-        if (!st->pending)
+        // Unwinding cannot cross the frames of Windows between here and the caller.
+        if (!AfxReportCurrentException() && !st->pending)
             st->pending = std::current_exception();
     }
     if (nMsg == WM_NCDESTROY && CWnd::FromHandlePermanent(hWnd) == pWnd)

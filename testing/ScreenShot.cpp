@@ -43,6 +43,23 @@ BOOL CScreenShot::Capture()
     return bDone;
 }
 
+BOOL CScreenShot::CaptureUntil(HWND hWnd, const std::function<bool(const CScreenShot&)>& fnShows, DWORD nMilliseconds)
+{
+    HWND hTop = ::GetAncestor(hWnd, GA_ROOT);
+    const DWORD start = ::GetTickCount();
+    do {
+        ::SetWindowPos(hTop, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+        // Time for what was uncovered to be shown again.
+        ::Sleep(300);
+        if (!WindowsOver(hTop).empty())
+            continue;
+        BOOL bCaptured = Capture();
+        if (bCaptured && WindowsOver(hTop).empty() && fnShows(*this))
+            return TRUE;
+    } while (::GetTickCount() - start < nMilliseconds);
+    return FALSE;
+}
+
 COLORREF CScreenShot::At(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= m_cx || y >= m_cy)
@@ -106,10 +123,56 @@ BOOL CScreenShot::Save(LPCTSTR lpszPath) const
     return AfxTestWriteFile(lpszPath, bytes);
 }
 
+CString CScreenShot::Report(const CRect& rcArea, LPCTSTR lpszName) const
+{
+    CRect black = LargestBlackRect(rcArea);
+    CString path = AfxGetTempPath() + "tavo-screen-" + lpszName + ".bmp";
+    CString text;
+    text.Format("largest black region %dx%d at (%d,%d) in (%d,%d)-(%d,%d); the screen is in %s", black.Width(),
+                black.Height(), black.left, black.top, rcArea.left, rcArea.top, rcArea.right, rcArea.bottom,
+                Save(path) ? (LPCTSTR)path : "no file");
+    return text;
+}
+
 CRect ClientRectOnScreen(HWND hWnd)
 {
     CRect rc;
     ::GetClientRect(hWnd, &rc);
     ::MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
     return rc;
+}
+
+namespace {
+struct OverSearch {
+    HWND hTop;
+    DWORD dwProcessId;
+    CRect rc;
+    BOOL bReached;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK AddWindowOver(HWND hWnd, LPARAM lParam)
+{
+    OverSearch* p = reinterpret_cast<OverSearch*>(lParam);
+    if (hWnd == p->hTop) {
+        p->bReached = TRUE;
+        return FALSE; // the rest lie below it
+    }
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(hWnd, &pid);
+    CRect rc, overlap;
+    ::GetWindowRect(hWnd, &rc);
+    if (pid != p->dwProcessId && ::IsWindowVisible(hWnd) && overlap.IntersectRect(rc, p->rc))
+        p->found.push_back(hWnd);
+    return TRUE;
+}
+} // namespace
+
+std::vector<HWND> WindowsOver(HWND hWnd)
+{
+    OverSearch search = {::GetAncestor(hWnd, GA_ROOT), 0, CRect(), FALSE, {}};
+    ::GetWindowThreadProcessId(search.hTop, &search.dwProcessId);
+    ::GetWindowRect(search.hTop, &search.rc);
+    ::EnumWindows(AddWindowOver, reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }

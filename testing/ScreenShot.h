@@ -3,12 +3,17 @@
 #pragma once
 #include "fw.h"
 
+#include <functional>
 #include <vector>
 
 class CScreenShot {
 public:
     // Copies the whole screen; FALSE when the screen could not be read.
     BOOL Capture();
+    // Raises hWnd and copies the screen while no window of another process lies over it,
+    // until fnShows accepts what the copy shows. FALSE once the time is up; the copy of the
+    // last try stays for the test to report.
+    BOOL CaptureUntil(HWND hWnd, const std::function<bool(const CScreenShot&)>& fnShows, DWORD nMilliseconds = 30000);
     int Width() const { return m_cx; }
     int Height() const { return m_cy; }
     // The colour at a screen point; black outside the screen.
@@ -22,6 +27,9 @@ public:
     static BOOL IsLarge(const CRect& rc) { return rc.Width() >= 12 && rc.Height() >= 12 && rc.Width() * rc.Height() >= 1024; }
     // Writes the picture as a BMP file, for looking at a failed case.
     BOOL Save(LPCTSTR lpszPath) const;
+    // For a failure message: the largest black region of the area, and the picture saved as
+    // "tavo-screen-<name>.bmp" in the temporary folder.
+    CString Report(const CRect& rcArea, LPCTSTR lpszName) const;
 
 private:
     int m_cx = 0;
@@ -31,3 +39,6 @@ private:
 
 // A window's client area in screen coordinates.
 CRect ClientRectOnScreen(HWND hWnd);
+// The visible top-level windows of other processes above hWnd's top-level window in the
+// z-order that overlap it: tests running beside this one show windows too.
+std::vector<HWND> WindowsOver(HWND hWnd);

@@ -79,6 +79,80 @@ VELMORA_API bool VELMORAAPI ShapeDrawInfoEx_Ex_(_FontDispPurpoAdjParam block);
 // below between calls.
 VELMORA_API bool VELMORAAPI ShapeGetSampleTextFormatDefine(_FontDispPurpoAdjParam& block);
 
+// ---- the older text functions. They share one process-wide state: one loaded big-font index,
+// one current glyph, one point stack, and the library's point list, which the list pointers
+// below point to (callers read it and never free it; the next text call refills it). Points
+// are integer output units, 333 per font unit, y up; entries 2k and 2k + 1 are segment k.
+
+// Loads the index of a big font, replacing any loaded before. False, the state as it was, for
+// an empty path, a file that does not open, or one that does not hold the whole index.
+VELMORA_API bool VELMORAAPI ShxFileDataToMem(const char* bigFontPath);
+// Makes the glyph of code (GBK: lead byte high) current and returns its file offset; -1, the
+// current glyph as it was, when the index has no such code.
+VELMORA_API int VELMORAAPI LocationOfCharacterInsShxFile(unsigned short code);
+// Releases the index and the point stack; a second call does nothing.
+VELMORA_API void VELMORAAPI FreeTempMem();
+
+// The text's segments, glyph after glyph from pen: a byte with the high bit set starts a GBK
+// character, any other byte b is the full-width form b + 0xA380; codes the font lacks are left
+// out. The whole is turned by angle degrees about the origin, (fit.left, fit.bottom), and
+// stretched to fill fit with y turned over; the zero rectangle means origin (0, 0) and no
+// fitting. scale is the glyphs' starting scale; reserved is not used. Null, the list as it
+// was, when the font's index does not load. The string form spaces glyphs by their width plus
+// 2000 units, each starting at the pen; the character form advances by the raw width.
+VELMORA_API CSArray<CPoint>* VELMORAAPI PointsCoordinatesOfString(const char* text, const char* bigFontPath,
+                                                                  CPoint pen, CRect fit, float angle, int scale,
+                                                                  int reserved);
+VELMORA_API CSArray<CPoint>* VELMORAAPI PointsCoordinatesOfCharacter(const char* text, const char* bigFontPath,
+                                                                     CPoint pen, CRect fit, float angle, int scale,
+                                                                     int reserved);
+// The string form, with the point list also copied into out when it is not null. Returns the
+// point list even when the font did not load (then still holding the previous result).
+VELMORA_API CSArray<CPoint>* VELMORAAPI PointsCoordinatesArrayOfString(const char* text, const char* bigFontPath,
+                                                                       CPoint pen, CRect fit, float angle, int scale,
+                                                                       int reserved, CSArray<CPoint>* out);
+// Turns the point list about centre; 0 when it is empty, else 1.
+VELMORA_API int VELMORAAPI PointsCoordinatesRotate(CPoint centre, double degrees);
+// Stretches the point list to fill fit, its lowest point on fit.bottom; an axis on which all
+// points agree lands on the left or bottom edge. 0 when the list is empty, 2 (nothing done)
+// for the zero rectangle, else 1.
+VELMORA_API int VELMORAAPI PointsCoordinatesStretch(CRect fit);
+// Draws the point list's segments with the pen selected into dc; false when it is empty.
+VELMORA_API bool VELMORAAPI DrawShxFormatText(HDC dc);
+
+// One glyph, the current one, appended to the point list at pen + origin; angle and reserved
+// are not used. Returns the glyph's width in scaled font units: its right edge when the list
+// was empty, else the width of its ink; 0 when it draws nothing or fontPath does not open.
+// Subshapes come from the loaded index, at most 32 per glyph, one level deep.
+VELMORA_API int VELMORAAPI PointsCoordinates(const char* fontPath, CPoint origin, CPoint pen, double angle,
+                                             double scale, int reserved);
+// The same with the shape program taken from "ke.txt" in the current folder: its first line
+// is passed over, then up to 800 comma-separated numbers (a leading 0 makes one hexadecimal;
+// parentheses, line breaks and other characters are ignored); 164 values are run, code 7 is
+// ignored. 0, nothing appended, when "ke.txt" cannot be read.
+VELMORA_API int VELMORAAPI PointsCoordinates_Debug(const char* fontPath, CPoint origin, CPoint pen, double angle,
+                                                   double scale, int reserved);
+// The earlier interpreter: nothing is drawn before the first code 1 or after a code 0 until
+// the next code 1, codes 3 and 4 and the offsets of code 11 are unsigned, and code 14 does
+// nothing.
+VELMORA_API int VELMORAAPI PointsCoordinates_back(const char* fontPath, CPoint origin, CPoint pen, double angle,
+                                                  double scale, int reserved);
+
+// ---- geometry on integer points: degrees counter-clockwise with y up; integer results add
+// one half and truncate toward zero.
+
+// p turned about (0, 0) by degrees when rotate is true, by 0 otherwise.
+VELMORA_API CPoint VELMORAAPI PointAfterRotate(CPoint p, double degrees, bool rotate);
+VELMORA_API CPoint VELMORAAPI MiddlePoint(CPoint a, CPoint b);
+// The centre of the circle through the three points; (0, 0) when they lie on one line.
+VELMORA_API CPoint VELMORAAPI CenterPoint(CPoint p1, CPoint p2, CPoint p3);
+// Solves a x = b (a: n x n doubles, row by row) by Gauss elimination with complete pivoting:
+// 1 with the solution in b, 0 when a is singular or n < 1. a is left eliminated.
+VELMORA_API int VELMORAAPI agaus(double* a, double* b, int n);
+// Start angle in degrees of an arc whose chord runs by (dx, dy) from its start, sweeping sweep
+// degrees counter-clockwise (direction > 0) or clockwise (< 0); 0 for direction 0.
+VELMORA_API double VELMORAAPI GetStartAngle(double dx, double dy, double sweep, signed char direction);
+
 // ---- utilities. Each takes an access key and, when it does not match, does nothing and
 // returns kVelmoraWrongKey, false or null. The keys are settings of the library (Velmora.ini
 // beside it, section "AccessKeys").

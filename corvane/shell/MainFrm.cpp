@@ -21,6 +21,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_COMMAND(ID_CUSTOMIZE_TOOLS, OnCustomizeTools)
     ON_COMMAND(ID_SYSTEM_TOOLS, OnSystemTools)
     ON_UPDATE_COMMAND_UI(ID_SYSTEM_TOOLS, OnUpdateSystemTools)
+    ON_COMMAND(ID_VIEW_TOOLBAR, OnViewToolBars)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateViewToolBars)
     ON_COMMAND(ID_GET_INPUT_SOURCE, OnGetInputSource)
     ON_UPDATE_COMMAND_UI(ID_GET_INPUT_SOURCE, OnUpdateGetInputSource)
     ON_COMMAND(ID_CUT_MODE, OnCutMode)
@@ -133,6 +135,18 @@ void CMainFrame::OnSystemTools()
 }
 
 void CMainFrame::OnUpdateSystemTools(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_wndToolBox.IsWindowVisible()); }
+
+// The two toolbars and the toolbox all carry the toolbar id: Tools shows or hides all three,
+// as the first of them shows.
+void CMainFrame::OnViewToolBars()
+{
+    BOOL bShow = !m_wndToolBar.IsVisible();
+    for (CControlBar* pBar : {static_cast<CControlBar*>(&m_wndToolBar), static_cast<CControlBar*>(&m_wndGridBar),
+                              static_cast<CControlBar*>(&m_wndToolBox)})
+        ShowControlBar(pBar, bShow, FALSE);
+}
+
+void CMainFrame::OnUpdateViewToolBars(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_wndToolBar.IsVisible()); }
 
 void CMainFrame::OnGetInputSource() { CScanLibrary::Get().SelectImageSource(m_hWnd); }
 

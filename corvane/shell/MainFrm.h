@@ -53,6 +53,8 @@ protected:
     afx_msg void OnCustomizeTools();
     afx_msg void OnSystemTools();
     afx_msg void OnUpdateSystemTools(CCmdUI* pCmdUI);
+    afx_msg void OnViewToolBars();
+    afx_msg void OnUpdateViewToolBars(CCmdUI* pCmdUI);
     afx_msg void OnGetInputSource();
     afx_msg void OnUpdateGetInputSource(CCmdUI* pCmdUI);
     afx_msg void OnCutMode();

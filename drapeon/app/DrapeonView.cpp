@@ -2,6 +2,7 @@
 #include "DrapeonView.h"
 
 #include "MainFrm.h"
+#include "SceneHost.h"
 #include "ViewZoom.h"
 #include "resource.h"
 
@@ -25,6 +26,22 @@ const UINT kToolCursors[CDrapeonView::toolCursorCount] = {
     IDC_DRAW_OUTLINE, IDC_OVER_GRID, IDC_OVER_EDGE_GRID,
 };
 const UINT_PTR kAutoSaveTimer = 1;
+
+// The view as the scene objects ask for it.
+class CViewHooks : public CSceneView {
+public:
+    bool SelectedLayerHasPoint(const CControlPoint* p) const override
+    {
+        return g_pView != nullptr && g_pView->SelectedLayerHasPoint(p);
+    }
+    void ModelToWindow(float x, float y, float fFactor, int* pxw, int* pyw) override
+    {
+        CPoint pt = g_pView != nullptr ? g_pView->ModelToWindow(x, y, fFactor) : CPoint(0, 0);
+        *pxw = pt.x;
+        *pyw = pt.y;
+    }
+};
+CViewHooks g_viewHooks;
 } // namespace
 
 CDrapeonView::CDrapeonView()
@@ -35,7 +52,8 @@ CDrapeonView::CDrapeonView()
       m_hPreviewDib(nullptr), m_pDC(nullptr), m_nTool(-1), m_fScale(1.0f), m_bZoomBackground(0),
       m_bColourBackground(1), m_nScreenTolerance(0), m_bPanning(0), m_pClipGrid(nullptr), m_bLightGrabbed(),
       m_bShowLights(0), m_bCanPaste(0), m_stitchPattern(), m_nStitchPairs(0), m_fStitchWidth(0),
-      m_pOldPalette(nullptr), m_nColorBits(0)
+      m_pOldPalette(nullptr), m_nColorBits(0), m_bDrawToBitmap(DrawsThroughBitmap()), m_hFrameDC(nullptr),
+      m_hFrameBitmap(nullptr), m_hOldFrameBitmap(nullptr)
 {
     CWinApp* pApp = AfxGetApp();
     for (int i = 0; i < toolCursorCount; i++)
@@ -49,6 +67,7 @@ CDrapeonView::~CDrapeonView()
     if (g_pView == this) {
         g_pView = nullptr;
         SetViewZoomSource(nullptr);
+        SetSceneView(nullptr);
     }
 }
 
@@ -70,6 +89,7 @@ int CDrapeonView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     g_pView = this;
     // The zoom sizes handles and hit tolerances of new points from here on.
     SetViewZoomSource(&m_fScale);
+    SetSceneView(&g_viewHooks);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
     SetTimer(kAutoSaveTimer, 50000);
     return 0;
@@ -94,9 +114,12 @@ void CDrapeonView::OnSize(UINT nType, int cx, int cy)
     m_cxClient = cx;
     m_cyClient = cy;
     // Some OpenGL drivers give a resized window a new drawable, which the context only takes
-    // up when it is made current again; until then frames are drawn into the old one.
+    // up when it is made current again; until then frames are drawn into the old one. The
+    // frame bitmap is made anew at the new size and taken up the same way.
+    if (m_bDrawToBitmap && m_hFrameDC != nullptr)
+        SizeFrameBitmap(cx, cy);
     if (m_hGLRC != nullptr)
-        ::wglMakeCurrent(m_pDC->GetSafeHdc(), m_hGLRC);
+        ::wglMakeCurrent(GLDC(), m_hGLRC);
     if (cy > 0)
         SetupProjection(cx, cy);
 }
@@ -150,6 +173,9 @@ double CDrapeonView::DistanceToCurve(const CControlPoint& point, const CPointArr
         return 0;
     return PointDistance(point.m_fX, point.m_fY, x, y);
 }
+
+// Layers group no outlines yet, so no layer holds a point.
+BOOL CDrapeonView::SelectedLayerHasPoint(const CControlPoint*) const { return FALSE; }
 
 void CDrapeonView::ResetSelection()
 {

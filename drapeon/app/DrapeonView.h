@@ -40,7 +40,18 @@ public:
     // Distance from the point to the nearest point of the spline through the points (step 1).
     double DistanceToCurve(const CControlPoint& point, const CPointArray& points) const;
 
+    // ---- queries of the panels and the scene objects
+    // Whether an outline of the visible selected layer holds the point.
+    BOOL SelectedLayerHasPoint(const CControlPoint* p) const;
+
     // ---- the OpenGL context
+    // Under Wine a GL child window's frames never reach the screen: the view then renders
+    // into a 32-bit DIB section of its size and copies it into its plain window when it
+    // paints. Elsewhere it renders into its double-buffered window.
+    static BOOL DrawsThroughBitmap();
+    // The DC the context renders into, and the buffer that holds the rendered frame.
+    HDC GLDC() const;
+    GLenum FrameBuffer() const { return m_bDrawToBitmap ? GL_FRONT : GL_BACK; }
     BOOL InitGL();
     BOOL SetupPixelFormat();
     void CreateGLPalette(const PIXELFORMATDESCRIPTOR& pfd);
@@ -122,6 +133,11 @@ public:
     CPalette m_palette;
     CPalette* m_pOldPalette;
     int m_nColorBits; // of the chosen pixel format
+    // The frame bitmap (DrawsThroughBitmap), chosen when the view is made; InitGL takes it up.
+    BOOL m_bDrawToBitmap;
+    HDC m_hFrameDC;
+    HBITMAP m_hFrameBitmap;
+    HGDIOBJ m_hOldFrameBitmap;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -137,6 +153,8 @@ private:
     void DrawLightHandles();
     void SelectGLPalette(LOGPALETTE* pPalette);
     BOOL RecoverFromFailedSwap();
+    BOOL SizeFrameBitmap(int cx, int cy);
+    void ReleaseFrameBitmap();
 };
 
 extern CDrapeonView* g_pView;

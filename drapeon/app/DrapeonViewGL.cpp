@@ -65,17 +65,71 @@ const char kMemoryNotEnough[] = "memory not enough";
 
 } // namespace
 
+BOOL CDrapeonView::DrawsThroughBitmap()
+{
+    // Only Wine's ntdll exports it.
+    return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+HDC CDrapeonView::GLDC() const
+{
+    if (m_bDrawToBitmap)
+        return m_hFrameDC;
+    return m_pDC != nullptr ? m_pDC->GetSafeHdc() : nullptr;
+}
+
+BOOL CDrapeonView::SizeFrameBitmap(int cx, int cy)
+{
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = cx > 0 ? cx : 1;
+    bi.bmiHeader.biHeight = cy > 0 ? cy : 1; // bottom row first, as GL counts rows
+    bi.bmiHeader.biPlanes = 1;
+    // A 24-bit bitmap garbles the colours GL writes into it.
+    bi.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    HBITMAP hBitmap = ::CreateDIBSection(m_hFrameDC, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    if (hBitmap == nullptr)
+        return FALSE;
+    HGDIOBJ hPrevious = ::SelectObject(m_hFrameDC, hBitmap);
+    if (m_hOldFrameBitmap == nullptr)
+        m_hOldFrameBitmap = hPrevious;
+    if (m_hFrameBitmap != nullptr)
+        ::DeleteObject(m_hFrameBitmap);
+    m_hFrameBitmap = hBitmap;
+    return TRUE;
+}
+
+void CDrapeonView::ReleaseFrameBitmap()
+{
+    if (m_hFrameDC == nullptr)
+        return;
+    if (m_hOldFrameBitmap != nullptr)
+        ::SelectObject(m_hFrameDC, m_hOldFrameBitmap);
+    if (m_hFrameBitmap != nullptr)
+        ::DeleteObject(m_hFrameBitmap);
+    ::DeleteDC(m_hFrameDC);
+    m_hFrameDC = nullptr;
+    m_hFrameBitmap = nullptr;
+    m_hOldFrameBitmap = nullptr;
+}
+
 BOOL CDrapeonView::SetupPixelFormat()
 {
     PIXELFORMATDESCRIPTOR pfd = {};
     pfd.nSize = sizeof pfd;
     pfd.nVersion = 1;
-    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    if (m_bDrawToBitmap) {
+        pfd.dwFlags = PFD_DRAW_TO_BITMAP | PFD_SUPPORT_OPENGL;
+        pfd.cColorBits = 32;
+    } else {
+        pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    }
     pfd.iPixelType = PFD_TYPE_RGBA;
     pfd.cDepthBits = 32;
     // Outlines clip their fabric through the stencil buffer.
     pfd.cStencilBits = 32;
-    HDC hDC = m_pDC->GetSafeHdc();
+    HDC hDC = GLDC();
     int nFormat = ::ChoosePixelFormat(hDC, &pfd);
     if (nFormat == 0) {
         MessageBox("ChoosePixelFormat failed");
@@ -124,11 +178,20 @@ BOOL CDrapeonView::InitGL()
 {
     ReleaseGL();
     m_pDC = new CClientDC(this);
+    if (m_bDrawToBitmap) {
+        CRect rc;
+        GetClientRect(&rc);
+        m_hFrameDC = ::CreateCompatibleDC(m_pDC->GetSafeHdc());
+        if (m_hFrameDC == nullptr || !SizeFrameBitmap(rc.Width(), rc.Height())) {
+            MessageBox(kMemoryNotEnough);
+            return FALSE;
+        }
+    }
     if (!SetupPixelFormat()) {
         MessageBox("error");
         return FALSE;
     }
-    HDC hDC = m_pDC->GetSafeHdc();
+    HDC hDC = GLDC();
     PIXELFORMATDESCRIPTOR pfd = {};
     ::DescribePixelFormat(hDC, ::GetPixelFormat(hDC), sizeof pfd, &pfd);
     if (pfd.dwFlags & PFD_NEED_PALETTE) {
@@ -162,6 +225,7 @@ void CDrapeonView::ReleaseGL()
     if (m_hGLRC != nullptr)
         ::wglDeleteContext(m_hGLRC);
     m_hGLRC = nullptr;
+    ReleaseFrameBitmap();
     if (m_pOldPalette != nullptr)
         m_pDC->SelectPalette(m_pOldPalette, FALSE);
     m_pOldPalette = nullptr;
@@ -214,7 +278,11 @@ void CDrapeonView::OnPaint()
     CMainFrame* pFrame = GetMainFrame();
     pFrame->SetActiveView(this);
     Render();
-    if (!::SwapBuffers(m_pDC->GetSafeHdc()) && !RecoverFromFailedSwap()) {
+    if (m_bDrawToBitmap) {
+        CRect rc;
+        GetClientRect(&rc);
+        ::BitBlt(dc.GetSafeHdc(), 0, 0, rc.Width(), rc.Height(), m_hFrameDC, 0, 0, SRCCOPY);
+    } else if (!::SwapBuffers(m_pDC->GetSafeHdc()) && !RecoverFromFailedSwap()) {
         MessageBox(kMemoryNotEnough, "Error");
         pFrame->SendMessage(WM_CLOSE);
         AfxExitProcess(1);

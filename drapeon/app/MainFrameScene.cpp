@@ -10,6 +10,8 @@
 #include "TopstitchLine.h"
 #include "core/SceneBlock.h"
 
+#include <memory>
+
 namespace {
 
 template <class T> T* ItemAt(const CTypedPtrArray<CPtrArray, T*>& list, int i)
@@ -47,7 +49,19 @@ template <class T> void DeleteAll(CTypedPtrArray<CPtrArray, T*>& list)
     list.RemoveAll();
 }
 
+// Deletes the objects past the first n, last first.
+template <class T> void TruncateTo(CTypedPtrArray<CPtrArray, T*>& list, int n)
+{
+    while (list.GetSize() > n && n >= 0) {
+        int last = (int)list.GetSize() - 1;
+        T* p = list[last];
+        list.RemoveAt(last);
+        delete p;
+    }
+}
+
 const char kReadError[] = "read file error";
+const char kReadGridError[] = "read grid error";
 
 } // namespace
 
@@ -140,6 +154,61 @@ void CMainFrame::ClearScene()
     DeleteAll(m_buttons);
     DeleteAll(m_points);
     m_layerSlots.RemoveAll();
+}
+
+CControlPoint* CMainFrame::CPointHooks::FindEqualPoint(const CControlPoint& p) const
+{
+    CControlPoint* pFound = nullptr;
+    return m_pFrame->FindEqualPoint(&p, pFound) ? pFound : nullptr;
+}
+
+CMainFrame::CSceneMark CMainFrame::MarkScene() const
+{
+    return CSceneMark{GetOutlineCount(), GetGridCount(),      GetLayerCount(),          GetTopstitchCount(),
+                      GetAdornmentCount(), GetPointCount(), (int)m_layerSlots.GetSize()};
+}
+
+void CMainFrame::RollBackScene(const CSceneMark& mark)
+{
+    TruncateTo(m_outlines, mark.nOutlines);
+    TruncateTo(m_grids, mark.nGrids);
+    TruncateTo(m_layers, mark.nLayers);
+    TruncateTo(m_topstitches, mark.nTopstitches);
+    TruncateTo(m_buttons, mark.nButtons);
+    TruncateTo(m_points, mark.nPoints);
+    if (m_layerSlots.GetSize() > mark.nLayerSlots)
+        m_layerSlots.SetSize(mark.nLayerSlots);
+}
+
+BOOL CMainFrame::ReadSingleObject(CFile* pFile, LPCTSTR lpszError, const std::function<void()>& read)
+{
+    // A damaged file takes back only what it brought: the rest of the design stays as it was.
+    CSceneMark mark = MarkScene();
+    try {
+        read();
+        return TRUE;
+    } catch (CFileException* e) {
+        e->Delete();
+        RollBackScene(mark);
+        AfxMessageBox(lpszError, MB_OK);
+        pFile->Abort();
+        return FALSE;
+    } catch (...) {
+        RollBackScene(mark);
+        throw;
+    }
+}
+
+CFabricGrid* CMainFrame::ReadGridFile(CFile* pFile)
+{
+    CFabricGrid* pGrid = nullptr;
+    BOOL bRead = ReadSingleObject(pFile, kReadGridError, [&]() {
+        std::unique_ptr<CFabricGrid> grid(new CFabricGrid);
+        AddGrid(grid.get());
+        pGrid = grid.release();
+        pGrid->Read(pFile);
+    });
+    return bRead ? pGrid : nullptr;
 }
 
 void CMainFrame::WriteScene(CFile* pFile)

@@ -6,7 +6,11 @@
 #pragma once
 #include "fw.h"
 
+#include "SceneHost.h"
+
 #include <GL/gl.h>
+
+#include <functional>
 
 class CButtonAdornment;
 class CControlPoint;
@@ -57,6 +61,21 @@ public:
     void RemoveSceneItem(int index, int nKind);
     // Deletes every object of the design and empties the lists.
     void ClearScene();
+
+    // ---- single-object files (*.grd)
+    // The lengths of the lists, noted before a read that appends to them.
+    struct CSceneMark {
+        int nOutlines, nGrids, nLayers, nTopstitches, nButtons, nPoints, nLayerSlots;
+    };
+    CSceneMark MarkScene() const;
+    // Deletes what was appended since the mark: objects before points, as ClearScene does.
+    void RollBackScene(const CSceneMark& mark);
+    // Runs the read of one object's file. When it raises a file exception the message shows
+    // once, whatever the read appended to the lists goes again and the file is abandoned:
+    // FALSE. Other exceptions pass on after the same rollback.
+    BOOL ReadSingleObject(CFile* pFile, LPCTSTR lpszError, const std::function<void()>& read);
+    // A grid file: the grid read, appended to the grid list, or null with the scene as before.
+    CFabricGrid* ReadGridFile(CFile* pFile);
 
     // ---- lights: 1 left-up, 2 right-up, 3 left-down, 4 right-down
     void SetLightPosition1(float x, float y) { SetLightPosition(0, x, y); }
@@ -123,6 +142,18 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The point list as the scene objects ask for it; registered while the frame lives.
+    class CPointHooks : public CScenePoints {
+    public:
+        explicit CPointHooks(CMainFrame* pFrame) : m_pFrame(pFrame) {}
+        CControlPoint* FindEqualPoint(const CControlPoint& p) const override;
+        void AddPoint(CControlPoint* p) override { m_pFrame->AddPoint(p); }
+        bool HasPoint(const CControlPoint* p) const override { return m_pFrame->HasPoint(p) != FALSE; }
+
+    private:
+        CMainFrame* m_pFrame;
+    } m_pointHooks;
+
     void SetLightPosition(int i, float x, float y);
     void SwitchLight(int nSwitch, int on);
 };

@@ -232,7 +232,8 @@ size_t CopyString(const std::string& value, char* buffer, size_t size)
 {
     if (size == 0 || buffer == nullptr)
         return 0;
-    size_t n = value.size() < size - 1 ? value.size() : size - 1;
+    // A cut never leaves the first byte of a double-byte character at the end.
+    size_t n = gbk::BoundaryAtOrBefore(value.data(), value.size(), size - 1);
     memcpy(buffer, value.data(), n);
     buffer[n] = '\0';
     return n;
@@ -249,11 +250,11 @@ size_t CopyList(const std::vector<std::string>& items, char* buffer, size_t size
     size_t pos = 0;
     for (const std::string& item : items) {
         if (pos + item.size() + 1 > size - 1) {
-            // Cut the item and end with two terminators.
-            if (pos < size - 2)
-                memcpy(buffer + pos, item.data(), size - 2 - pos);
-            buffer[size - 2] = '\0';
-            buffer[size - 1] = '\0';
+            // Cut the item at a character boundary and end with two terminators.
+            size_t room = pos < size - 2 ? size - 2 - pos : 0;
+            size_t n = gbk::BoundaryAtOrBefore(item.data(), item.size(), room);
+            memcpy(buffer + pos, item.data(), n);
+            memset(buffer + pos + n, '\0', size - pos - n);
             return size - 2;
         }
         memcpy(buffer + pos, item.data(), item.size());

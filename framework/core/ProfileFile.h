@@ -51,12 +51,13 @@ private:
 // Removes one pair of matching quotes around a value, as GetPrivateProfileString does.
 std::string StripQuotes(const std::string& value);
 
-// Copies a value into a caller's buffer: at most size-1 bytes and a terminator.
-// Returns the bytes copied, without the terminator.
+// Copies a value into a caller's buffer: at most size-1 bytes, cut at a GBK character
+// boundary, and a terminator. Returns the bytes copied, without the terminator.
 size_t CopyString(const std::string& value, char* buffer, size_t size);
 
 // Copies a list of names as NUL-separated strings with a second NUL at the end.
-// When they do not fit, the last one is cut, the buffer ends with two NULs and size-2 is returned.
+// When they do not fit, the last one is cut at a character boundary, the buffer ends with
+// NULs and size-2 is returned.
 size_t CopyList(const std::vector<std::string>& items, char* buffer, size_t size);
 
 // Parses the leading decimal integer of a value as GetPrivateProfileInt does (sign allowed).

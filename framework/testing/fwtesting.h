@@ -3,6 +3,8 @@
 #include "../fw.h"
 #include <deque>
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 // While alive, every message box is recorded and answered from a queue instead of shown.
@@ -70,3 +72,29 @@ void AfxTestCopyTree(LPCTSTR lpszFrom, LPCTSTR lpszTo);
 bool AfxTestWriteFile(LPCTSTR lpszPath, const std::string& bytes);
 // Reads a whole file; empty when missing.
 std::string AfxTestReadFile(LPCTSTR lpszPath);
+
+// The jobs of the test printer. The test prefix has one printer, "Tavo Test Printer" on LPT1:
+// (scripts/wine-env), the default one; every job it prints becomes a PostScript file in
+// C:\tavo-print. An object remembers the jobs there when it is made and finds the new ones by
+// the document title the job carries (%%Title), so tests that print at once keep theirs apart.
+class CTestPrintJobs {
+public:
+    CTestPrintJobs();
+    static CString Folder();
+    static BOOL PrinterInstalled();
+    // The whole PostScript of the first new job with that title, once the printer has written
+    // it to its end (its file is then deleted); empty when none came within dwWait milliseconds.
+    std::string WaitForJob(LPCTSTR lpszTitle, DWORD dwWait = 10000);
+    // The titles of the new jobs after waiting dwWait milliseconds (jobs come a little later
+    // than EndDoc returns): to show that a job did not come.
+    std::vector<std::string> NewTitles(DWORD dwWait = 1500);
+
+    static int CountPages(const std::string& ps); // its %%Page: lines
+    static std::string Title(const std::string& ps);
+    // The text the job shows, in GBK, from its glyph names and strings, one line per page.
+    static std::string Text(const std::string& ps);
+
+private:
+    std::vector<CString> NewFiles() const;
+    std::set<std::string> m_before;
+};

@@ -15,8 +15,15 @@ public:
     int m_nRoundsLeft = 0;
     HWND m_hTarget = nullptr;
 
+    int m_nThrowInIdle = 0; // idle passes still to fail
+
     BOOL OnIdle(LONG lCount) override
     {
+        if (m_nThrowInIdle > 0) {
+            --m_nThrowInIdle;
+            ::PostMessageW(m_hTarget, WM_NULL, 0, 0); // so that idle time comes again
+            AfxThrowFileException(CFileException::diskFull, -1, "C:\\undo.art");
+        }
         CWinApp::OnIdle(lCount);
         m_idle.push_back(lCount);
         if (lCount < 2)
@@ -88,6 +95,23 @@ TEST(Application, IdleCountRestartsAfterEveryMessage)
     EXPECT_EQ(theApp.Run(), 5); // the WM_QUIT code, through ExitInstance
     std::vector<LONG> expected = {0, 1, 2, 0, 1, 2, 0, 1, 2};
     EXPECT_EQ(theApp.m_idle, expected);
+}
+
+// Idle work that fails is told like a failed handler, and the program goes on.
+TEST(Application, AnExceptionInIdleTimeIsReportedAndTheLoopGoesOn)
+{
+    CWnd target;
+    ASSERT_TRUE(CreateTopLevel(target));
+    DrainMessages();
+    theApp.m_hTarget = target.m_hWnd;
+    theApp.m_idle.clear();
+    theApp.m_nRoundsLeft = 1;
+    theApp.m_nThrowInIdle = 1;
+    CMessageBoxScript boxes;
+    EXPECT_EQ(theApp.Run(), 5);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_NE(boxes.Boxes()[0].text.Find("undo.art"), -1);
+    EXPECT_EQ(theApp.m_idle, (std::vector<LONG>{0, 1, 2}));
 }
 
 TEST(Application, MainWindowClosingEndsTheLoop)

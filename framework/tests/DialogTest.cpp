@@ -300,6 +300,64 @@ TEST(DataExchange, LoadingFormatsNumbersAndLimitsText)
     dlg.DestroyWindow();
 }
 
+// Limits count GBK bytes, as the checks do: a limit of 4 takes two Chinese characters, and
+// what is typed up to it is accepted.
+TEST(DataExchange, TextLimitsCountGbkBytesInEditsCombosAndLabelEdits)
+{
+    CExchangeDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_SIZE));
+    auto type = [](HWND h, const wchar_t* text) {
+        for (const wchar_t* p = text; *p != L'\0'; ++p)
+            ::SendMessageW(h, WM_CHAR, *p, 1);
+    };
+    dlg.m_nOnly = IDC_NAME;
+    dlg.m_strName.Empty();
+    ASSERT_TRUE(dlg.UpdateData(FALSE));
+    HWND hName = ::GetDlgItem(dlg.m_hWnd, IDC_NAME);
+    type(hName, L"\x5916\x5957\x8863"); // 外套衣
+    EXPECT_EQ(WideText(hName), L"\x5916\x5957");
+    {
+        CMessageBoxScript boxes;
+        EXPECT_TRUE(dlg.UpdateData(TRUE));
+        EXPECT_TRUE(boxes.Boxes().empty());
+    }
+    EXPECT_EQ(dlg.m_strName, CString("外套"));
+    // ASCII fills the bytes a Chinese character would not fit in.
+    ::SetWindowTextW(hName, L"\x5916" L"a");
+    ::SendMessageW(hName, EM_SETSEL, 3, 3);
+    type(hName, L"\x5957" L"bc");
+    EXPECT_EQ(WideText(hName), L"\x5916" L"ab");
+    // Text put in by the program is cut at a character, not inside one.
+    ::SetWindowTextW(hName, L"");
+    ::SendMessageW(hName, EM_REPLACESEL, TRUE, (LPARAM)L"a\x5916\x5957");
+    EXPECT_EQ(WideText(hName), L"a\x5916");
+
+    // A combo box's edit.
+    CComboBox fabric;
+    fabric.Attach(::GetDlgItem(dlg.m_hWnd, IDC_FABRIC));
+    fabric.LimitText(5);
+    COMBOBOXINFO info = {sizeof(info)};
+    ASSERT_TRUE(::GetComboBoxInfo(fabric.m_hWnd, &info));
+    type(info.hwndItem, L"\x68C9\x5E03\x7EB1" L"z"); // 棉布纱z
+    EXPECT_EQ(WideText(info.hwndItem), L"\x68C9\x5E03" L"z");
+    fabric.Detach();
+    dlg.DestroyWindow();
+
+    // A tree's label edit, limited as the tree editing limits its names.
+    CWnd host;
+    ASSERT_TRUE(CreateTopLevel(host));
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_EDITLABELS, CRect(0, 0, 200, 150), &host, 7));
+    HTREEITEM hItem = tree.InsertItem("款式");
+    CEdit* pEdit = tree.EditLabel(hItem);
+    ASSERT_NE(pEdit, nullptr);
+    pEdit->SetSel(0, -1);
+    pEdit->LimitText(16);
+    type(pEdit->m_hWnd, L"\x4E00\x4E8C\x4E09\x56DB\x4E94\x516D\x4E03\x516B\x4E5D"); // nine characters
+    EXPECT_EQ(WideText(pEdit->m_hWnd), L"\x4E00\x4E8C\x4E09\x56DB\x4E94\x516D\x4E03\x516B");
+    tree.SendMessage(TVM_ENDEDITLABELNOW, TRUE);
+}
+
 // ---------------------------------------------------------------- modeless
 
 class CPanelDlg : public CDialog {

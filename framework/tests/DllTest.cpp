@@ -35,6 +35,27 @@ TEST(DllApplication, StartsAtAttachAndUsesItsOwnResources)
     ::FreeLibrary(h);
 }
 
+// The program's test answers a dialog its DLL shows, as it answers the DLL's message boxes.
+TEST(DllApplication, TheProgramsDialogHookAnswersTheDllsDialog)
+{
+    HMODULE h = ::LoadLibraryW(L"framework_test_dll.dll");
+    ASSERT_NE(h, nullptr);
+    auto askDialog = Export<INT_PTR (*)()>(h, "TestDllAskDialog");
+    ASSERT_TRUE(askDialog);
+    std::wstring caption;
+    AfxSetDialogTestHook([&](CDialog* p) {
+        wchar_t buf[64] = {};
+        ::GetWindowTextW(p->m_hWnd, buf, 64);
+        caption = buf;
+        ::SendMessageW(p->m_hWnd, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(askDialog(), IDOK);
+    EXPECT_EQ(caption, L"\x6837\x672C\x6587\x5B57\x683C\x5F0F"); // 样本文字格式
+    // Answered once: the next dialog is the DLL's own business again.
+    AfxSetDialogTestHook(nullptr);
+    ::FreeLibrary(h);
+}
+
 TEST(DllApplication, AFailedInitInstanceFailsTheLoad)
 {
     HMODULE h = ::LoadLibraryW(L"framework_failing_dll.dll");

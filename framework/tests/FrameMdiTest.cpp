@@ -41,8 +41,19 @@ public:
         ++m_nDraws;
         m_ptOrigin = pDC->GetViewportOrg();
     }
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override
+    {
+        pInfo->SetMaxPage(2);
+        return DoPreparePrinting(pInfo);
+    }
+
+protected:
+    DECLARE_MESSAGE_MAP()
 };
 IMPLEMENT_DYNCREATE(CDemoScrollView, CScrollView)
+BEGIN_MESSAGE_MAP(CDemoScrollView, CScrollView)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
+END_MESSAGE_MAP()
 
 class CDemoChild : public CMDIChildWnd {
     DECLARE_DYNCREATE(CDemoChild)
@@ -354,6 +365,34 @@ TEST_F(MdiDemo, WindowCommandsMakeNumberArrangeAndMaximiseChildren)
     EXPECT_TRUE(pNewest->IsZoomed());
     Frame()->OnUpdateFrameTitle(TRUE);
     EXPECT_EQ(WindowTitle(Frame()).Find("Demo3"), -1);
+}
+
+// The preview of a child's view takes the main frame's place of the MDI client and gives
+// it back.
+TEST_F(MdiDemo, PrintPreviewTakesTheClientsPlaceAndGivesItBack)
+{
+    ASSERT_NE(NewDoc(), nullptr);
+    CMDIChildWnd* pChild = Frame()->MDIGetActive();
+    CView* pView = pChild->GetActiveView();
+    HWND hClient = Frame()->m_hWndMDIClient;
+    BOOL bToolBar = Frame()->m_wndToolBar.IsVisible();
+    HMENU hMenu = ::GetMenu(Frame()->m_hWnd);
+    Command(Frame(), ID_FILE_PRINT_PREVIEW);
+    CPreviewView* pPreview = CPreviewView::FromFrame(Frame());
+    ASSERT_NE(pPreview, nullptr);
+    EXPECT_EQ(pPreview->GetPrintView(), pView);
+    EXPECT_FALSE(::IsWindowVisible(hClient));
+    EXPECT_EQ(Frame()->GetDlgItem(AFX_IDW_PANE_FIRST), pPreview);
+    EXPECT_FALSE(Frame()->m_wndToolBar.IsVisible());
+    EXPECT_TRUE(pPreview->HasPage(2));
+    EXPECT_FALSE(pPreview->HasPage(3));
+    pPreview->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0); // Esc closes it
+    EXPECT_EQ(CPreviewView::FromFrame(Frame()), nullptr);
+    EXPECT_TRUE(::IsWindowVisible(hClient));
+    EXPECT_EQ(::GetDlgCtrlID(hClient), AFX_IDW_PANE_FIRST);
+    EXPECT_EQ(Frame()->m_wndToolBar.IsVisible(), bToolBar);
+    EXPECT_EQ(::GetMenu(Frame()->m_hWnd), hMenu); // the document's menu, as it was
+    EXPECT_EQ(Frame()->MDIGetActive(), pChild);
 }
 
 TEST_F(MdiDemo, SaveAsWritesTheFileRetitlesAndRemembersIt)

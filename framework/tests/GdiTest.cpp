@@ -1,6 +1,7 @@
 #include "WindowTestUtil.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -190,6 +191,32 @@ BEGIN_MESSAGE_MAP(CBufferedWnd, CWnd)
     ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
+// The frame is drawn inverted with the halftone brush: every other pixel of the border
+// changes, drawing it again restores it, and a move erases the old frame.
+TEST(Gdi, DragRectInvertsItsFrameWithTheHalftoneBrushAndMovesIt)
+{
+    MemoryCanvas c(60, 60);
+    CBrush* pHalftone = CDC::GetHalftoneBrush();
+    ASSERT_NE(pHalftone, nullptr);
+    EXPECT_EQ(CDC::GetHalftoneBrush(), pHalftone); // one for the program
+    CRect first(10, 10, 30, 30), moved(20, 20, 40, 40);
+    CSize border(1, 1);
+    auto changed = [&](int x, int y) { return c.m_dc.GetPixel(x, y) != kWhite; };
+    c.m_dc.DrawDragRect(&first, border, nullptr, border);
+    EXPECT_NE(changed(10, 10), changed(11, 10)); // alternate pixels along the top
+    EXPECT_NE(changed(10, 10), changed(10, 11)); // and down the side
+    EXPECT_FALSE(changed(15, 15));              // the inside stays
+    EXPECT_FALSE(changed(31, 10));
+    c.m_dc.DrawDragRect(&moved, border, &first, border);
+    for (int x = 10; x < 20; ++x)
+        EXPECT_FALSE(changed(x, 10)) << x; // the old top line is gone
+    EXPECT_TRUE(changed(20, 20) || changed(21, 20));
+    c.m_dc.DrawDragRect(nullptr, border, &moved, border);
+    for (int x = 0; x < 60; ++x)
+        for (int y = 0; y < 60; ++y)
+            ASSERT_FALSE(changed(x, y)) << x << "," << y;
+}
+
 TEST(Gdi, PaintHandlerDrawsThroughPaintDC)
 {
     CBufferedWnd wnd;
@@ -358,7 +385,7 @@ TEST(Controls, TreeDragImageAndImageLists)
     tree.Expand(root, TVE_EXPAND);
     EXPECT_TRUE(tree.GetItemState(root, TVIS_EXPANDED) & TVIS_EXPANDED);
 
-    // Wine's tree makes an empty drag image; the wrapper's part is handing over an owned list.
+    // An owned list, the one FromHandle knows.
     CImageList* pDrag = tree.CreateDragImage(child);
     ASSERT_NE(pDrag, nullptr);
     EXPECT_EQ(CImageList::FromHandle(pDrag->m_hImageList), pDrag);
@@ -370,6 +397,49 @@ TEST(Controls, TreeDragImageAndImageLists)
     EXPECT_TRUE(CImageList::DragShowNolock(FALSE));
     EXPECT_TRUE(CImageList::DragLeave(&tree));
     CImageList::EndDrag();
+}
+
+// A tree control that makes no drag image (Wine's without an image list, or an empty one)
+// gets the library's: the item's icon and text on a transparent ground.
+TEST(Controls, TreeItemsGetADragImageOfTheirIconAndText)
+{
+    CWnd parent;
+    ASSERT_TRUE(CreateTopLevel(parent));
+    CTreeCtrl plain, withIcons;
+    ASSERT_TRUE(plain.Create(WS_VISIBLE, CRect(0, 0, 200, 150), &parent, 1));
+    ASSERT_TRUE(withIcons.Create(WS_VISIBLE, CRect(0, 0, 200, 150), &parent, 2));
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1));
+    EXPECT_EQ(images.Add(AfxGetApp()->LoadIcon(IDI_PROGRAM)), 0);
+    withIcons.SetImageList(&images, TVSIL_NORMAL);
+    for (CTreeCtrl* pTree : {&plain, &withIcons}) {
+        SCOPED_TRACE(pTree == &plain ? "without icons" : "with icons");
+        HTREEITEM hItem = pTree->InsertItem("款式类型", 0, 0);
+        CRect rcText;
+        ASSERT_TRUE(pTree->GetItemRect(hItem, &rcText, TRUE));
+        std::unique_ptr<CImageList> pDrag(pTree->CreateDragImage(hItem));
+        ASSERT_NE(pDrag, nullptr);
+        ASSERT_EQ(pDrag->GetImageCount(), 1);
+        IMAGEINFO info;
+        ASSERT_TRUE(pDrag->GetImageInfo(0, &info));
+        CRect rcImage(info.rcImage);
+        EXPECT_GE(rcImage.Width(), rcText.Width() + (pTree == &withIcons ? 16 : 0));
+        // On a red ground: the label in the window's colour with its letters; around the icon
+        // the ground shows through.
+        MemoryCanvas c(rcImage.Width(), rcImage.Height());
+        c.m_dc.FillSolidRect(0, 0, rcImage.Width(), rcImage.Height(), kRed);
+        ASSERT_TRUE(pDrag->Draw(&c.m_dc, 0, CPoint(0, 0), ILD_TRANSPARENT));
+        int label = 0, letters = 0;
+        int xLabel = pTree == &withIcons ? 19 : 0;
+        for (int x = xLabel; x < rcImage.Width(); ++x)
+            for (int y = 0; y < rcImage.Height(); ++y)
+                ++(c.m_dc.GetPixel(x, y) == ::GetSysColor(COLOR_WINDOW) ? label : letters);
+        EXPECT_GT(letters, 10);
+        EXPECT_GT(label, letters);
+        if (pTree == &withIcons) {
+            EXPECT_EQ(c.m_dc.GetPixel(17, 0), kRed); // the gap after the icon
+        }
+    }
 }
 
 TEST(Controls, RangesOfSliderSpinProgressAndTabs)

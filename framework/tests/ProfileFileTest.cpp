@@ -113,6 +113,22 @@ TEST(ProfileFile, CopyStringCutsAtBufferSize)
     EXPECT_STREQ(buf, "ab");
 }
 
+// "中文" in GBK: a cut through the second character would leave its lead byte alone.
+const char kZhongWen[] = "\xD6\xD0\xCE\xC4";
+
+TEST(ProfileFile, CutsNeverEndInALoneLeadByte)
+{
+    char buf[4];
+    EXPECT_EQ(ini::CopyString(kZhongWen, buf, sizeof(buf)), 2u);
+    EXPECT_STREQ(buf, "\xD6\xD0");
+    EXPECT_EQ(ini::CopyString(std::string("a") + kZhongWen, buf, sizeof(buf)), 3u);
+    EXPECT_STREQ(buf, "a\xD6\xD0");
+    char list[6];
+    memset(list, 'x', sizeof(list));
+    EXPECT_EQ(ini::CopyList({std::string("k") + kZhongWen}, list, sizeof(list)), 4u);
+    EXPECT_EQ(std::string(list, sizeof(list)), std::string("k\xD6\xD0\0\0\0", 6));
+}
+
 TEST(ProfileFile, EditsKeepTheRestOfTheFile)
 {
     ini::ProfileDoc d = Doc("; head\r\n[a]\r\nk=1\r\n\r\n[b]\r\nx=2\r\n");

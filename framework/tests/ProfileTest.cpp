@@ -104,6 +104,65 @@ TEST(Profile, SeesChangesMadeBehindItsBack)
     EXPECT_EQ(GetPrivateProfileInt("a", "k", 5, file), 5u);
 }
 
+// A change that keeps the file's size and time (a network drive's coarse times) is seen.
+TEST(Profile, SeesAChangeThatKeepsTheSizeAndTheTime)
+{
+    CTempFolder dir;
+    CString file = dir / "same.ini";
+    AfxTestWriteFile(file, "[a]\r\nk=aaaa\r\n");
+    std::wstring wide = AfxGbkToWide(file);
+    HANDLE h = ::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    FILETIME written;
+    ::GetFileTime(h, nullptr, nullptr, &written);
+    ::CloseHandle(h);
+    char buf[16];
+    GetPrivateProfileString("a", "k", "", buf, sizeof(buf), file);
+    EXPECT_STREQ(buf, "aaaa");
+    AfxTestWriteFile(file, "[a]\r\nk=bbbb\r\n");
+    h = ::CreateFileW(wide.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(::SetFileTime(h, nullptr, nullptr, &written));
+    ::CloseHandle(h);
+    GetPrivateProfileString("a", "k", "", buf, sizeof(buf), file);
+    EXPECT_STREQ(buf, "bbbb");
+}
+
+TEST(Profile, AValueCutAtTheBufferEndsOnACharacter)
+{
+    CTempFolder dir;
+    CString file = dir / "cut.ini";
+    AfxTestWriteFile(file, "[a]\r\nk=中文字\r\n");
+    char buf[4];
+    EXPECT_EQ(GetPrivateProfileString("a", "k", "", buf, sizeof(buf), file), 2u);
+    EXPECT_STREQ(buf, "中");
+}
+
+// win.ini is the system's: what the system writes there, these read, and the other way round.
+TEST(Profile, WinIniIsTheSystems)
+{
+    const wchar_t* kSection = L"TavoProfileTest";
+    ASSERT_TRUE(::WriteProfileStringW(kSection, L"\x8BBE\x5907", L"\x6253\x5370\x673A,winspool,LPT1:")); // 设备=打印机,...
+    char buf[64];
+    EXPECT_EQ(GetProfileString("TavoProfileTest", "设备", "", buf, sizeof(buf)), 21u);
+    EXPECT_STREQ(buf, "打印机,winspool,LPT1:");
+    EXPECT_TRUE(WriteProfileString("TavoProfileTest", "份数", "3"));
+    wchar_t wide[16] = {};
+    ::GetProfileStringW(kSection, L"\x4EFD\x6570", L"", wide, 16);
+    EXPECT_STREQ(wide, L"3");
+    EXPECT_EQ(GetProfileInt("TavoProfileTest", "份数", 0), 3u);
+    char keys[64];
+    DWORD n = GetProfileString("TavoProfileTest", nullptr, "", keys, sizeof(keys));
+    EXPECT_EQ(std::string(keys, n), std::string("设备\0份数\0", 10));
+    EXPECT_TRUE(WriteProfileString("TavoProfileTest", nullptr, nullptr));
+    EXPECT_EQ(GetProfileString("TavoProfileTest", "设备", "无", buf, sizeof(buf)), 2u);
+    // The default printer, as the suite's programs look for it.
+    GetProfileString("windows", "device", ",,,", buf, sizeof(buf));
+    if (CTestPrintJobs::PrinterInstalled()) {
+        EXPECT_EQ(CString(buf), CString("Tavo Test Printer,wineps.drv,LPT1:"));
+    }
+}
+
 TEST(Profile, MissingFileAndFolder)
 {
     CTempFolder dir;

@@ -61,3 +61,22 @@ TEST(Services, BoxesOfADllReachTheProgramsHandler)
     }
     FreeLibrary(h);
 }
+
+// The library's own texts, in the language the program chose; the program's string table wins.
+TEST(StandardTexts, EnglishOrChineseAsTheProgramChose)
+{
+    EXPECT_EQ(AfxGetStandardTextLanguage(), (WORD)LANG_ENGLISH);
+    EXPECT_EQ(AfxLoadStandardString(AFX_IDS_IDLEMESSAGE), CString("Ready"));
+    AfxSetStandardTextLanguage(LANG_CHINESE);
+    EXPECT_EQ(AfxLoadStandardString(AFX_IDS_IDLEMESSAGE), CString("就绪"));
+    CString prompt;
+    AfxExtractSubString(prompt, AfxLoadStandardString(ID_FILE_OPEN), 0);
+    EXPECT_EQ(prompt, CString("打开一个现有文档"));
+    CString text;
+    AfxFormatString2(text, AFX_IDP_PARSE_INT_RANGE, "1", "100");
+    EXPECT_EQ(text, CString("请输入 1 到 100 之间的整数。"));
+    EXPECT_EQ(AfxLoadStandardString(AFX_IDS_PREVIEW_PAGEDESC), CString("第 %1 页\n第 %1-%2 页"));
+    AfxSetStandardTextLanguage(LANG_ENGLISH);
+    AfxFormatString2(text, AFX_IDP_PARSE_INT_RANGE, "%2", "9"); // an argument is not read again
+    EXPECT_EQ(text, CString("Please enter an integer between %2 and 9."));
+}

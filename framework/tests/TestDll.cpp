@@ -40,3 +40,24 @@ extern "C" __declspec(dllexport) INT_PTR TestDllShowDialog(LPWSTR caption, int c
     CDialog dlg(200);
     return dlg.DoModal();
 }
+
+namespace {
+// Ends a dialog nobody answers, so a test that expects its hook to answer cannot hang.
+void CALLBACK CancelUnanswered(HWND, UINT, UINT_PTR nID, DWORD)
+{
+    ::KillTimer(nullptr, nID);
+    HWND hDlg = ::GetActiveWindow();
+    if (hDlg != nullptr)
+        ::PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
+}
+} // namespace
+
+// Shows dialog 200 of this DLL for the program's own test hook to answer.
+extern "C" __declspec(dllexport) INT_PTR TestDllAskDialog()
+{
+    UINT_PTR nTimer = ::SetTimer(nullptr, 0, 3000, &CancelUnanswered);
+    CDialog dlg(200);
+    INT_PTR nResult = dlg.DoModal();
+    ::KillTimer(nullptr, nTimer);
+    return nResult;
+}

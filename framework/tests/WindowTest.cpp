@@ -232,6 +232,37 @@ TEST(CommandRouting, InitMenuPopupRunsUpdateHandlersOfEveryItem)
     EXPECT_FALSE(pPopup->GetMenuState(ID_TOOL_ERASER, MF_BYCOMMAND) & MF_GRAYED);
 }
 
+// Commands with ids from 0xF000 up (a program's tool commands up there, system commands):
+// their update handlers run, and none is greyed for want of one.
+class CHighIdFrame : public CFrameWnd {
+public:
+    BOOL m_bToolChecked = TRUE;
+    afx_msg void OnUpdateTool(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bToolChecked); }
+    afx_msg void OnTool() {}
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CHighIdFrame, CFrameWnd)
+    ON_UPDATE_COMMAND_UI(61450, OnUpdateTool)
+    ON_COMMAND(61450, OnTool)
+END_MESSAGE_MAP()
+
+TEST(CommandRouting, UpdateHandlersRunForIdsFrom0xF000AndNoneIsGreyedForWantOfOne)
+{
+    CHighIdFrame* pFrame = new CHighIdFrame; // deletes itself with its window
+    ASSERT_TRUE(pFrame->Create(nullptr, "高位命令"));
+    CMenu popup;
+    ASSERT_TRUE(popup.CreatePopupMenu());
+    popup.AppendMenu(MF_STRING, 61450, "调整浮动对象");
+    popup.AppendMenu(MF_STRING, 0xF123, "无处理");
+    pFrame->SendMessage(WM_INITMENUPOPUP, (WPARAM)popup.m_hMenu, MAKELPARAM(0, FALSE));
+    EXPECT_TRUE(popup.GetMenuState(61450, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(popup.GetMenuState(0xF123, MF_BYCOMMAND) & MF_GRAYED);
+    pFrame->m_bToolChecked = FALSE;
+    pFrame->SendMessage(WM_INITMENUPOPUP, (WPARAM)popup.m_hMenu, MAKELPARAM(0, FALSE));
+    EXPECT_FALSE(popup.GetMenuState(61450, MF_BYCOMMAND) & MF_CHECKED);
+    pFrame->DestroyWindow();
+}
+
 // ---------------------------------------------------------------- notifications and reflection
 
 class CReflectButton : public CButton {

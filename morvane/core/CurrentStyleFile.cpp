@@ -1,5 +1,7 @@
 #include "CurrentStyleFile.h"
 
+#include "core/LoginFiles.h"
+
 namespace {
 
 void AppendText(std::string& out, const std::string& text)
@@ -11,6 +13,11 @@ void AppendText(std::string& out, const std::string& text)
 }
 
 } // namespace
+
+bool CurrentStyleTextsFit(const std::string& strStyleName, const std::string& strStyleType)
+{
+    return strStyleName.size() <= login::kMaxStyleTextLength && strStyleType.size() <= login::kMaxStyleTextLength;
+}
 
 std::string CurrentStyleFileBytes(const std::string& strStyleName, const std::string& strStyleType)
 {

@@ -7,3 +7,7 @@
 #include <string>
 
 std::string CurrentStyleFileBytes(const std::string& strStyleName, const std::string& strStyleType);
+
+// Whether every program's start-up reads the two back as written: each of at most 30 bytes
+// (15 Chinese characters). A longer one reads as empty and spoils the text after it.
+bool CurrentStyleTextsFit(const std::string& strStyleName, const std::string& strStyleType);

@@ -1,5 +1,6 @@
 #include "StyleIndex.h"
 
+#include "core/ProfileFile.h"
 #include "core/gbk.h"
 
 #include <cstdlib>
@@ -42,4 +43,20 @@ std::string MarkerRootOf(const std::string& strPatternFolder, const std::string&
         gbk::CompareNoCase(strPatternFolder.data(), prefix.size(), prefix.data(), prefix.size()) != 0)
         return std::string();
     return strDataRoot + "\\mark" + strPatternFolder.substr(prefix.size());
+}
+
+bool EntriesNameFolder(const char* pData, size_t nSize, const std::string& strNumber)
+{
+    if (strNumber.empty())
+        return false;
+    ini::ProfileDoc doc;
+    doc.Parse(pData, nSize);
+    for (const std::string& section : doc.SectionNames()) {
+        if (gbk::CompareNoCase(section.data(), section.size(), "Set", 3) == 0)
+            continue;
+        for (const std::string& entry : doc.SectionEntries(section))
+            if (FolderNumberOfEntry(SectionLineValue(entry)) == strNumber)
+                return true;
+    }
+    return false;
 }

@@ -30,3 +30,7 @@ MarkerEntry ParseMarkerLine(const std::string& strLine);
 // data root (X:\Tavo\pat3 gives X:\Tavo\mark3, whatever the data root's length). Empty when
 // the pattern folder does not lie in the data root.
 std::string MarkerRootOf(const std::string& strPatternFolder, const std::string& strDataRoot);
+
+// Whether any entry of the INI text (style.set or marker.set) names folder number strNumber,
+// its value cut at the first comma. Section "Set" holds the counter "Sum", no folder.
+bool EntriesNameFolder(const char* pData, size_t nSize, const std::string& strNumber);

@@ -32,3 +32,11 @@ int CountFirstGroup(const std::vector<TextListEntry>& entries)
         n += e.bFirstGroup ? 1 : 0;
     return n;
 }
+
+int PieceFolderNumber(const std::vector<TextListEntry>& entries, size_t nProgram)
+{
+    int nFolder = -1;
+    for (size_t i = 0; i <= nProgram && i < entries.size(); ++i)
+        nFolder += entries[i].bFirstGroup ? 1 : 0;
+    return nProgram < entries.size() ? nFolder : -1;
+}

@@ -23,3 +23,8 @@ std::vector<TextListEntry> ParseTextList(const void* pData, size_t nSize, TextLi
 
 // The entries completed before the first "*".
 int CountFirstGroup(const std::vector<TextListEntry>& entries);
+
+// The piece folder P<n> of the program at position nProgram (from 0) among the entries: the
+// entries of the first group number the folders, and a program after the "*" shares the
+// folder of the first group's last one. -1 when no entry of the first group comes before it.
+int PieceFolderNumber(const std::vector<TextListEntry>& entries, size_t nProgram);

@@ -2,6 +2,7 @@
 
 #include "app/MorvaneState.h"
 #include "core/StyleIndex.h"
+#include "core/TextList.h"
 
 #include <string>
 
@@ -44,4 +45,42 @@ CString MarkerRoot()
 {
     const CUserProfile& profile = MorvaneProfile();
     return MarkerRootOf((LPCTSTR)profile.m_strPatternFolder, (LPCTSTR)profile.m_strDataRoot).c_str();
+}
+
+BOOL ProfileNamesFolder(LPCTSTR lpszPath, LPCTSTR lpszNumber)
+{
+    std::string bytes;
+    if (!AfxReadWholeFile(lpszPath, bytes))
+        return FALSE;
+    return EntriesNameFolder(bytes.data(), bytes.size(), lpszNumber) ? TRUE : FALSE;
+}
+
+CString PieceFolderOf(LPCTSTR lpszStyleFolder, const std::vector<TextListEntry>& programs, size_t nProgram)
+{
+    int nFolder = PieceFolderNumber(programs, nProgram);
+    CString path;
+    if (nFolder >= 0 && *lpszStyleFolder != '\0')
+        path.Format("%s\\P%d", lpszStyleFolder, nFolder);
+    return path;
+}
+
+CString PieceFolderOfProgram(LPCTSTR lpszStyleFolder, int nProgram)
+{
+    CString folder = lpszStyleFolder;
+    std::string bytes;
+    if (folder.IsEmpty() || nProgram < 0 || !AfxReadWholeFile(folder + "\\ban.nam", bytes))
+        return CString();
+    return PieceFolderOf(folder, ParseTextList(bytes.data(), bytes.size(), kTextListDropTail), (size_t)nProgram);
+}
+
+std::vector<CConfigFile> ListConfigFiles(LPCTSTR lpszStyleFolder)
+{
+    std::vector<CConfigFile> files;
+    CString folder = lpszStyleFolder;
+    if (folder.IsEmpty())
+        return files;
+    ForEachPlainFile(folder + "\\D\\*.*",
+                     [&](const CString& name) { files.push_back({name, folder + "\\D\\" + name}); });
+    ForEachPlainFile(folder + "\\*.nam", [&](const CString& name) { files.push_back({name, folder + "\\" + name}); });
+    return files;
 }

@@ -1,6 +1,8 @@
 // The files of the style database under the user's pattern folder: the unit of a style, the
-// style folder of a style, the marker catalogue's root, and whole INI sections.
+// style folder of a style, its piece folders and configuration files, the marker catalogue's
+// root, and whole INI sections.
 #pragma once
+#include "core/TextList.h"
 #include "fw.h"
 
 #include <vector>
@@ -25,3 +27,32 @@ CString PatternFile(LPCTSTR lpszName);
 
 // The marker catalogue's root folder; empty when the pattern folder lies outside the data root.
 CString MarkerRoot();
+
+// Whether an entry of style.set or marker.set, in any section, names that folder number.
+BOOL ProfileNamesFolder(LPCTSTR lpszPath, LPCTSTR lpszNumber);
+
+// The plain files a pattern names, in the order the file system lists them.
+template <class Fn> void ForEachPlainFile(const CString& strPattern, Fn fn)
+{
+    CFileFind find;
+    BOOL bMore = find.FindFile(strPattern);
+    while (bMore) {
+        bMore = find.FindNextFile();
+        if (!find.IsDirectory())
+            fn(find.GetFileName());
+    }
+}
+
+// The piece folder of the style's program at position nProgram (from 0) among the entries of
+// its ban.nam, read as the tree reads it (only a line end completes an entry); empty when the
+// list gives that program no folder. The second form reads ban.nam itself.
+CString PieceFolderOf(LPCTSTR lpszStyleFolder, const std::vector<TextListEntry>& programs, size_t nProgram);
+CString PieceFolderOfProgram(LPCTSTR lpszStyleFolder, int nProgram);
+
+// A style's configuration files as the tree shows them: every file of its D folder, then every
+// "*.nam" file of the style folder.
+struct CConfigFile {
+    CString strName;
+    CString strPath;
+};
+std::vector<CConfigFile> ListConfigFiles(LPCTSTR lpszStyleFolder);

@@ -46,6 +46,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_COMMAND(ID_EDIT_POSITION, OnEditPosition)
     ON_COMMAND(ID_MAKE_SPEC_TABLE, OnMakeSpecTable)
     ON_COMMAND(ID_SET_SPEC_TABLE, OnSetSpecTable)
+    ON_COMMAND(ID_DELETE_TYPE, OnDeleteType)
+    ON_COMMAND(ID_DELETE_MARKER, OnDeleteMarker)
     ON_COMMAND(ID_SORT, OnSort)
     ON_COMMAND(ID_PREVIOUS, OnPrevious)
     ON_COMMAND(ID_SORT_BY_TIME, OnSortByTime)
@@ -192,19 +194,47 @@ void CMainFrame::OnMakeSpecTable()
 
 void CMainFrame::OnSetSpecTable() { GetTree()->LaunchSizeProgram(); }
 
-void CMainFrame::OnSort() { GetTree()->SortSelectedChildren(); }
+void CMainFrame::FillList()
+{
+    if (CMorvaneView* pList = GetListView())
+        pList->FillList();
+}
+
+void CMainFrame::OnDeleteType()
+{
+    GetTree()->DeleteSelectedType();
+    FillList();
+}
+
+void CMainFrame::OnDeleteMarker()
+{
+    GetLeftView()->DeleteMarker();
+    FillList();
+}
+
+void CMainFrame::OnSort()
+{
+    if (GetTree()->GetSelectedItem() == nullptr)
+        return;
+    GetTree()->SortSelectedChildren();
+    FillList();
+}
 
 void CMainFrame::OnPrevious()
 {
     CDatabaseTreeCtrl* pTree = GetTree();
-    if (HTREEITEM hItem = pTree->GetSelectedItem())
+    if (HTREEITEM hItem = pTree->GetSelectedItem()) {
         pTree->SelectItem(pTree->GetParentItem(hItem));
+        FillList();
+    }
 }
 
 void CMainFrame::OnSortByTime()
 {
-    if (HTREEITEM hItem = GetTree()->GetSelectedItem())
+    if (HTREEITEM hItem = GetTree()->GetSelectedItem()) {
         GetLeftView()->RefreshTypeNode(hItem, TRUE);
+        FillList();
+    }
 }
 
 void CMainFrame::OnSetCurrentStyle()
@@ -222,17 +252,25 @@ void CMainFrame::OnSetCurrentStyle()
     }
     CString name = StyleNameOfNode(pTree->GetItemText(hStyle));
     CString type = pTree->GetItemText(hType);
+    // Every program's start-up would read a longer name or type as no current style.
+    if (!CurrentStyleTextsFit((LPCTSTR)name, (LPCTSTR)type)) {
+        AfxShowMessageBox(m_hWnd,
+                          "A style name or type of more than 30 bytes (15 Chinese characters) cannot be the current style!",
+                          "Prompt", MB_OK);
+        return;
+    }
     CUserProfile& profile = MorvaneProfile();
     profile.m_strStyleName = name;
     profile.m_strStyleType = type;
     profile.m_strStyleFolder = GetStyleFolder(type, name);
 
-    // Where the start-up record of every program looks for it.
+    // Where the start-up record of every program looks for it. Every program reads it: a
+    // failed write must leave the old file whole, not a short one.
     CString path = (MorvaneDriverFile() ? profile.m_strInstallFolder : profile.m_strPatternFolder) + "\\gar.sys";
-    std::string bytes = CurrentStyleFileBytes((LPCTSTR)name, (LPCTSTR)type);
-    CFile file(path, CFile::modeCreate | CFile::modeWrite);
-    file.Write(bytes.data(), (UINT)bytes.size());
-    file.Close();
+    if (!AfxWriteWholeFile(path, CurrentStyleFileBytes((LPCTSTR)name, (LPCTSTR)type))) {
+        DWORD dwError = ::GetLastError();
+        CFileException::ThrowOsError(dwError != NO_ERROR ? (LONG)dwError : (LONG)ERROR_WRITE_FAULT, path);
+    }
     OnRefresh();
 }
 

@@ -18,6 +18,9 @@ public:
     CMorvaneView* GetListView() const;
     CDatabaseTreeCtrl* GetTree() const;
 
+    // The list pane shows the tree's selection again.
+    void FillList();
+
     // "<program>-><driver.text>", or a tab and the program's name without that file.
     static CString MainTitle();
 
@@ -38,6 +41,8 @@ protected:
     afx_msg void OnEditPosition();
     afx_msg void OnMakeSpecTable();
     afx_msg void OnSetSpecTable();
+    afx_msg void OnDeleteType();
+    afx_msg void OnDeleteMarker();
     afx_msg void OnSort();
     afx_msg void OnPrevious();
     afx_msg void OnSortByTime();

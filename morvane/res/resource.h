@@ -8,6 +8,9 @@
 // Main menu, accelerators, toolbar and icon.
 #define IDR_MAINFRAME 128
 
+// The item list's pictures, on cyan.
+#define IDB_LIST_IMAGES 131
+
 // The tree's icons.
 #define IDI_STYLE_TYPE 158
 #define IDI_STYLE 160

@@ -1,5 +1,7 @@
 #include "TestState.h"
+#include "TestTree.h"
 #include "database/AddPatternTypeDlg.h"
+#include "database/FolderCopy.h"
 #include "database/OutsidePrograms.h"
 #include "database/SizeTableBuffer.h"
 #include "database/StyleFiles.h"
@@ -7,6 +9,8 @@
 #include "res/resource.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -112,6 +116,132 @@ TEST(MarkerCatalogue, LiesBesideThePatternFolder)
     CDatabaseTree tree;
     EXPECT_EQ(MarkerRoot(), tree / "Tavo\\mark0");
     EXPECT_TRUE(AfxFileExists(MarkerRoot() + "\\marker.set"));
+}
+
+// ---------------------------------------------------------------- copying and removing folders
+
+struct FolderLink {
+    const char* link;   // below the case's root
+    const char* target; // below the case's root
+};
+
+struct FolderTreeCase {
+    const char* name;
+    std::vector<std::string> entries; // "<path>=<bytes>" for a file, "<path>\" for a folder
+    std::vector<FolderLink> links;
+    const char* copyFrom;             // null: remove the folder named by "folder"
+    const char* folder;               // the copy's destination, or the folder removed
+    bool copied;                      // what the copy reports
+    std::vector<std::string> after;   // the root afterwards, links left out
+};
+
+// The listing without links, nor the folders that hold links and no file: where the system
+// cannot remove a link (Wine), it stays with its folders, and that is all that may stay.
+std::vector<std::string> WithoutLinks(const std::vector<CString>& listing)
+{
+    auto holds = [&](const std::string& folder, bool bLink) {
+        for (const CString& entry : listing) {
+            std::string text = (LPCTSTR)entry;
+            bool bIsLink = text.back() == '@', bIsFolder = text.back() == '\\';
+            if (text.size() > folder.size() && text.compare(0, folder.size(), folder) == 0 &&
+                (bLink ? bIsLink : !bIsLink && !bIsFolder))
+                return true;
+        }
+        return false;
+    };
+    std::vector<std::string> kept;
+    for (const CString& entry : listing) {
+        std::string text = (LPCTSTR)entry;
+        if (text.back() == '@' || (text.back() == '\\' && holds(text, true) && !holds(text, false)))
+            continue;
+        kept.push_back(text);
+    }
+    return kept;
+}
+
+class FolderTrees : public ::testing::TestWithParam<FolderTreeCase> {};
+
+TEST_P(FolderTrees, AreCopiedAndRemovedWithoutFollowingLinks)
+{
+    const FolderTreeCase& c = GetParam();
+    CTempFolder root;
+    for (const std::string& entry : c.entries) {
+        size_t eq = entry.find('=');
+        if (eq == std::string::npos) {
+            ASSERT_TRUE(AfxCreateFolderPath(root / entry.c_str())) << entry;
+            continue;
+        }
+        CString path = root / entry.substr(0, eq).c_str();
+        ASSERT_TRUE(AfxCreateFolderPath(path.Left(path.ReverseFind('\\')))) << entry;
+        ASSERT_TRUE(AfxTestWriteFile(path, entry.substr(eq + 1))) << entry;
+    }
+    std::vector<std::unique_ptr<CTestLink>> links;
+    for (const FolderLink& link : c.links) {
+        links.emplace_back(new CTestLink(root / link.target, root / link.link));
+        if (!links.back()->Made())
+            GTEST_SKIP() << "no symbolic links here";
+    }
+    if (c.copyFrom != nullptr)
+        EXPECT_EQ(CopyFolder(root / c.copyFrom, root / c.folder) != 0, c.copied);
+    else
+        DeleteFolder(root / c.folder);
+    EXPECT_EQ(WithoutLinks(FolderListing(root.Path())), c.after);
+}
+
+const std::string kLongFolder(150, 'd');
+const std::string kLongName = std::string(60, 'n') + ".txt";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FolderTrees,
+    ::testing::Values(
+        FolderTreeCase{"PlainTreeIsCopied",
+                       {"src\\a.txt=A", "src\\sub\\b.txt=B", "src\\empty\\"}, {}, "src", "dst", true,
+                       {"dst\\", "dst\\a.txt=A", "dst\\empty\\", "dst\\sub\\", "dst\\sub\\b.txt=B", "src\\",
+                        "src\\a.txt=A", "src\\empty\\", "src\\sub\\", "src\\sub\\b.txt=B"}},
+        FolderTreeCase{"FilesThereAreOverwrittenOthersKept",
+                       {"src\\a.txt=new", "dst\\a.txt=old", "dst\\keep.txt=K"}, {}, "src", "dst", true,
+                       {"dst\\", "dst\\a.txt=new", "dst\\keep.txt=K", "src\\", "src\\a.txt=new"}},
+        FolderTreeCase{"AnEmptySourceMakesTheDestination", {"src\\"}, {}, "src", "dst", true, {"dst\\", "src\\"}},
+        FolderTreeCase{"AMissingSourceCopiesNothing", {"other\\"}, {}, "src", "dst", false, {"other\\"}},
+        FolderTreeCase{"ACopyIntoItsOwnTreeNeverStarts",
+                       {"src\\a.txt=A"}, {}, "src", "src\\sub", false, {"src\\", "src\\a.txt=A"}},
+        FolderTreeCase{"AFolderLinkInTheSourceIsNeitherFollowedNorCopied",
+                       {"src\\a.txt=A", "outside\\s.txt=S"}, {{"src\\lnk", "outside"}}, "src", "dst", false,
+                       {"dst\\", "dst\\a.txt=A", "outside\\", "outside\\s.txt=S", "src\\", "src\\a.txt=A"}},
+        FolderTreeCase{"NothingIsWrittenThroughALinkInTheDestination",
+                       {"src\\sub\\b.txt=B", "src\\c.txt=C", "dst\\", "outside\\s.txt=S"}, {{"dst\\sub", "outside"}},
+                       "src", "dst", false,
+                       {"dst\\", "dst\\c.txt=C", "outside\\", "outside\\s.txt=S", "src\\", "src\\c.txt=C", "src\\sub\\",
+                        "src\\sub\\b.txt=B"}},
+        FolderTreeCase{"NothingIsWrittenThroughADestinationThatIsALink",
+                       {"src\\a.txt=A", "outside\\s.txt=S"}, {{"dst", "outside"}}, "src", "dst", false,
+                       {"outside\\", "outside\\s.txt=S", "src\\", "src\\a.txt=A"}},
+        FolderTreeCase{"LongPathsAreCopied",
+                       {"src\\" + kLongFolder + "\\" + kLongName + "=L"}, {}, "src", "dst", true,
+                       {"dst\\", "dst\\" + kLongFolder + "\\", "dst\\" + kLongFolder + "\\" + kLongName + "=L", "src\\",
+                        "src\\" + kLongFolder + "\\", "src\\" + kLongFolder + "\\" + kLongName + "=L"}},
+        FolderTreeCase{"APlainTreeIsRemoved",
+                       {"dir\\a.txt=A", "dir\\sub\\b.txt=B", "dir\\empty\\", "other.txt=O"}, {}, nullptr, "dir", false,
+                       {"other.txt=O"}},
+        FolderTreeCase{"ALongTreeIsRemoved",
+                       {"dir\\" + kLongFolder + "\\" + kLongName + "=L"}, {}, nullptr, "dir", false, {}},
+        FolderTreeCase{"TheTargetOfAFolderLinkInsideSurvives",
+                       {"dir\\a.txt=A", "outside\\s.txt=S"}, {{"dir\\lnk", "outside"}}, nullptr, "dir", false,
+                       {"outside\\", "outside\\s.txt=S"}},
+        FolderTreeCase{"TheTargetOfAFolderThatIsALinkSurvives",
+                       {"outside\\s.txt=S"}, {{"dir", "outside"}}, nullptr, "dir", false,
+                       {"outside\\", "outside\\s.txt=S"}}),
+    [](const ::testing::TestParamInfo<FolderTreeCase>& info) { return std::string(info.param.name); });
+
+TEST(CopyFolder, MakesReadOnlyCopiesWritable)
+{
+    CTempFolder root;
+    ASSERT_TRUE(AfxCreateFolder(root / "src"));
+    ASSERT_TRUE(AfxTestWriteFile(root / "src\\a.txt", "A"));
+    ASSERT_TRUE(AfxSetFileAttributes(root / "src\\a.txt", FILE_ATTRIBUTE_READONLY));
+    EXPECT_NE(CopyFolder(root / "src", root / "dst"), 0);
+    EXPECT_EQ(AfxGetFileAttributes(root / "dst\\a.txt") & FILE_ATTRIBUTE_READONLY, 0u);
+    AfxSetFileAttributes(root / "src\\a.txt", FILE_ATTRIBUTE_NORMAL);
 }
 
 // ---------------------------------------------------------------- text lists

@@ -2,6 +2,7 @@
 // from outside through window messages, as a user's clicks would.
 #include "LoginBytes.h"
 #include "ProgramRun.h"
+#include "ScreenShot.h"
 #include "TestTree.h"
 #include "WindowTexts.h"
 #include "core/CurrentStyleFile.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -107,6 +109,18 @@ public:
         return hItem;
     }
     void Expand(HTREEITEM hItem) const { ::SendMessageW(m_hTree, TVM_EXPAND, TVE_EXPAND, (LPARAM)hItem); }
+    // A click of the left button on the item's text, through the message queue.
+    void Click(HTREEITEM hItem) const
+    {
+        // The item goes where the rectangle comes back.
+        ::WriteProcessMemory(m_hProcess, m_pRemote, &hItem, sizeof hItem, nullptr);
+        RECT rc = {};
+        ::SendMessageW(m_hTree, TVM_GETITEMRECT, TRUE, (LPARAM)m_pRemote);
+        ::ReadProcessMemory(m_hProcess, m_pRemote, &rc, sizeof rc, nullptr);
+        LPARAM at = MAKELPARAM((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+        ::PostMessageW(m_hTree, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::PostMessageW(m_hTree, WM_LBUTTONUP, 0, at);
+    }
     void Select(HTREEITEM hItem) const { ::SendMessageW(m_hTree, TVM_SELECTITEM, TVGN_CARET, (LPARAM)hItem); }
     // The control reports a programmatic expansion only the first time; keys always, as clicks.
     void KeyCollapse(HTREEITEM hItem) const { Key(hItem, VK_SUBTRACT); }
@@ -124,6 +138,71 @@ private:
 };
 
 typedef std::vector<CString> Texts;
+
+// The item list of another process: its column headings and the texts of its rows.
+class CRemoteList {
+public:
+    CRemoteList(HANDLE hProcess, HWND hList) : m_hProcess(hProcess), m_hList(hList)
+    {
+        m_pRemote = (BYTE*)::VirtualAllocEx(hProcess, nullptr, 4096, MEM_COMMIT, PAGE_READWRITE);
+    }
+    ~CRemoteList() { ::VirtualFreeEx(m_hProcess, m_pRemote, 0, MEM_RELEASE); }
+    CRemoteList(const CRemoteList&) = delete;
+    CRemoteList& operator=(const CRemoteList&) = delete;
+
+    Texts Headings() const
+    {
+        Texts texts;
+        for (int i = 0;; ++i) {
+            LVCOLUMNW column = {};
+            column.mask = LVCF_TEXT;
+            column.pszText = (LPWSTR)(m_pRemote + sizeof column);
+            column.cchTextMax = 256;
+            ::WriteProcessMemory(m_hProcess, m_pRemote, &column, sizeof column, nullptr);
+            if (!::SendMessageW(m_hList, LVM_GETCOLUMNW, i, (LPARAM)m_pRemote))
+                return texts;
+            texts.push_back(ReadText(sizeof column));
+        }
+    }
+    std::vector<Texts> Rows() const
+    {
+        std::vector<Texts> rows;
+        size_t nColumns = Headings().size();
+        int nRows = (int)::SendMessageW(m_hList, LVM_GETITEMCOUNT, 0, 0);
+        for (int i = 0; i < nRows; ++i) {
+            Texts row;
+            for (size_t c = 0; c < nColumns; ++c) {
+                LVITEMW item = {};
+                item.iSubItem = (int)c;
+                item.pszText = (LPWSTR)(m_pRemote + sizeof item);
+                item.cchTextMax = 256;
+                ::WriteProcessMemory(m_hProcess, m_pRemote, &item, sizeof item, nullptr);
+                ::SendMessageW(m_hList, LVM_GETITEMTEXTW, i, (LPARAM)m_pRemote);
+                row.push_back(ReadText(sizeof item));
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+    Texts Column(size_t nColumn) const
+    {
+        Texts texts;
+        for (const Texts& row : Rows())
+            texts.push_back(nColumn < row.size() ? row[nColumn] : CString());
+        return texts;
+    }
+
+private:
+    CString ReadText(size_t nOffset) const
+    {
+        wchar_t text[257] = L"";
+        ::ReadProcessMemory(m_hProcess, m_pRemote + nOffset, text, 256 * sizeof(wchar_t), nullptr);
+        return CString(text);
+    }
+    HANDLE m_hProcess;
+    HWND m_hList;
+    BYTE* m_pRemote;
+};
 
 // A copy of the database tree; the copy's RUVOVEZ and design reach Morvane.exe.
 class EndToEnd : public ::testing::Test {
@@ -191,6 +270,23 @@ TEST_F(EndToEnd, TheTreeShowsTypesStylesProgramsSizesPiecesAndMarkers)
     EXPECT_EQ(tree.ChildTexts(tree.Root()), (Texts{"女装", "Jacket", "男装", "童装", "外套"}));
 }
 
+// What the user sees: the frame with its bars, the tree and the empty list with its header,
+// every part painted.
+class MorvaneScreen : public EndToEnd {};
+
+TEST_F(MorvaneScreen, EveryPartOfTheWindowIsPainted)
+{
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    morvane.WaitForIdle();
+    CRect rc;
+    ::GetWindowRect(hFrame, &rc);
+    CScreenShot shot;
+    EXPECT_TRUE(shot.CaptureUntil(hFrame, [&](const CScreenShot& s) { return !CScreenShot::IsLarge(s.LargestBlackRect(rc)); }))
+        << (LPCTSTR)shot.Report(rc, "morvane");
+}
+
 TEST_F(EndToEnd, SetAsCurrentStyleWritesGarSysAndMakeSpecTableStartsTheSizeProgram)
 {
     CMorvane morvane;
@@ -232,6 +328,65 @@ TEST_F(EndToEnd, ADamagedStyleIsNotMadeCurrent)
     EXPECT_EQ(WindowText(hBox), "Prompt");
     EXPECT_TRUE(AnswerBox(hBox, IDOK));
     EXPECT_EQ(AfxTestReadFile(Pattern("gar.sys")), before);
+}
+
+TEST_F(EndToEnd, DeletingAMarkerAndATypeShowsInTheListTheTreeAndTheFiles)
+{
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    CRemoteTree tree(morvane.Process(), ChildWithId(hFrame, IDC_DATABASE_TREE));
+    std::vector<HWND> lists = Descendants(hFrame, "SysListView32");
+    ASSERT_EQ(lists.size(), 1u);
+    CRemoteList list(morvane.Process(), lists[0]);
+    typedef std::vector<Texts> Table;
+
+    // A click on a type never expanded lists its placeholder.
+    HTREEITEM hJacket = tree.Child(tree.Root(), "Jacket");
+    tree.Click(hJacket);
+    EXPECT_TRUE(WaitFor([&] { return list.Rows() == Table{{"temp", "Style"}}; }));
+    EXPECT_EQ(list.Headings(), (Texts{" File name", "File type"}));
+
+    tree.Expand(hJacket);
+    tree.Click(tree.Child(hJacket, "CoatMarker"));
+    EXPECT_TRUE(WaitFor([&] { return list.Column(0) == Texts{"Program1", "Program2", "Program3"}; }));
+    EXPECT_EQ(list.Rows()[1], (Texts{"Program2", "Error", "Error", "Error"}));
+    EXPECT_EQ(list.Rows()[2][1], "marker3");
+
+    morvane.PostCommand(ID_DELETE_MARKER);
+    HWND hBox = morvane.WaitForBox("Sure to delete the marker?");
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(WindowText(hBox), "Warning");
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
+    hBox = morvane.WaitForBox("CoatMarkerHas been deleted");
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(WindowText(hBox), "Prompt");
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
+    EXPECT_EQ(tree.ChildTexts(hJacket), (Texts{"Coat(IN)", "Blazer(CM)", "Sample(CM)"}));
+    CString catalogue = m_tree / "Tavo\\mark0\\marker.set";
+    EXPECT_EQ(GetPrivateProfileInt("Jacket", "CoatMarker", -1, catalogue), (UINT)-1);
+    EXPECT_FALSE(AfxFileExists(m_tree / "Tavo\\mark0\\1"));
+    EXPECT_TRUE(WaitFor([&] { return list.Column(0) == Texts{"Coat(IN)", "Blazer(CM)", "Sample(CM)"}; }))
+        << "the list shows the type the marker was in";
+
+    tree.Click(tree.Child(tree.Root(), "童装"));
+    EXPECT_TRUE(WaitFor([&] { return list.Rows() == Table{{"temp", "Style"}}; }));
+    morvane.PostCommand(ID_DELETE_TYPE);
+    hBox = morvane.WaitForBox("Really want to delete this type?");
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(WindowText(hBox), "Prompt ");
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
+    hBox = morvane.WaitForBox("Succeed to delete the types!");
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
+    EXPECT_EQ(tree.ChildTexts(tree.Root()), (Texts{"女装", "Jacket", "男装"}));
+    char value[16];
+    EXPECT_EQ(GetPrivateProfileString("styles", "童装", "gone", value, sizeof value, Pattern("styles.set")), 4u);
+    EXPECT_STREQ(value, "gone");
+    EXPECT_TRUE(WaitFor([&] {
+        Texts column = list.Column(0);
+        return !column.empty() && std::find(column.begin(), column.end(), CString("童装")) == column.end();
+    })) << "the list no longer shows the type";
 }
 
 TEST_F(EndToEnd, TheTitleFollowsDriverText)

@@ -1,113 +1,12 @@
-// The main frame with its tree and list, made by the program's document template in the
-// test program, on a copy of the generated style database.
-#include "TestState.h"
-#include "app/MorvaneDoc.h"
+// The main frame, its tree and its commands.
+#include "FrameFixture.h"
 #include "SizeTable.h"
 #include "core/CurrentStyleFile.h"
 #include "core/StyleIndex.h"
-#include "database/AddPatternTypeDlg.h"
-#include "frame/MainFrm.h"
-#include "frame/MorvaneView.h"
-#include "res/resource.h"
-#include "tree/DatabaseTreeCtrl.h"
-#include "tree/LeftView.h"
-#include "tree/NodeKinds.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
-
-typedef std::vector<CString> Texts;
-
-// The frame of one test: made by the document template like the program's, gone at the end.
-class FrameTest : public ::testing::Test {
-protected:
-    void SetUp() override { OpenFrame(); }
-    void TearDown() override { CloseFrame(); }
-
-    void OpenFrame()
-    {
-        m_pTemplate.reset(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CMorvaneDoc), RUNTIME_CLASS(CMainFrame),
-                                                 RUNTIME_CLASS(CLeftView)));
-        m_pTemplate->LoadTemplate();
-        ASSERT_NE(m_pTemplate->OpenDocumentFile(nullptr), nullptr);
-        POSITION pos = m_pTemplate->GetFirstDocPosition();
-        CDocument* pDoc = m_pTemplate->GetNextDoc(pos);
-        POSITION view = pDoc->GetFirstViewPosition();
-        m_pFrame = DYNAMIC_DOWNCAST(CMainFrame, pDoc->GetNextView(view)->GetParentFrame());
-        ASSERT_NE(m_pFrame, nullptr);
-    }
-    void CloseFrame()
-    {
-        if (m_pFrame != nullptr && ::IsWindow(m_pFrame->m_hWnd))
-            m_pFrame->DestroyWindow();
-        m_pFrame = nullptr;
-        m_pTemplate.reset();
-    }
-
-    CDatabaseTreeCtrl& Tree() const { return *m_pFrame->GetTree(); }
-    Texts ChildTexts(HTREEITEM hItem) const
-    {
-        Texts texts;
-        for (HTREEITEM h = Tree().GetChildItem(hItem); h != nullptr; h = Tree().GetNextSiblingItem(h))
-            texts.push_back(Tree().GetItemText(h));
-        return texts;
-    }
-    HTREEITEM Child(HTREEITEM hItem, LPCTSTR lpszText) const
-    {
-        for (HTREEITEM h = Tree().GetChildItem(hItem); h != nullptr; h = Tree().GetNextSiblingItem(h))
-            if (Tree().GetItemText(h) == lpszText)
-                return h;
-        return nullptr;
-    }
-    // Expands the nodes of the path one after the other, as clicks on their buttons do.
-    HTREEITEM Open(std::initializer_list<LPCTSTR> path) const
-    {
-        HTREEITEM hItem = Tree().GetRootItem();
-        for (LPCTSTR text : path) {
-            hItem = Child(hItem, text);
-            if (hItem == nullptr)
-                return nullptr;
-            Tree().Expand(hItem, TVE_EXPAND);
-        }
-        return hItem;
-    }
-    int Image(HTREEITEM hItem) const
-    {
-        int nImage = -1, nSelected = -1;
-        Tree().GetItemImage(hItem, nImage, nSelected);
-        EXPECT_EQ(nImage, nSelected);
-        return nImage;
-    }
-    void Command(UINT nID) { m_pFrame->SendMessage(WM_COMMAND, nID); }
-    // What the command's update handler says, as a menu would ask it.
-    struct UpdateState {
-        BOOL bHandled;
-        BOOL bEnabled;
-        int nCheck;
-    };
-    UpdateState Update(UINT nID)
-    {
-        struct CRecordCmdUI : CCmdUI {
-            BOOL bEnabled = TRUE;
-            int nCheck = 0;
-            void Enable(BOOL bOn) override { bEnabled = bOn; m_bEnableChanged = TRUE; }
-            void SetCheck(int n) override { nCheck = n; }
-            void SetRadio(BOOL bOn) override { nCheck = bOn ? 1 : 0; }
-            void SetText(LPCTSTR) override {}
-        } ui;
-        ui.m_nID = nID;
-        BOOL bHandled = m_pFrame->OnCmdMsg(nID, (int)CN_UPDATE_COMMAND_UI, &ui, nullptr);
-        return UpdateState{bHandled, ui.bEnabled, ui.nCheck};
-    }
-
-    CDatabaseTree m_tree;
-    std::unique_ptr<CSingleDocTemplate> m_pTemplate;
-    CMainFrame* m_pFrame = nullptr;
-};
 
 // ---------------------------------------------------------------- the tree
 
@@ -344,6 +243,69 @@ TEST_F(FrameTest, ADamagedStyleIsRefusedAndNothingIsWritten)
     EXPECT_EQ(MorvaneProfile().m_strStyleName, "连衣裙");
 }
 
+// The start-up steps read at most 30 bytes of each: a longer name or type is refused before
+// anything changes.
+TEST_F(FrameTest, ANameOrTypeLongerThanThirtyBytesIsRefusedAndNothingIsWritten)
+{
+    const CString k15Chinese = "一二三四五六七八九十百千万亿兆";
+    const CString style = m_tree.Pattern("style.set");
+    ASSERT_TRUE(WritePrivateProfileString("Jacket", k15Chinese, "2,", style));
+    ASSERT_TRUE(WritePrivateProfileString("Jacket", k15Chinese + "A", "2,", style));
+    ASSERT_TRUE(WritePrivateProfileString("styles", k15Chinese + "一", "", m_tree.Pattern("styles.set")));
+    ASSERT_TRUE(WritePrivateProfileString(k15Chinese + "一", "Coat", "2,", style));
+    Command(ID_REFRESH);
+    const std::string before = AfxTestReadFile(m_tree.Pattern("gar.sys"));
+    const struct {
+        const char* name;
+        CString type, style;
+    } refused[] = {{"a name of 31 bytes", "Jacket", k15Chinese + "A(IN)"}, {"a type of 32 bytes", k15Chinese + "一", "Coat(IN)"}};
+    for (const auto& c : refused) {
+        HTREEITEM hStyle = Child(Open({c.type}), c.style);
+        ASSERT_NE(hStyle, nullptr) << c.name;
+        Tree().SelectItem(hStyle);
+        CMessageBoxScript boxes;
+        Command(ID_SET_CURRENT_STYLE);
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << c.name;
+        EXPECT_EQ(boxes.Boxes()[0].caption, "Prompt");
+        EXPECT_NE(boxes.Boxes()[0].text.Find("30 bytes"), -1) << (LPCTSTR)boxes.Boxes()[0].text;
+        EXPECT_EQ(AfxTestReadFile(m_tree.Pattern("gar.sys")), before) << c.name;
+        EXPECT_EQ(MorvaneProfile().m_strStyleName, "连衣裙") << c.name;
+        EXPECT_EQ(MorvaneProfile().m_strStyleType, "女装") << c.name;
+    }
+    // Fifteen Chinese characters still fit.
+    Tree().SelectItem(Child(Open({"Jacket"}), k15Chinese + "(IN)"));
+    CMessageBoxScript boxes;
+    Command(ID_SET_CURRENT_STYLE);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(AfxTestReadFile(m_tree.Pattern("gar.sys")), CurrentStyleFileBytes((LPCTSTR)k15Chinese, "Jacket"));
+    EXPECT_EQ(MorvaneProfile().m_strStyleName, k15Chinese);
+}
+
+// gar.sys is replaced by a whole new file, never rewritten in place: a write that fails
+// half-way leaves the old one for every program's start-up.
+DWORD64 FileIdentity(const CString& path)
+{
+    HANDLE h = ::CreateFileW(AfxGbkToWide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, 0, nullptr);
+    BY_HANDLE_FILE_INFORMATION info = {};
+    BOOL bGot = h != INVALID_HANDLE_VALUE && ::GetFileInformationByHandle(h, &info);
+    if (h != INVALID_HANDLE_VALUE)
+        ::CloseHandle(h);
+    return bGot ? (DWORD64)info.nFileIndexHigh << 32 | info.nFileIndexLow : 0;
+}
+
+TEST_F(FrameTest, GarSysIsReplacedByAWholeNewFile)
+{
+    const CString path = m_tree.Pattern("gar.sys");
+    const DWORD64 before = FileIdentity(path);
+    ASSERT_NE(before, 0u);
+    Tree().SelectItem(Child(Open({"Jacket"}), "Coat(IN)"));
+    Command(ID_SET_CURRENT_STYLE);
+    EXPECT_EQ(AfxTestReadFile(path), CurrentStyleFileBytes("Coat", "Jacket"));
+    EXPECT_NE(FileIdentity(path), before) << "rewritten in place";
+    EXPECT_FALSE(AfxFileExists(path + ".~wr"));
+}
+
 TEST_F(FrameTest, SetAsCurrentStyleNeedsASelectedNodeWithAParent)
 {
     Tree().SelectItem(nullptr);
@@ -510,10 +472,9 @@ TEST_F(FrameTest, AddStyleNeedsAStyleIndexSmallerThan64KiB)
 
 TEST_F(FrameTest, CommandsOfLaterDialogsHaveNoHandlerYet)
 {
-    for (UINT nID : {ID_MODIFY_ALL_STYLES, ID_ADD_TYPES, ID_DELETE_TYPE, ID_ADD_STYLE, ID_DELETE_STYLE,
-                     ID_SELECT_CURRENT_STYLE, ID_SET_SIZES, ID_CLOTHES_LIBRARY, ID_EXPORT_STYLE, ID_IMPORT_STYLE,
-                     ID_SEARCH_STYLE, ID_DELETE_PIECE, ID_ADD_STYLE_ORDERLY, ID_DELETE_MARKER, ID_EXPORT_MARKER,
-                     ID_IMPORT_MARKER, ID_MODIFY_STYLE})
+    for (UINT nID : {ID_MODIFY_ALL_STYLES, ID_ADD_TYPES, ID_ADD_STYLE, ID_DELETE_STYLE, ID_SELECT_CURRENT_STYLE,
+                     ID_SET_SIZES, ID_CLOTHES_LIBRARY, ID_EXPORT_STYLE, ID_IMPORT_STYLE, ID_SEARCH_STYLE,
+                     ID_DELETE_PIECE, ID_ADD_STYLE_ORDERLY, ID_EXPORT_MARKER, ID_IMPORT_MARKER, ID_MODIFY_STYLE})
         EXPECT_FALSE(m_pFrame->OnCmdMsg(nID, (int)CN_COMMAND, nullptr, nullptr)) << nID;
 }
 

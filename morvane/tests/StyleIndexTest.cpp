@@ -60,6 +60,21 @@ TEST(MarkerLines, GiveNameFolderAndSheetCount)
     EXPECT_EQ(ParseMarkerLine("M06=5,99999999999").nSheets, kMaxMarkerSheets);
 }
 
+TEST(IndexEntries, NameAFolderByTheNumberBeforeTheirComma)
+{
+    const char kIndex[] = "[Set]\r\nSum=7\r\n[Jacket]\r\nCoat=2,\r\nBlazer=12,Des\\x.bmp\r\n[Men]\r\nSuit=5\r\n"
+                          "Odd=..\\3,\r\n";
+    const size_t n = sizeof kIndex - 1;
+    EXPECT_TRUE(EntriesNameFolder(kIndex, n, "2"));
+    EXPECT_TRUE(EntriesNameFolder(kIndex, n, "12"));
+    EXPECT_TRUE(EntriesNameFolder(kIndex, n, "5"));
+    EXPECT_FALSE(EntriesNameFolder(kIndex, n, "1")) << "a number is compared whole";
+    EXPECT_FALSE(EntriesNameFolder(kIndex, n, "7")) << "the counter names no folder";
+    EXPECT_FALSE(EntriesNameFolder(kIndex, n, "3"));
+    EXPECT_FALSE(EntriesNameFolder(kIndex, n, ""));
+    EXPECT_FALSE(EntriesNameFolder("", 0, "2"));
+}
+
 TEST(MarkerRoot, IsTheMarkFolderBesideThePatternFolder)
 {
     EXPECT_EQ(MarkerRootOf("X:\\Tavo\\pat12", "X:\\Tavo"), "X:\\Tavo\\mark12");

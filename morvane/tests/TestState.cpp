@@ -1,6 +1,8 @@
 // The test program's own application state, in place of the application object's.
 #include "TestState.h"
 
+#include <algorithm>
+
 // Frames and dialogs of the program's classes need an application object; this one has no
 // start-up steps.
 CWinApp theTestApp;
@@ -43,3 +45,35 @@ CDatabaseTree::~CDatabaseTree()
 }
 
 CString CDatabaseTree::Pattern(LPCTSTR lpszRelative) const { return *this / (CString("Tavo\\pat0\\") + lpszRelative); }
+
+namespace {
+
+void AddListing(const CString& strFolder, const CString& strPrefix, std::vector<CString>& rListing)
+{
+    CFileFind find;
+    BOOL bMore = find.FindFile(strFolder + "\\*.*");
+    while (bMore) {
+        bMore = find.FindNextFile();
+        if (find.IsDots())
+            continue;
+        CString path = strPrefix + find.GetFileName();
+        if (find.MatchesMask(FILE_ATTRIBUTE_REPARSE_POINT)) {
+            rListing.push_back(path + "@");
+        } else if (find.IsDirectory()) {
+            rListing.push_back(path + "\\");
+            AddListing(strFolder + "\\" + find.GetFileName(), path + "\\", rListing);
+        } else {
+            rListing.push_back(path + "=" + AfxTestReadFile(strFolder + "\\" + find.GetFileName()).c_str());
+        }
+    }
+}
+
+} // namespace
+
+std::vector<CString> FolderListing(LPCTSTR lpszFolder)
+{
+    std::vector<CString> listing;
+    AddListing(lpszFolder, CString(), listing);
+    std::sort(listing.begin(), listing.end());
+    return listing;
+}

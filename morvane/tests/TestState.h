@@ -3,6 +3,8 @@
 #include "TestTree.h"
 #include "app/MorvaneState.h"
 
+#include <vector>
+
 void SetTestDriverFile(int nDriverFile);
 
 // The fixture tree of that name, copied; the start-up record names its folders and the
@@ -14,3 +16,7 @@ public:
     // A path below the pattern folder.
     CString Pattern(LPCTSTR lpszRelative) const;
 };
+
+// Every entry below the folder, sorted: "<path>=<bytes>" for a file, "<path>\" for a folder
+// and "<path>@" for a link, which is not followed. Paths are relative to the folder.
+std::vector<CString> FolderListing(LPCTSTR lpszFolder);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 std::vector<std::string> Texts(const std::vector<TextListEntry>& entries)
@@ -54,6 +56,25 @@ TEST(TextList, MarksWhichEntriesCameBeforeTheStar)
     EXPECT_TRUE(entries[0].bFirstGroup);
     EXPECT_TRUE(entries[1].bFirstGroup);
     EXPECT_FALSE(entries[2].bFirstGroup);
+}
+
+TEST(TextList, ProgramsNumberTheirPieceFoldersByTheFirstGroup)
+{
+    const struct {
+        const char* list;
+        std::vector<int> folders; // of each program, then of one past the last
+    } kLists[] = {
+        {"front\r\nback\r\nsleeve\r\n", {0, 1, 2, -1}},
+        {"front\r\n*\r\nback\r\nsleeve\r\n", {0, 0, 0, -1}},
+        {"front\r\nback\r\n*lining\r\n", {0, 1, 1, -1}},
+        {"*\r\nback\r\n", {-1, -1}},
+        {"", {-1}},
+    };
+    for (const auto& c : kLists) {
+        std::vector<TextListEntry> entries = ParseTextList(c.list, strlen(c.list), kTextListDropTail);
+        for (size_t i = 0; i < c.folders.size(); ++i)
+            EXPECT_EQ(PieceFolderNumber(entries, i), c.folders[i]) << c.list << " program " << i;
+    }
 }
 
 TEST(TextList, AnyPrefixOfAListParsesWithoutHarm)

@@ -5,6 +5,7 @@
 #include "app/MorvaneState.h"
 #include "core/StyleIndex.h"
 #include "core/TextList.h"
+#include "database/FolderCopy.h"
 #include "database/SizeTableBuffer.h"
 #include "database/StyleFiles.h"
 #include "database/TextListFile.h"
@@ -23,18 +24,6 @@ const UINT kImageIcons[] = {
     IDI_ROOT,        IDI_STYLE_TYPE, IDI_STYLE, IDI_MARKER,        IDI_MARKER_SHEET, IDI_PROGRAM,
     IDI_CONFIG_FILE, IDI_SIZE,       IDI_PIECE, IDI_CONFIG_FOLDER, IDI_CURRENT,      IDI_DAMAGED,
 };
-
-// The plain files a pattern names, in the order the file system lists them.
-template <class Fn> void ForEachFile(const CString& strPattern, Fn fn)
-{
-    CFileFind find;
-    BOOL bMore = find.FindFile(strPattern);
-    while (bMore) {
-        bMore = find.FindNextFile();
-        if (!find.IsDirectory())
-            fn(find.GetFileName());
-    }
-}
 
 } // namespace
 
@@ -170,13 +159,8 @@ void CLeftView::BuildStyleChildren(HTREEITEM hStyle)
 void CLeftView::BuildConfigFiles(HTREEITEM hStyle, const CString& strFolder)
 {
     HTREEITEM hConfig = InsertNode(hStyle, kNodeFolder, kConfigFolderText, kImageConfigFolder, kImageConfigFolder);
-    if (strFolder.IsEmpty())
-        return;
-    auto insert = [&](const CString& name) {
-        InsertNode(hConfig, kNodeConfigFile, name, kImageConfigFile, kImageConfigFile);
-    };
-    ForEachFile(strFolder + "\\D\\*.*", insert);
-    ForEachFile(strFolder + "\\*.nam", insert);
+    for (const CConfigFile& file : ListConfigFiles(strFolder))
+        InsertNode(hConfig, kNodeConfigFile, file.strName, kImageConfigFile, kImageConfigFile);
 }
 
 void CLeftView::BuildPrograms(HTREEITEM hStyle, const CString& strFolder)
@@ -185,16 +169,14 @@ void CLeftView::BuildPrograms(HTREEITEM hStyle, const CString& strFolder)
     if (strFolder.IsEmpty() || !AfxReadWholeFile(strFolder + "\\ban.nam", bytes))
         return;
     // Only a line end completes a program; the first group numbers the piece folders.
-    int nProgram = 0;
-    for (const TextListEntry& entry : ParseTextList(bytes.data(), bytes.size(), kTextListDropTail)) {
-        HTREEITEM hProgram = InsertNode(hStyle, kNodeFolder, entry.strText.c_str(), kImageProgram, kImageProgram);
-        if (entry.bFirstGroup)
-            ++nProgram;
-        BuildSizes(hProgram, strFolder, nProgram);
+    std::vector<TextListEntry> entries = ParseTextList(bytes.data(), bytes.size(), kTextListDropTail);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        HTREEITEM hProgram = InsertNode(hStyle, kNodeFolder, entries[i].strText.c_str(), kImageProgram, kImageProgram);
+        BuildSizes(hProgram, strFolder, PieceFolderOf(strFolder, entries, i));
     }
 }
 
-void CLeftView::BuildSizes(HTREEITEM hProgram, const CString& strFolder, int nProgram)
+void CLeftView::BuildSizes(HTREEITEM hProgram, const CString& strFolder, const CString& strPieceFolder)
 {
     if (!AfxSetCurrentDirectory(strFolder)) {
         AfxShowMessageBox(m_hWnd, strFolder + " Can't find!", "Warning", MB_OKCANCEL);
@@ -203,19 +185,48 @@ void CLeftView::BuildSizes(HTREEITEM hProgram, const CString& strFolder, int nPr
     if (!ReadSizeTableBuffer(strFolder + "\\D\\size.d"))
         return;
     const CSizeTableBlock& table = SizeTableBuffer();
-    CString pieces;
-    pieces.Format("%s\\P%d\\*.", (LPCTSTR)strFolder, nProgram - 1);
     for (int nCell = 1; nCell <= table.MaxSizes(); ++nCell) {
         CString size = table.CellText(0, nCell).c_str();
         if (size.IsEmpty())
             continue;
         HTREEITEM hSize = InsertNode(hProgram, kNodeSize, size, kImageSize, kImageSize);
+        if (strPieceFolder.IsEmpty())
+            continue;
         CString extension = "." + size;
-        ForEachFile(pieces + size, [&](const CString& name) {
+        ForEachPlainFile(strPieceFolder + "\\*." + size, [&](const CString& name) {
             // The pattern's wildcard also matches names of other shapes; only <piece>.<size> is a piece.
             int nName = name.GetLength() - extension.GetLength();
             if (nName > 0 && name.Right(extension.GetLength()).CompareNoCase(extension) == 0)
                 InsertNode(hSize, kNodePiece, name.Left(nName), kImagePiece, kImagePiece);
         });
     }
+}
+
+void CLeftView::DeleteMarker()
+{
+    HTREEITEM hMarker = m_pTree->GetSelectedItem();
+    if (hMarker == nullptr || m_pTree->NodeKind(hMarker) != kNodeMarker)
+        return;
+    if (AfxShowMessageBox(m_hWnd, "Sure to delete the marker?", "Warning", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return;
+    CString name = m_pTree->GetItemText(hMarker);
+    HTREEITEM hType = m_pTree->GetParentItem(hMarker);
+    CString type = m_pTree->GetItemText(hType);
+    CString root = MarkerRoot();
+    if (root.IsEmpty())
+        return;
+    CString catalogue = root + "\\marker.set";
+    char value[kSectionBufferSize];
+    GetPrivateProfileString(type, name, "", value, sizeof value, catalogue);
+    std::string number = FolderNumberOfEntry(value);
+    if (!WritePrivateProfileString(type, name, nullptr, catalogue)) {
+        AfxShowMessageBox(m_hWnd, "Fail to delete the marker!", "Error", MB_OK | MB_ICONERROR);
+        return;
+    }
+    // A key alone would leave its sheets behind, out of every list. A value without a number
+    // must not lead to the marker root, which holds marker.set and every other marker.
+    if (!number.empty() && !ProfileNamesFolder(catalogue, number.c_str()))
+        DeleteFolder(root + "\\" + number.c_str());
+    RefreshTypeNode(hType, TRUE);
+    AfxShowMessageBox(m_hWnd, name + "Has been deleted", "Prompt", MB_OK);
 }

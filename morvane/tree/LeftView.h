@@ -20,6 +20,9 @@ public:
     // The configuration files and programs of a style, with their sizes and pieces.
     void BuildStyleChildren(HTREEITEM hStyle);
     HTREEITEM InsertNode(HTREEITEM hParent, int nKind, LPCTSTR lpszText, int nImage, int nSelectedImage);
+    // Command 137: after a question, removes the selected marker from marker.set, with its
+    // folder of sheets when no other marker names that folder, and rebuilds its type.
+    void DeleteMarker();
 
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
@@ -34,7 +37,7 @@ private:
     void BuildStyles(HTREEITEM hType);
     void BuildConfigFiles(HTREEITEM hStyle, const CString& strFolder);
     void BuildPrograms(HTREEITEM hStyle, const CString& strFolder);
-    void BuildSizes(HTREEITEM hProgram, const CString& strFolder, int nProgram);
+    void BuildSizes(HTREEITEM hProgram, const CString& strFolder, const CString& strPieceFolder);
 
     CDatabaseTreeCtrl* m_pTree;
     CImageList m_images;

@@ -21,8 +21,8 @@ CSheetLayoutCore::OutOfMemoryHandler CSheetLayoutCore::s_pfnOutOfMemory;
 // The tables stay as they are (the one sheet is a static object whose pages stay untouched
 // until used); only the state a fresh sheet must show is set.
 CSheetLayoutCore::CSheetLayoutCore()
-    : m_nPieceCount(0), m_pPieces(nullptr), m_nNewPiece(0), m_bTextMode(0), m_nSelPiece(-1), m_nSelText(-1),
-      m_nTextDragPhase(0), m_nCurPiece(-1), m_dTextScale(1.0)
+    : m_nPieceCount(0), m_nNewPiece(0), m_bTextMode(0), m_nSelPiece(-1), m_nSelText(-1), m_nTextDragPhase(0),
+      m_nCurPiece(-1), m_dTextScale(1.0), m_pPieces(nullptr)
 {
     for (int i = 0; i < kSheetPieces; ++i) {
         m_pPieceX[i] = nullptr;

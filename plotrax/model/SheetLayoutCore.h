@@ -5,8 +5,8 @@
 //
 // The record block (1000 records of about 100 KB, mostly room for the size names of a nest)
 // is reserved in one piece and each record committed when it is first used, so the sheet
-// costs no memory for slots no piece has reached. Touch m_pPieces[i] only for a slot that
-// went through Piece(i) or AllocPieceArrays(i): every slot below m_nPieceCount has.
+// costs no memory for slots no piece has reached. Records are reached only through Piece(i),
+// which commits them.
 #pragma once
 #include "PieceHeader.h"
 #include "PointFlags.h"
@@ -71,6 +71,10 @@ public:
     // slots or before InitPieces.
     PieceRecord& Piece(int nSlot);
     bool IsPieceCommitted(int nSlot) const;
+    // Whether the record block is reserved (between InitPieces and FreeAllPieces), and where:
+    // for looking at its memory, not for reaching records.
+    bool HasRecordBlock() const { return m_pPieces != nullptr; }
+    const void* RecordBlock() const { return m_pPieces; }
 
     // Called when an allocation fails; the class library installs its memory exception.
     // Without a handler, or when it returns, std::bad_alloc is thrown.
@@ -86,7 +90,6 @@ public:
     int32_t m_nTextAngle[kSheetPieces][kPieceTexts];
     char m_szPieceLabel[kSheetPieces][kLabelBytes];
     PieceHeader m_header[kSheetPieces];
-    PieceRecord* m_pPieces;
     SheetPoint m_ptNotches[kSheetPieces][kNotchPoints]; // notch k: points 2k and 2k + 1
     int32_t m_nNewPiece; // 1 while a freshly loaded piece waits to be placed
     SheetPoint m_ptDragTmp;
@@ -108,6 +111,7 @@ public:
 
 private:
     [[noreturn]] static void OutOfMemory();
+    PieceRecord* m_pPieces; // reserved; a record is committed by its first Piece(i)
     static OutOfMemoryHandler s_pfnOutOfMemory;
     std::bitset<kSheetPieces> m_committed;
 };

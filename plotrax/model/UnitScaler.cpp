@@ -35,11 +35,21 @@ void CUnitScaler::Prepare(CUnitScalerView* pView, const ScreenMetrics& screen)
 {
     if (!m_bRefit || pView == nullptr)
         return;
-    int32_t cx = 0, cy = 0;
-    pView->GetScalerClientSize(cx, cy);
-    // A view without height yet (being made, minimised) is fitted at a later painting.
-    if (cy <= 0)
-        return;
+    // The new scroll sizes can take away the view's scroll bars (the initial update's wide
+    // scroll area shows one) or bring them, and so change the client area just fitted: the
+    // sheet is fitted again to the area the bars leave, a bounded number of times.
+    for (int nPass = 0; nPass < 3; ++nPass) {
+        int32_t cx = 0, cy = 0;
+        pView->GetScalerClientSize(cx, cy);
+        // A view without height yet (being made, minimised) is fitted at a later painting.
+        if (cy <= 0 || (nPass > 0 && cx == m_nClientWidth && cy == m_nClientHeight))
+            return;
+        Fit(pView, screen, cx, cy);
+    }
+}
+
+void CUnitScaler::Fit(CUnitScalerView* pView, const ScreenMetrics& screen, int32_t cx, int32_t cy)
+{
     m_bRefit = 0;
     m_pView = pView;
     m_nClientWidth = cx;

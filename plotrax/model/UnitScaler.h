@@ -58,6 +58,7 @@ public:
     int32_t m_bRefit; // raised by every change of the sheet size; cleared by a fit
 
 private:
+    void Fit(CUnitScalerView* pView, const ScreenMetrics& screen, int32_t cx, int32_t cy);
     SheetPoint SheetCornerToDevice() const;
     SheetPoint ScrollPosition() const;
 };

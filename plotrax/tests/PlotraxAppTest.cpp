@@ -477,14 +477,15 @@ TEST_F(PlotraxStart, PrintSetupIsRefusedInPlotMode)
     }
 }
 
-TEST_F(PlotraxStart, PrintSetupCancelledInPrintModeLeavesTheSheet)
+// A cancelled setup keeps the program's printer (the test prefix's default one), and the
+// sheet is that printer's page.
+TEST_F(PlotraxStart, PrintSetupCancelledInPrintModeKeepsThePrintersPage)
 {
     CMainFrame* pFrame = Start();
     ASSERT_NE(pFrame, nullptr);
     CPlotraxView* pView = View();
     pView->m_scaler.m_nSheetLength = 1500;
     pView->m_scaler.m_nSheetWidth = 900;
-    pView->m_scaler.m_bRefit = 0;
     bool bDialog = false;
     AfxSetDialogTestHook([&](CDialog* pDlg) {
         bDialog = true;
@@ -494,13 +495,14 @@ TEST_F(PlotraxStart, PrintSetupCancelledInPrintModeLeavesTheSheet)
     AfxSetDialogTestHook(nullptr);
     EXPECT_TRUE(bDialog);
     EXPECT_TRUE(m_boxes.Boxes().empty());
-    EXPECT_EQ(pView->m_scaler.m_nSheetLength, 1500);
-    EXPECT_EQ(pView->m_scaler.m_nSheetWidth, 900);
-    EXPECT_EQ(pView->m_scaler.m_bRefit, 0);
-    EXPECT_EQ(pView->m_nPageWidth, 0);
+    CDC printer;
+    ASSERT_TRUE(AfxGetApp()->CreatePrinterDC(printer));
+    EXPECT_EQ(pView->m_scaler.m_nSheetLength, printer.GetDeviceCaps(HORZSIZE));
+    EXPECT_EQ(pView->m_scaler.m_nSheetWidth, printer.GetDeviceCaps(VERTSIZE));
+    EXPECT_EQ(pView->m_nPageWidth, printer.GetDeviceCaps(HORZRES));
 }
 
-// A printer's page becomes the sheet (no printer exists here: the screen stands in for one).
+// A printer's page becomes the sheet (the screen stands in for a printer).
 TEST_F(PlotraxStart, PrinterPageBecomesTheSheetAndThePageSize)
 {
     ASSERT_NE(Start(), nullptr);

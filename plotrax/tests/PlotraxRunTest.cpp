@@ -1,4 +1,5 @@
 #include "ProgramRun.h"
+#include "ScreenShot.h"
 #include "TestTree.h"
 #include "WindowTexts.h"
 #include "resource.h"
@@ -82,6 +83,39 @@ TEST_F(PlotraxRun, LanguageSwitchRestartsTheProgramInTheOtherLanguage)
     GetPrivateProfileString("Language", "Type", "", value, sizeof value, Settings());
     EXPECT_STREQ(value, "1");
     EXPECT_EQ(second.CloseAndWait(hSecond, kStartTime), 0u);
+}
+
+// What the user sees: the white sheet over the view's whole height on its black background,
+// and the caption, menu, toolbar and status bar around the view painted.
+class PlotraxScreen : public PlotraxRun {};
+
+TEST_F(PlotraxScreen, ShowsTheSheetOnItsBackgroundAndEveryBar)
+{
+    CProgramRun plotrax("Plotrax.exe");
+    HWND hMain = StartAndWait(plotrax);
+    ASSERT_NE(hMain, nullptr);
+    HWND hView = ChildWithId(hMain, AFX_IDW_PANE_FIRST);
+    ASSERT_NE(hView, nullptr);
+    CRect frame, view = ClientRectOnScreen(hView);
+    ::GetWindowRect(hMain, &frame);
+    const CRect above(frame.left, frame.top, frame.right, view.top), below(frame.left, view.bottom, frame.right, frame.bottom);
+    const COLORREF white = RGB(255, 255, 255);
+    CRect sheet;
+    auto shows = [&](const CScreenShot& s) {
+        // The sheet lies at the view's left edge; the designed black background follows it.
+        int right = view.left;
+        while (right < view.right && s.At(right, view.CenterPoint().y) == white)
+            ++right;
+        sheet = CRect(view.left, view.top, right, view.bottom);
+        return sheet.Width() > view.Width() / 4 && s.LargestBlackRect(sheet).IsRectEmpty() &&
+               s.At(view.right - 2, view.top + 1) == RGB(0, 0, 0) && !CScreenShot::IsLarge(s.LargestBlackRect(above)) &&
+               !CScreenShot::IsLarge(s.LargestBlackRect(below));
+    };
+    CScreenShot shot;
+    EXPECT_TRUE(shot.CaptureUntil(hMain, shows))
+        << "sheet " << sheet.Width() << " wide; " << (LPCTSTR)shot.Report(sheet, "plotrax-sheet") << "; above the view "
+        << (LPCTSTR)shot.Report(above, "plotrax") << "; below it " << (LPCTSTR)shot.Report(below, "plotrax");
+    EXPECT_EQ(plotrax.CloseAndWait(hMain, kStartTime), 0u);
 }
 
 // A real message box: its texts are read and it is answered the way a user would.

@@ -5,8 +5,14 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <type_traits>
+#include <utility>
 
 namespace {
+
+// Whether code outside the sheet can reach the record block directly.
+template <class T, class = void> struct ReachesRecordBlock : std::false_type {};
+template <class T> struct ReachesRecordBlock<T, std::void_t<decltype(std::declval<T&>().m_pPieces)>> : std::true_type {};
 
 // The real sheet is a static object; a test sheet on the heap starts with garbage tables,
 // which is what the constructor leaves alone.
@@ -34,12 +40,12 @@ TEST_F(Sheet, FreshSheetHasNothingSelectedAndNoStorage)
     EXPECT_EQ(sheet->m_nTextDragPhase, 0);
     EXPECT_EQ(sheet->m_dTextScale, 1.0);
     EXPECT_TRUE(sheet->m_strSizesLabel.empty());
-    EXPECT_EQ(sheet->m_pPieces, nullptr);
+    EXPECT_FALSE(sheet->HasRecordBlock());
     EXPECT_TRUE(NoArrays());
 
     sheet->InitPieces();
     EXPECT_EQ(sheet->m_nPieceCount, 0);
-    EXPECT_NE(sheet->m_pPieces, nullptr);
+    EXPECT_TRUE(sheet->HasRecordBlock());
     EXPECT_TRUE(NoArrays());
     for (int i = 0; i < kSheetPieces; ++i)
         ASSERT_FALSE(sheet->IsPieceCommitted(i)) << i;
@@ -84,7 +90,7 @@ TEST_F(Sheet, FreeAllPiecesLeavesEveryPointerNull)
     for (int slot : {0, 1, 500, kSheetPieces - 1})
         sheet->AllocPieceArrays(slot);
     sheet->FreeAllPieces();
-    EXPECT_EQ(sheet->m_pPieces, nullptr);
+    EXPECT_FALSE(sheet->HasRecordBlock());
     EXPECT_TRUE(NoArrays());
     EXPECT_FALSE(sheet->IsPieceCommitted(500));
     sheet->FreeAllPieces(); // a second time finds nothing to free
@@ -92,6 +98,8 @@ TEST_F(Sheet, FreeAllPiecesLeavesEveryPointerNull)
 
 TEST_F(Sheet, RecordsAreCommittedOnlyWhenTheirSlotIsUsed)
 {
+    // An uncommitted record is no memory at all: the block is the sheet's own.
+    static_assert(!ReachesRecordBlock<CSheetLayoutCore>::value, "records are reached through Piece(i) only");
     sheet->InitPieces();
     // A load sets the nest flag of the next slot before it reads any file.
     PieceRecord& rec = sheet->Piece(0);
@@ -101,9 +109,9 @@ TEST_F(Sheet, RecordsAreCommittedOnlyWhenTheirSlotIsUsed)
 
     sheet->AllocPieceArrays(kSheetPieces - 1);
     EXPECT_TRUE(sheet->IsPieceCommitted(kSheetPieces - 1));
-    EXPECT_EQ(sheet->m_pPieces + (kSheetPieces - 1), &sheet->Piece(kSheetPieces - 1));
+    EXPECT_EQ(static_cast<const PieceRecord*>(sheet->RecordBlock()) + (kSheetPieces - 1), &sheet->Piece(kSheetPieces - 1));
     // Every byte of a committed record is usable, its first and last fields included.
-    PieceRecord& last = sheet->m_pPieces[kSheetPieces - 1];
+    PieceRecord& last = sheet->Piece(kSheetPieces - 1);
     memset(&last, 0x5A, sizeof(PieceRecord));
     last.m_wState = kPieceFollowsMouse;
     strcpy(last.m_szNestSizes[kNestSizeNames - 1], "XXL");

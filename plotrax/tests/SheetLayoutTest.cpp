@@ -27,7 +27,7 @@ TEST_F(GlobalSheet, IsAClassLibraryObject)
 TEST_F(GlobalSheet, RecordBlockIsReservedAndCommittedSlotBySlot)
 {
     g_sheetLayout.InitPieces();
-    PieceRecord* block = g_sheetLayout.m_pPieces;
+    const PieceRecord* block = static_cast<const PieceRecord*>(g_sheetLayout.RecordBlock());
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(StateOf(block), (DWORD)MEM_RESERVE);
     EXPECT_EQ(StateOf(block + 500), (DWORD)MEM_RESERVE);
@@ -38,7 +38,7 @@ TEST_F(GlobalSheet, RecordBlockIsReservedAndCommittedSlotBySlot)
     EXPECT_EQ(StateOf(&block[500].m_wState), (DWORD)MEM_COMMIT);
     EXPECT_EQ(StateOf(block), (DWORD)MEM_RESERVE);
     EXPECT_EQ(StateOf(block + 502), (DWORD)MEM_RESERVE);
-    block[500].m_wState = kPieceFollowsMouse;
+    g_sheetLayout.Piece(500).m_wState = kPieceFollowsMouse;
 
     g_sheetLayout.FreeAllPieces();
     EXPECT_EQ(StateOf(block + 500), (DWORD)MEM_FREE);

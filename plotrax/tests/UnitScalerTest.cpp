@@ -117,6 +117,38 @@ TEST(UnitScaler, FitsOnlyWhenAskedToAndOnceTheViewHasAHeight)
     EXPECT_EQ(s.ToDevice(0, 3000000).y, 400);
 }
 
+// A scroll view whose horizontal scroll bar, 17 pixels high, shows while the scroll area is
+// wider than the window.
+class ScrollBarView : public FakeView {
+public:
+    ScrollBarView(int32_t cx, int32_t cy, int32_t scrollCx) : FakeView(cx, cy) { m_scrollCx = scrollCx; }
+    void GetScalerClientSize(int32_t& cx, int32_t& cy) const override
+    {
+        cx = m_cx;
+        cy = m_scrollCx > m_cx ? m_cy - 17 : m_cy;
+    }
+};
+
+TEST(UnitScaler, FitsTheHeightTheScrollBarsLeaveOnceTheScrollSizesAreSet)
+{
+    const struct {
+        const char* name;
+        int32_t length, width;
+        int32_t fittedHeight; // the client height the sheet's width fills
+    } cases[] = {
+        {"a page narrower than the window loses the initial wide scroll area's bar", 210, 297, 800},
+        {"a sheet longer than the window keeps its bar", 5000, 1500, 783},
+    };
+    for (const auto& c : cases) {
+        ScrollBarView view(1000, 800, 10000);
+        CUnitScaler s = Fitted(view, c.length, c.width);
+        EXPECT_EQ(s.m_nClientHeight, c.fittedHeight) << c.name;
+        EXPECT_EQ(s.ToDevice(0, c.width * 1000).y, c.fittedHeight) << c.name;
+        EXPECT_EQ(view.m_scrollCy, c.fittedHeight) << c.name;
+        EXPECT_LE(view.m_nScrollCalls, 3) << c.name;
+    }
+}
+
 TEST(UnitScaler, NoSheetYetFitsAnA4Page)
 {
     const struct {

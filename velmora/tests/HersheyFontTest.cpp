@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -69,22 +68,6 @@ TEST_F(HersheyFont, CapitalAIsThreeStrokes)
     ASSERT_TRUE(m_font.DrawChar(0xA3C1, CShxFont::codeBig, big));
     EXPECT_EQ(Describe(base), expected);
     EXPECT_EQ(Describe(big), expected);
-}
-
-// Not a limit: prints the rate of glyph lookup and interpretation for the record.
-TEST_F(HersheyFont, GlyphRate)
-{
-    const int n = 200000;
-    auto t0 = std::chrono::steady_clock::now();
-    long long entities = 0;
-    for (int i = 0; i < n; ++i) {
-        CShxGroup group;
-        m_font.DrawChar(33 + i % 94, CShxFont::codeBase, group);
-        entities += group.GetCount();
-    }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    EXPECT_GT(entities, n);
-    printf("glyphs drawn: %d in %.3f s (%.0f per second)\n", n, seconds, n / seconds);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The mailboxes through the exports, with a second process (velmora_mailbox_peer) that reads
 // and posts beside this one. No other process of the run holds the library's mailboxes while
 // this one runs (ctest's lock "velmora_mailboxes"), so they exist only through its own posts.
+#include "ProgramRun.h"
 #include "Velmora.h"
 #include "testing/fwtesting.h"
 
@@ -15,42 +16,16 @@ const char kKey[] = "_Plomb_";
 
 std::wstring Wide(const CString& s) { return AfxGbkToWide(s); }
 
-// Runs the peer beside this program with the arguments; its exit code.
-class CPeer {
+// The peer beside this program, run with the arguments; ended if it still runs at the end.
+class CPeer : public CProgramRun {
 public:
-    explicit CPeer(const CString& strArguments)
-    {
-        const CString strProgram = AfxGetModuleFileName(nullptr);
-        const CString strPeer = strProgram.Left(strProgram.ReverseFind('\\') + 1) + "velmora_mailbox_peer.exe";
-        std::wstring command = L"\"" + Wide(strPeer) + L"\" " + Wide(strArguments);
-        STARTUPINFOW si = {};
-        si.cb = sizeof si;
-        m_bStarted = ::CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &m_pi) != FALSE;
-    }
-    ~CPeer()
-    {
-        if (m_bStarted) {
-            ::CloseHandle(m_pi.hThread);
-            ::CloseHandle(m_pi.hProcess);
-        }
-    }
-    CPeer(const CPeer&) = delete;
-    CPeer& operator=(const CPeer&) = delete;
-
-    bool Started() const { return m_bStarted; }
+    explicit CPeer(const CString& strArguments) : CProgramRun("velmora_mailbox_peer.exe") { Start(strArguments); }
     // The exit code; -1000 when the peer did not end in time.
     int Wait() const
     {
-        if (!m_bStarted || ::WaitForSingleObject(m_pi.hProcess, 30000) != WAIT_OBJECT_0)
-            return -1000;
-        DWORD code = 0;
-        ::GetExitCodeProcess(m_pi.hProcess, &code);
-        return (int)code;
+        DWORD code = WaitForExit(30000);
+        return code == STILL_ACTIVE ? -1000 : (int)code;
     }
-
-private:
-    bool m_bStarted = false;
-    PROCESS_INFORMATION m_pi = {};
 };
 
 int PeerResult(const CString& strArguments)

@@ -1,5 +1,5 @@
 // kzr_TextPloterFormat as Plotrax calls it: texts with their exact segment pairs from the layout
-// fonts, the fonts folders, the current folder, the buffer's capacity, and the rate.
+// fonts, the fonts folders, the current folder and the buffer's capacity (its rate: velmora_bench).
 #include "FontFolderFixture.h"
 #include "ShxFixtures.h"
 #include "Velmora.h"
@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -177,57 +176,6 @@ TEST(PlotterFontsFolder, FontsBesideTheLibrary)
     ASSERT_TRUE(Plot(a, "A", "", "fonts", 0, 0, 1.25, 0.75, 0.25, 0, 1));
     EXPECT_EQ(fullWidth.count, 6);
     EXPECT_EQ(fullWidth.Pairs(), a.Pairs());
-}
-
-// Not a limit: prints the rate of piece texts turned into strokes, as Plotrax loads them.
-void PrintRate(const char* what, const char* const* texts, int nTexts, const char* bigFont, const char* folder)
-{
-    CStrokeBuffer b;
-    long long glyphs = 0, points = 0;
-    int n = 0;
-    auto t0 = std::chrono::steady_clock::now();
-    double seconds = 0;
-    while (seconds < 1.0) {
-        const char* text = texts[n % nTexts];
-        b.count = 0;
-        Plot(b, text, bigFont, folder, 1000 * n, 2000, 0.4, 0.7, 0.3, n % 360, 1.0);
-        for (const char* p = text; *p != '\0'; p += (unsigned char)*p >= 0x81 && p[1] != '\0' ? 2 : 1)
-            ++glyphs;
-        points += b.count;
-        ++n;
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    EXPECT_GT(points, n);
-    printf("kzr_TextPloterFormat, %s: %d texts, %lld characters in %.3f s: %.0f texts/s, %.0f characters/s\n", what,
-           n, glyphs, seconds, n / seconds, glyphs / seconds);
-}
-
-TEST(PlotterFontsFolder, Rate)
-{
-    const char* const texts[] = {"STYLE1:BODICE:FRONT.M", "BACK.XL", "SLEEVE", "\xA3\xC1\xA3\xC2 123", "NECK BAND 2X"};
-    PrintRate("fonts beside the library", texts, 5, "", "fonts");
-}
-
-// A big font of the size of a real one: a glyph of 20 strokes for each of the 6768 codes of
-// the ideograph rows.
-TEST(PlotterFontsFolder, RateWithALargeBigFont)
-{
-    CTempFolder temp;
-    std::string def(1, '\0');
-    def += "\x02\x01";
-    for (int i = 0; i < 10; ++i)
-        def += "\x14\x1C";
-    def += '\0';
-    std::vector<Glyph> glyphs;
-    for (int lead = 0xB0; lead <= 0xF7; ++lead)
-        for (int trail = 0xA1; trail <= 0xFE; ++trail)
-            glyphs.push_back({lead * 256 + trail, def});
-    ASSERT_TRUE(AfxTestWriteFile(temp / "Large.shx", BigFont(21, 7, glyphs)));
-    const CString strLibrary = AfxGetModuleFileName(GetModuleHandleW(L"Velmora.dll"));
-    ASSERT_TRUE(AfxCopyFile(strLibrary.Left(strLibrary.ReverseFind('\\') + 1) + "fonts\\English.shx",
-                            temp / "English.shx", FALSE));
-    const char* const texts[] = {"\xB0\xA1\xC9\xCF\xD2\xC2 M", "\xBF\xE3\xD7\xD3 XL", "\xF7\xFE-01"};
-    PrintRate("a big font of 6768 glyphs", texts, 3, "Large.shx", temp.Path() + "\\");
 }
 
 } // namespace

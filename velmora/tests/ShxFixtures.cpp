@@ -127,6 +127,23 @@ std::string LayoutBigFont()
 
 std::vector<unsigned char> Bytes(const std::string& s) { return std::vector<unsigned char>(s.begin(), s.end()); }
 
+std::string Raw(std::initializer_list<int> bytes)
+{
+    std::string s;
+    for (int b : bytes)
+        s += (char)(b & 0xFF);
+    return s;
+}
+
+std::vector<Glyph> LegacyTextGlyphs()
+{
+    return {{0xA3C1, Raw({0x14, 0x10})},
+            {0xA3A1, Raw({0x24})},
+            {0xA3C2, Raw({2, 0x20, 1, 0x14})},
+            {0xB0A1, Raw({0x30})},
+            {0xB000, Raw({0x40})}};
+}
+
 void PutU16(std::string& s, size_t at, int v)
 {
     s[at] = (char)(v & 0xFF);

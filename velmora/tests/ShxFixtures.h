@@ -22,6 +22,13 @@ std::string BigFont(int above, int below, const std::vector<Glyph>& glyphs, int 
 
 std::vector<unsigned char> Bytes(const std::string& s);
 
+// Glyph bytes as the older text functions read them: from the first byte, with no name.
+std::string Raw(std::initializer_list<int> bytes);
+// A big font for the older text functions: full-width 'A' (0xA3C1) a stem 1 high and a bar
+// right from its top, '!' (0xA3A1) a stem 2 high, 'B' (0xA3C2) a stem with a left bearing of
+// 2, 0xB0A1 a bar 3 long, 0xB000 a bar 4 long; no space.
+std::vector<Glyph> LegacyTextGlyphs();
+
 // The layout fonts, 4 shape units high. Base codes: 'O' a box 0.5 wide and 1 high, 'I' a stem
 // of no width, '-' a bar of no height at half height, 'W' ink from x 0.25 to 1.25, 'C' a
 // quarter arc left of the pen, ' ' no strokes, 0xB0 a small corner, '?' a diagonal. Big codes:

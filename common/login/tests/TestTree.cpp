@@ -175,3 +175,45 @@ CTestTree::~CTestTree()
     AfxSetEnvironmentVariable("RUVOVEZ", m_ruvovez.bSet ? (LPCTSTR)m_ruvovez.strValue : nullptr);
     AfxSetEnvironmentVariable("design", m_design.bSet ? (LPCTSTR)m_design.strValue : nullptr);
 }
+
+// ---------------------------------------------------------------- CTestLink
+
+namespace {
+
+BOOL LinkShows(LPCTSTR lpszPath)
+{
+    DWORD dwAttributes = AfxGetFileAttributes(lpszPath);
+    return dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+BOOL LinkGone(LPCTSTR lpszPath) { return AfxGetFileAttributes(lpszPath) == INVALID_FILE_ATTRIBUTES; }
+
+} // namespace
+
+CTestLink::CTestLink(LPCTSTR lpszTarget, LPCTSTR lpszLink) : m_strLink(lpszLink), m_bMade(FALSE)
+{
+    if (WineUnixName() == nullptr) {
+        typedef BOOLEAN(WINAPI * CreateLinkFn)(LPCWSTR, LPCWSTR, DWORD);
+        CreateLinkFn fn = (CreateLinkFn)(void*)GetProcAddress(GetModuleHandleW(L"kernel32"), "CreateSymbolicLinkW");
+        DWORD dwFlags = AfxFolderExists(lpszTarget) ? 1 : 0; // SYMBOLIC_LINK_FLAG_DIRECTORY
+        std::wstring target = AfxGbkToWide(lpszTarget), link = AfxGbkToWide(lpszLink);
+        m_bMade = fn != nullptr && fn(link.c_str(), target.c_str(), dwFlags) && LinkShows(lpszLink);
+        return;
+    }
+    std::string target = UnixPath(lpszTarget), link = UnixPath(lpszLink);
+    m_bMade = !target.empty() && !link.empty() &&
+              StartUnixProgram("/bin/ln", "-s " + Quoted(target) + " " + Quoted(link)) && WaitUntil(LinkShows, lpszLink);
+}
+
+CTestLink::~CTestLink()
+{
+    if (WineUnixName() == nullptr) {
+        std::wstring link = AfxGbkToWide(m_strLink);
+        if (!RemoveDirectoryW(link.c_str()))
+            DeleteFileW(link.c_str());
+        return;
+    }
+    std::string link = UnixPath(m_strLink);
+    if (!link.empty() && StartUnixProgram("/bin/rm", "-f " + Quoted(link)))
+        WaitUntil(LinkGone, m_strLink);
+}

@@ -55,3 +55,21 @@ private:
 
 // The Windows path of the generated fixture folder of that name.
 CString FixtureFolder(LPCTSTR lpszFixture);
+
+// A symbolic link while the object lives. Wine can neither make nor remove one itself, so
+// there the Unix programs do; it shows a Unix link to a folder with the reparse-point
+// attribute, and one to a file as that file, which counts as no link made. Made() is FALSE
+// when no link shows.
+class CTestLink {
+public:
+    CTestLink(LPCTSTR lpszTarget, LPCTSTR lpszLink);
+    ~CTestLink();
+    CTestLink(const CTestLink&) = delete;
+    CTestLink& operator=(const CTestLink&) = delete;
+
+    BOOL Made() const { return m_bMade; }
+
+private:
+    CString m_strLink;
+    BOOL m_bMade;
+};

@@ -3,6 +3,7 @@
 // as the user would. Boxes that a failed start shows are read and answered by the test.
 #include "ModelNames.h"
 #include "ProgramRun.h"
+#include "ScreenShot.h"
 #include "TestTree.h"
 #include "WindowTexts.h"
 
@@ -70,6 +71,23 @@ TEST(CorvaneProgram, StartsOnTheDemoTreeMakesItsFoldersAndClosesCleanly)
         // What the second run finds must stay as it is.
         AfxTestWriteFile(tree / "Des\\model.nam", "kept\r\n");
     }
+}
+
+// What the user sees: the maximised frame with its bars and the toolbox, every part painted.
+TEST(CorvaneScreen, EveryPartOfTheWindowIsPainted)
+{
+    CTestTree tree("plain");
+    CProgramRun run("Corvane.exe");
+    ASSERT_TRUE(run.Start());
+    HWND hFrame = run.WaitForMainWindow(Titled("Corvane"));
+    ASSERT_NE(hFrame, nullptr);
+    run.WaitForIdle();
+    CRect rc;
+    GetWindowRect(hFrame, &rc);
+    CScreenShot shot;
+    EXPECT_TRUE(shot.CaptureUntil(hFrame, [&](const CScreenShot& s) { return !CScreenShot::IsLarge(s.LargestBlackRect(rc)); }))
+        << (LPCTSTR)shot.Report(rc, "corvane");
+    EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
 }
 
 TEST(CorvaneProgram, MissingLoginFileEndsTheStartWithItsMessage)

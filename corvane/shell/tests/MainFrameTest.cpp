@@ -112,6 +112,26 @@ TEST_F(MainFrame, SystemToolsHidesAndBringsBackTheToolboxInItsPlace)
     EXPECT_EQ(MenuState(ID_SYSTEM_TOOLS) & MF_CHECKED, (UINT)MF_CHECKED);
 }
 
+// The two toolbars and the toolbox carry the same toolbar id: Tools hides and shows them all.
+TEST_F(MainFrame, ToolsHidesAndShowsEveryBarWithTheToolbarId)
+{
+    CMainFrame* pFrame = MakeFrame();
+    ASSERT_NE(pFrame, nullptr);
+    CControlBar* bars[] = {&pFrame->m_wndToolBar, &pFrame->m_wndGridBar, &pFrame->m_wndToolBox};
+    CFrameWnd* pMini = pFrame->m_wndToolBox.GetParentFrame();
+    ASSERT_NE(pMini, nullptr);
+    for (BOOL bVisible : {FALSE, TRUE}) {
+        SCOPED_TRACE(bVisible ? "shown again" : "hidden");
+        Command(ID_VIEW_TOOLBAR);
+        for (CControlBar* pBar : bars) {
+            EXPECT_EQ(pBar->GetDlgCtrlID(), AFX_IDW_TOOLBAR);
+            EXPECT_EQ(pBar->IsVisible(), bVisible) << pBar->GetRuntimeClass()->m_lpszClassName;
+        }
+        EXPECT_EQ(pMini->IsWindowVisible(), bVisible);
+        EXPECT_EQ(MenuState(ID_VIEW_TOOLBAR) & MF_CHECKED, bVisible ? (UINT)MF_CHECKED : 0u);
+    }
+}
+
 TEST_F(MainFrame, SwitchesToggleWithTheirCheckMarks)
 {
     CMainFrame* pFrame = MakeFrame();

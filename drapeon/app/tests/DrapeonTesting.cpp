@@ -1,5 +1,7 @@
 #include "DrapeonTesting.h"
 
+#include "Dib.h"
+
 std::vector<DWORD> CDisplaySwitchScript::s_bits;
 std::vector<LONG> CDisplaySwitchScript::s_answers;
 
@@ -73,7 +75,26 @@ void CDrapeonProgramTest::Pump()
 COLORREF CDrapeonProgramTest::ReadPixel(int x, int y) const
 {
     GLubyte rgba[4] = {};
-    glReadBuffer(GL_BACK);
+    glReadBuffer(View()->FrameBuffer());
     glReadPixels(x, View()->m_cyClient - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return RGB(rgba[0], rgba[1], rgba[2]);
+}
+
+HGLOBAL QuadrantPicture()
+{
+    const int n = 8, stride = 24;
+    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 40 + stride * n);
+    BYTE* p = static_cast<BYTE*>(::GlobalLock(h));
+    DibInitHeader(reinterpret_cast<BITMAPINFOHEADER*>(p), n, n, 24);
+    for (int y = 0; y < n; y++)
+        for (int x = 0; x < n; x++) {
+            bool top = y >= n / 2, left = x < n / 2;
+            COLORREF cr = top ? (left ? RGB(255, 0, 0) : RGB(0, 255, 0)) : (left ? RGB(0, 0, 255) : RGB(128, 128, 128));
+            BYTE* px = p + 40 + y * stride + 3 * x;
+            px[0] = GetBValue(cr);
+            px[1] = GetGValue(cr);
+            px[2] = GetRValue(cr);
+        }
+    ::GlobalUnlock(h);
+    return h;
 }

@@ -24,6 +24,10 @@ template <class Case> std::string CaseName(const ::testing::TestParamInfo<Case>&
     return name;
 }
 
+// A 24-bit packed bitmap of 8 x 8 pixels seen upright: top-left red, top-right green,
+// bottom-left blue, bottom-right grey.
+HGLOBAL QuadrantPicture();
+
 // The display switch of the tests: records each mode asked for and answers from a list.
 struct CDisplaySwitchScript {
     static std::vector<DWORD> s_bits;     // bits per pixel of each call

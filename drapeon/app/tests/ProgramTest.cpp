@@ -4,6 +4,7 @@
 #include "DrapeonTesting.h"
 
 #include "ProgramRun.h"
+#include "ScreenShot.h"
 #include "WindowTexts.h"
 #include "testing/fwtesting.h"
 
@@ -44,6 +45,31 @@ TEST_F(Program, StartsMaximisedEndsCleanlyAndRaisesTheLoginWindow)
     EXPECT_TRUE(::IsZoomed(hMain));
     EXPECT_EQ(CloseAndWait(hMain), 0u);
     EXPECT_TRUE(::IsZoomed(m_hLogin));
+}
+
+// What the user sees: the new design's background colour over the whole view, and nothing
+// of the frame left black.
+class DrapeonScreen : public Program {};
+
+TEST_F(DrapeonScreen, ShowsTheSceneInTheView)
+{
+    CTestTree tree("plain");
+    ASSERT_TRUE(m_run.Start());
+    HWND hMain = m_run.WaitForMainWindow(IsStartedFrame);
+    ASSERT_NE(hMain, nullptr);
+    m_run.WaitForIdle();
+    HWND hView = ChildWithId(hMain, AFX_IDW_PANE_FIRST);
+    ASSERT_NE(hView, nullptr);
+    CRect frame, view = ClientRectOnScreen(hView);
+    ::GetWindowRect(hMain, &frame);
+    const COLORREF background = RGB(255, 255, 255); // a new design's
+    auto shows = [&](const CScreenShot& s) {
+        return !CScreenShot::IsLarge(s.LargestBlackRect(frame)) && s.At(view.CenterPoint()) == background &&
+               s.At(view.left + 1, view.top + 1) == background && s.At(view.right - 2, view.bottom - 2) == background;
+    };
+    CScreenShot shot;
+    EXPECT_TRUE(shot.CaptureUntil(hMain, shows)) << (LPCTSTR)shot.Report(frame, "drapeon");
+    EXPECT_EQ(CloseAndWait(hMain), 0u);
 }
 
 // A design named on the command line waits for the design file reader: the program starts

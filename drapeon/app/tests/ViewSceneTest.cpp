@@ -15,27 +15,6 @@ const COLORREF kWhite = RGB(255, 255, 255);
 // The lamp in the middle of the light-handle icon, multiplied into a white scene.
 const COLORREF kLamp = RGB(250, 190, 20);
 
-// A 24-bit packed bitmap of 8 x 8 pixels seen upright: top-left red, top-right green,
-// bottom-left blue, bottom-right grey.
-HGLOBAL QuadrantPicture()
-{
-    const int n = 8, stride = 24;
-    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 40 + stride * n);
-    BYTE* p = static_cast<BYTE*>(::GlobalLock(h));
-    DibInitHeader(reinterpret_cast<BITMAPINFOHEADER*>(p), n, n, 24);
-    for (int y = 0; y < n; y++)
-        for (int x = 0; x < n; x++) {
-            bool top = y >= n / 2, left = x < n / 2;
-            COLORREF cr = top ? (left ? RGB(255, 0, 0) : RGB(0, 255, 0)) : (left ? RGB(0, 0, 255) : RGB(128, 128, 128));
-            BYTE* px = p + 40 + y * stride + 3 * x;
-            px[0] = GetBValue(cr);
-            px[1] = GetGValue(cr);
-            px[2] = GetRValue(cr);
-        }
-    ::GlobalUnlock(h);
-    return h;
-}
-
 class ViewScene : public CDrapeonProgramTest {
 protected:
     void Resize(int cx, int cy)
@@ -168,7 +147,8 @@ TEST_F(ViewScene, TheCaptureHoldsTheRenderedFrame)
     glFinish();
     int w = View()->m_cxClient, h = View()->m_cyClient;
     CCaptureDib& capture = View()->m_captureDib;
-    ASSERT_TRUE(capture.Capture(View()->m_pDC, 0, 0, w, h));
+    // The DC the context renders into: under Wine the frame bitmap's, not the window's.
+    ASSERT_TRUE(capture.Capture(CDC::FromHandle(View()->GLDC()), 0, 0, w, h));
     ASSERT_EQ(capture.m_pInfo->bmiHeader.biBitCount, 24);
     ASSERT_EQ(capture.m_pInfo->bmiHeader.biWidth, w);
     auto at = [&](int x, int y) { // window pixel (y down) in the bottom-up rows

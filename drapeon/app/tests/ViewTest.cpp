@@ -36,12 +36,17 @@ protected:
 
 TEST_F(GLView, PixelFormatHasAStencilBuffer)
 {
-    HDC hDC = View()->m_pDC->GetSafeHdc();
+    HDC hDC = View()->GLDC();
     PIXELFORMATDESCRIPTOR pfd = {};
     ASSERT_NE(::DescribePixelFormat(hDC, ::GetPixelFormat(hDC), sizeof pfd, &pfd), 0);
     EXPECT_GE(pfd.cStencilBits, 8);
     EXPECT_GT(pfd.cDepthBits, 0);
-    EXPECT_TRUE(pfd.dwFlags & PFD_DOUBLEBUFFER);
+    if (View()->m_bDrawToBitmap) {
+        EXPECT_TRUE(pfd.dwFlags & PFD_DRAW_TO_BITMAP);
+        EXPECT_EQ(pfd.cColorBits, 32);
+    } else {
+        EXPECT_TRUE(pfd.dwFlags & PFD_DOUBLEBUFFER);
+    }
     EXPECT_TRUE(pfd.dwFlags & PFD_SUPPORT_OPENGL);
     EXPECT_EQ(View()->m_nColorBits, pfd.cColorBits);
     GLint stencil = 0;
@@ -174,10 +179,37 @@ TEST_F(GLView, PaintRendersSwapsAndRecordsThePictureRectangle)
     EXPECT_TRUE(m_boxes->Boxes().empty());
 }
 
+// Under Wine the frame reaches the window through the frame bitmap: what the window holds is
+// the rendered frame, resized with the view.
+TEST_F(GLView, UnderWineThePaintCopiesTheFrameIntoThePlainWindow)
+{
+    if (!CDrapeonView::DrawsThroughBitmap())
+        GTEST_SKIP() << "the double-buffered window shows its own frames";
+    ASSERT_TRUE(View()->m_bDrawToBitmap);
+    EXPECT_EQ(::GetPixelFormat(View()->m_pDC->GetSafeHdc()), 0) << "a window with a GL format never shows";
+    for (CSize size : {CSize(640, 480), CSize(300, 500)}) {
+        SCOPED_TRACE(testing::Message() << size.cx << "x" << size.cy);
+        Resize(size.cx, size.cy);
+        Frame()->m_crBackground = kPanel;
+        View()->Invalidate();
+        View()->UpdateWindow();
+        for (CPoint p : {CPoint(1, 1), CPoint(size.cx - 2, size.cy - 2), CPoint(size.cx / 2, size.cy / 3)})
+            EXPECT_EQ(View()->m_pDC->GetPixel(p), kPanel) << p.x << "," << p.y;
+        // The bitmap's rows run as GL's do: up is up in the window.
+        DrawModelQuad(40, 10, 60, 30, RGB(255, 0, 0));
+        View()->m_pDC->BitBlt(0, 0, size.cx, size.cy, CDC::FromHandle(View()->GLDC()), 0, 0, SRCCOPY);
+        EXPECT_EQ(View()->m_pDC->GetPixel(View()->ModelToWindow(50, 20, 1)), RGB(255, 0, 0));
+        EXPECT_EQ(View()->m_pDC->GetPixel(View()->ModelToWindow(50, -20, 1)), kPanel);
+    }
+}
+
 // A device context lost under the view: the paint tells the system's reason, builds the GL
 // context again and goes on with a frame drawn in the new one.
 TEST_F(GLView, FailedSwapIsToldAndTheContextRebuilt)
 {
+    // The double-buffered window renders under Wine too, though its frames never show there.
+    View()->m_bDrawToBitmap = FALSE;
+    ASSERT_TRUE(View()->InitGL());
     CWnd other;
     ASSERT_TRUE(other.CreateEx(0, AfxRegisterWndClass(0), "other", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, nullptr, nullptr));
     CClientDC* pGood = View()->m_pDC;

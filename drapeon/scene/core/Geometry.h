@@ -15,6 +15,10 @@
 #include <vector>
 
 typedef std::vector<CControlPoint> CPointArray;
+// Rows of points: a grid's net of shared points, and the samples and meshes held by value.
+typedef std::vector<CControlPoint*> CPointRow;
+typedef std::vector<CPointRow> CPointNet;
+typedef std::vector<CPointArray> CPointMatrix;
 
 // The most samples one spline call makes; a longer curve or a finer step is refused.
 const int kMaxSplineSamples = 200000;

@@ -1,0 +1,29 @@
+// Records on a file: the portable readers and writers walk a CFile through these. The file's
+// own exceptions pass through.
+#pragma once
+#include "fw.h"
+
+#include "RecordStream.h"
+
+class CFileRecordSource : public scene::CRecordSource {
+public:
+    explicit CFileRecordSource(CFile* pFile) : m_pFile(pFile) {}
+    bool ReadBytes(void* p, size_t n) override { return m_pFile->Read(p, (UINT)n) == n; }
+    uint64_t BytesLeft() const override
+    {
+        ULONGLONG nLength = m_pFile->GetLength(), nPosition = m_pFile->GetPosition();
+        return nLength > nPosition ? nLength - nPosition : 0;
+    }
+
+private:
+    CFile* m_pFile;
+};
+
+class CFileRecordTarget : public scene::CRecordTarget {
+public:
+    explicit CFileRecordTarget(CFile* pFile) : m_pFile(pFile) {}
+    void WriteBytes(const void* p, size_t n) override { m_pFile->Write(p, (UINT)n); }
+
+private:
+    CFile* m_pFile;
+};
