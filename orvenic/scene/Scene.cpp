@@ -2,6 +2,7 @@
 
 #include "api/ExportFrame.h"
 #include "api/Library.h"
+#include "scene/GLContext.h"
 #include "scene/MatrixStack2D.h"
 
 #include <cstdio>
@@ -61,24 +62,23 @@ cScene::~cScene()
     destroyIf(m_hLightDlg);
     destroyIf(m_hFogDlg);
     destroyIf(m_hPageSettingsWnd);
-    // The nodes' display lists belong to the scene's own context.
-    const HGLRC previousRC = ::wglGetCurrentContext();
-    const HDC previousDC = ::wglGetCurrentDC();
-    if (m_hRC != nullptr && previousRC != m_hRC)
-        ::wglMakeCurrent(m_hDrawDC, m_hRC);
-    // From the roots: an open group is only a part of its tree.
-    if (m_pRoot2D != nullptr)
-        m_pRoot2D->deleteAll();
-    if (m_pRoot3D != nullptr)
-        m_pRoot3D->deleteAll();
-    delete m_pRoot3D;
-    delete m_pRoot2D;
-    m_pRoot2D = m_pRoot3D = m_pCurrent2D = m_pCurrent3D = nullptr;
+    {
+        // The nodes' display lists belong to the scene's own context.
+        const HGLRC previousRC = ::wglGetCurrentContext();
+        cContextSwitch own(m_hRC != nullptr ? m_hDrawDC : ::wglGetCurrentDC(),
+                           m_hRC != nullptr ? m_hRC : previousRC);
+        // From the roots: an open group is only a part of its tree.
+        if (m_pRoot2D != nullptr)
+            m_pRoot2D->deleteAll();
+        if (m_pRoot3D != nullptr)
+            m_pRoot3D->deleteAll();
+        delete m_pRoot3D;
+        delete m_pRoot2D;
+        m_pRoot2D = m_pRoot3D = m_pCurrent2D = m_pCurrent3D = nullptr;
+    }
     if (m_hRC != nullptr) {
-        if (previousRC != nullptr && previousRC != m_hRC)
-            ::wglMakeCurrent(previousDC, previousRC);
-        else
-            ::wglMakeCurrent(nullptr, nullptr);
+        if (::wglGetCurrentContext() == m_hRC)
+            orvMakeCurrent(nullptr, nullptr);
         ::wglDeleteContext(m_hRC);
         m_hRC = nullptr;
     }

@@ -255,4 +255,5 @@ private:
 
     bool m_bLive = false;
     unsigned m_nTreeChanges = 0;
+    int m_bPainting = 0;
 };

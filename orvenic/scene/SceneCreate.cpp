@@ -4,6 +4,7 @@
 #include "api/ExportFrame.h"
 #include "api/Library.h"
 #include "res/resource.h"
+#include "scene/GLContext.h"
 #include "scene/MatrixStack2D.h"
 
 #include <cstring>
@@ -203,9 +204,9 @@ void cScene::setupPixelFormat(HDC dc, HGLRC& context, DWORD flags, int colourBit
         FatalError("ChoosePixelFormat failed");
     if (!::SetPixelFormat(dc, format, &pfd))
         FatalError("SetPixelFormat failed");
-    ::wglMakeCurrent(nullptr, nullptr);
+    orvMakeCurrent(nullptr, nullptr);
     context = ::wglCreateContext(dc);
-    ::wglMakeCurrent(dc, context);
+    orvMakeCurrent(dc, context);
     ::glEnable(GL_NORMALIZE);
     const GLfloat specular[4] = {1.0f, 1.0f, 1.0f, 0.0f};
     ::glMaterialf(GL_FRONT, GL_SHININESS, 100.0f);
@@ -220,7 +221,7 @@ int cScene::onSize()
     if (m_nDrawTarget == kDrawToBitmap) {
         // The context reads where its bitmap lies when it is made current again.
         if (::wglGetCurrentContext() == m_hRC)
-            ::wglMakeCurrent(nullptr, nullptr);
+            orvMakeCurrent(nullptr, nullptr);
         createSceneBitmap(m_hDrawDC, m_rcClient.right, m_rcClient.bottom, m_nScreenBits);
     }
     wm_paint(nullptr, nullptr, nullptr);

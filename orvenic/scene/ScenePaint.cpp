@@ -4,6 +4,7 @@
 
 #include "api/ExportFrame.h"
 #include "api/Library.h"
+#include "scene/GLContext.h"
 #include "scene/Rotation.h"
 
 #include <GL/glu.h>
@@ -70,16 +71,26 @@ int cScene::wm_paint(HDC dc, HGLRC context, const RECT* rect)
             dc = m_hDrawDC;
         if (context == nullptr)
             context = m_hRC;
-        // A scene that was never made live on a window has nothing to draw with.
-        if (dc == nullptr || context == nullptr)
+        // A scene that was never made live on a window has nothing to draw with. A pass asked for
+        // while this scene's pass runs (a buffer swap that dispatches the window's WM_PAINT, a
+        // callback that refreshes) would draw in the middle of the outer one.
+        if (dc == nullptr || context == nullptr || m_bPainting)
             return 0;
+        struct cPainting {
+            int& flag;
+            explicit cPainting(int& f) : flag(f) { flag = 1; }
+            ~cPainting() { flag = 0; }
+        } painting(m_bPainting);
         const RECT area = rect != nullptr ? *rect : m_rcClient;
         const int width = std::max<int>(area.right, 1);
         const int height = std::max<int>(area.bottom, 1);
         m_nFrameStart = int(::GetTickCount());
         g_pActiveScene = this;
 
-        ::wglMakeCurrent(dc, context);
+        // Drawing on after a refusal would draw into whatever context was current before: another
+        // scene's. The window keeps its update region and is painted again later.
+        if (!orvMakeCurrent(dc, context))
+            return 0;
         const float* back = m_settings.backColor;
         ::glClearColor(back[0], back[1], back[2], 1.0f);
         ::glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

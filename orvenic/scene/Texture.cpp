@@ -3,6 +3,7 @@
 #include "api/DibRoutines.h"
 #include "api/ExportFrame.h"
 #include "api/Library.h"
+#include "scene/GLContext.h"
 
 #include <GL/glu.h>
 
@@ -22,13 +23,8 @@ bool powerOfTwo(int32_t side) { return side > 0 && (side & (side - 1)) == 0; }
 template <class Work>
 void inContext(HDC dc, HGLRC context, Work&& work)
 {
-    const HDC previousDC = ::wglGetCurrentDC();
-    const HGLRC previousRC = ::wglGetCurrentContext();
-    if (context != previousRC)
-        ::wglMakeCurrent(dc, context);
+    cContextSwitch made(dc, context);
     work();
-    if (context != previousRC)
-        ::wglMakeCurrent(previousDC, previousRC);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,6 +62,17 @@ public:
     {
         m_started = m_run.Start(arguments.c_str()) != FALSE;
     }
+    // A host that still runs is closed as a user would close it.
+    ~Host()
+    {
+        if (!m_started || m_run.WaitForExit(0) != STILL_ACTIVE)
+            return;
+        for (HWND window : m_run.TopWindows())
+            if (ClassName(window) == ORVENIC_HOST_CLASS && WindowText(window) != "Orvenic host: second") {
+                m_run.CloseAndWait(window, kShowMs);
+                return;
+            }
+    }
     bool Started() const { return m_started; }
     CProgramRun& Run() { return m_run; }
 
@@ -93,6 +105,9 @@ public:
         ASSERT_NE(window, nullptr) << label;
         std::string failed;
         auto everyProbe = [&] {
+            if (!failed.empty())
+                // Another program's window came over the host's: the host goes above it again.
+                ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
             failed.clear();
             CScreenShot screen;
             const bool haveScreen = screen.Capture() != FALSE;
@@ -100,14 +115,24 @@ public:
             for (const Probe& p : probes) {
                 const COLORREF inWindow = Pixel(index, p.at);
                 const COLORREF onScreen = haveScreen ? screen.At(client.left + p.at.x, client.top + p.at.y) : CLR_INVALID;
+                char seen[80];
+                std::snprintf(seen, sizeof seen, " (%06lX)", static_cast<unsigned long>(inWindow));
                 if (inWindow == CLR_INVALID || !p.looks(ColourOf(inWindow)))
-                    failed += std::string(" ") + p.what + " in the window";
+                    failed += std::string(" ") + p.what + " in the window" + seen;
+                std::snprintf(seen, sizeof seen, " (%06lX)", static_cast<unsigned long>(onScreen));
                 if (onScreen == CLR_INVALID || !p.looks(ColourOf(onScreen)))
-                    failed += std::string(" ") + p.what + " on the screen";
+                    failed += std::string(" ") + p.what + " on the screen" + seen;
             }
             return failed.empty();
         };
-        EXPECT_TRUE(WaitUntil(everyProbe, kShowMs)) << label << ":" << failed;
+        if (!WaitUntil(everyProbe, kShowMs)) {
+            ADD_FAILURE() << label << ":" << failed;
+            CScreenShot screen;
+            char path[MAX_PATH] = "";
+            ::GetTempPathA(MAX_PATH, path);
+            if (screen.Capture())
+                screen.Save((std::string(path) + "orvenic-host-failure.bmp").c_str());
+        }
     }
 
     // Closes the main window as a user would, answering the boxes that come on the way; the exit code.
@@ -161,9 +186,16 @@ void ResizeClient(HWND window, int width, int height)
     ::SetWindowPos(window, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER);
 }
 
+// One settings folder for all the runs of the host.
 class HostWindow : public testing::Test {
 protected:
-    cSettingsFolder m_settings;
+    static void SetUpTestSuite() { s_pSettings = new cSettingsFolder; }
+    static void TearDownTestSuite()
+    {
+        delete s_pSettings;
+        s_pSettings = nullptr;
+    }
+    static inline cSettingsFolder* s_pSettings = nullptr;
 };
 
 } // namespace
@@ -175,10 +207,15 @@ TEST_F(HostWindow, TheDemoSceneShowsLitOnBlackInTheWindowAndThroughItsBitmap)
         ASSERT_TRUE(host.Started());
         host.ExpectShows(0, kDemo, std::string("target ") + target);
         // The x axis runs to the right of the box.
-        bool redAxis = false;
-        for (int y = 116; y <= 124 && !redAxis; ++y)
-            redAxis = Red(ColourOf(host.Pixel(0, POINT{232, y})));
-        EXPECT_TRUE(redAxis) << "target " << target;
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                for (int y = 116; y <= 124; ++y)
+                    if (Red(ColourOf(host.Pixel(0, POINT{232, y}))))
+                        return true;
+                return false;
+            },
+            kShowMs))
+            << "target " << target;
         EXPECT_EQ(host.Run().CloseAndWait(host.Window()), DWORD(kHostExitBase)) << "seOnDestroy gave 0";
     }
 }
@@ -219,7 +256,9 @@ TEST_F(HostWindow, PaintingOneWindowPaintsEveryPendingSceneWindow)
     ASSERT_NE(host.Window(1), nullptr);
     const Probe secondBox[] = {{"box", {160, 120}, LitGrey}, {"background", {8, 8}, Black}};
     host.ExpectShows(1, secondBox, "second");
-    EXPECT_GE(host.Ask(hostPaintFirstOnly), 1) << "the second scene was painted by the first window's paint";
+    ASSERT_EQ(host.Ask(hostPaintFirstOnly), 1);
+    ASSERT_TRUE(WaitUntil([&] { return host.Ask(hostSecondPasses) != kHostNoResult; }, kShowMs));
+    EXPECT_EQ(host.Ask(hostSecondPasses), 1) << "the second scene was painted by the first window's paint";
     EXPECT_EQ(host.Ask(hostResult, WM_PAINT), 1);
 }
 

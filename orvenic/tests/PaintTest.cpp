@@ -353,3 +353,65 @@ TEST_F(Paint, OnePaintRepaintsEveryWindowWithAPendingUpdate)
     for (cScene* scene : {m_pScene, other})
         ::ShowWindow(WindowOf(scene), SW_HIDE);
 }
+
+TEST_F(Paint, APassWhoseContextCannotBeMadeCurrentDrawsIntoNoOtherScene)
+{
+    snBox(nullptr, -1, -1, -1, 1, 1, 1, GLU_OUTSIDE);
+    cScene* window = Create(kDrawToWindow);
+    ASSERT_NE(window, nullptr);
+    const float red[3] = {1, 0, 0};
+    snPoint(nullptr, 0, 0, 0, red);
+    snBox(nullptr, -1, -1, -1, 1, 1, 1, GLU_OUTSIDE);
+    m_pScene->wm_paint(nullptr, nullptr, nullptr);
+    ASSERT_EQ(::wglGetCurrentContext(), m_pScene->m_hRC);
+    // The window's context does not fit the bitmap's DC: nothing of the window's scene may reach
+    // the context that was current.
+    EXPECT_EQ(window->wm_paint(m_pScene->m_hDrawDC, nullptr, nullptr), 0);
+    EXPECT_EQ(::wglGetCurrentContext(), nullptr);
+    ::wglMakeCurrent(m_pScene->m_hDrawDC, m_pScene->m_hRC);
+    float colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    EXPECT_EQ(colour[1], 1.0f) << "still white";
+    m_pScene->wm_paint(nullptr, nullptr, nullptr);
+    EXPECT_TRUE(Grey(BitmapPixel(m_pScene, 32, 24))) << std::hex << BitmapPixel(m_pScene, 32, 24);
+}
+
+TEST_F(Paint, APassAskedForDuringThePassOfTheSameSceneIsLeftOut)
+{
+    std::vector<cNode*> drawn;
+    smAddNode(new cTestNode(typeBox3D, &drawn));
+    smCallbackScene(KeepView);
+    static cScene* s_pScene;
+    s_pScene = m_pScene;
+    // A node callback that refreshes the scene, as a buffer swap that dispatches WM_PAINT would.
+    smCallbackNode([](cNode*, int, int) {
+        smRefreshScene(s_pScene);
+        return 1;
+    });
+    EXPECT_EQ(smRefreshScene(m_pScene), 0);
+    EXPECT_EQ(g_views.size(), 1u);
+    EXPECT_EQ(drawn.size(), 1u);
+    smCallbackNode(nullptr);
+    m_pScene->wm_paint(nullptr, nullptr, nullptr);
+    EXPECT_EQ(g_views.size(), 2u) << "the next pass runs again";
+}
+
+TEST_F(Paint, WindowAndBitmapScenesTakingTurnsEachDrawInTheirOwnContext)
+{
+    snBox(nullptr, -1, -1, -1, 1, 1, 1, GLU_OUTSIDE);
+    cScene* window = Create(kDrawToWindow);
+    ASSERT_NE(window, nullptr);
+    ::ShowWindow(WindowOf(window), SW_SHOWNOACTIVATE);
+    const float magenta[3] = {0.9f, 0.2f, 0.8f};
+    snBox(nullptr, -1, -1, -1, 1, 1, 1, GLU_OUTSIDE);
+    snPoint(nullptr, 0, 0, 0, magenta);
+    for (int turn = 0; turn < 20; ++turn) {
+        window->wm_paint(nullptr, nullptr, nullptr);
+        // A window that moves gets its drawable anew.
+        ::SetWindowPos(WindowOf(window), nullptr, 760 + turn % 2, 700, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        m_pScene->wm_paint(nullptr, nullptr, nullptr);
+        ASSERT_TRUE(Grey(BitmapPixel(m_pScene, 32, 24))) << "turn " << turn << std::hex << " "
+                                                           << BitmapPixel(m_pScene, 32, 24);
+    }
+    ::ShowWindow(WindowOf(window), SW_HIDE);
+}

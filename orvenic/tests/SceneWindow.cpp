@@ -38,10 +38,17 @@ RECT WindowRectFor(int width, int height)
 
 } // namespace
 
+void SceneWindowTest::SetUpTestSuite() { s_pSettings = new cSettingsFolder; }
+
+void SceneWindowTest::TearDownTestSuite()
+{
+    delete s_pSettings;
+    s_pSettings = nullptr;
+}
+
 void SceneWindowTest::SetUp()
 {
     (void)s_bResourcesHere;
-    m_pSettings = std::make_unique<cSettingsFolder>();
     RegisterOnce();
 }
 
@@ -51,13 +58,13 @@ void SceneWindowTest::TearDown()
         Destroy(scene);
     ::wglMakeCurrent(nullptr, nullptr);
     g_pCurrentScene = g_pActiveScene = nullptr;
-    m_pSettings.reset();
 }
 
 cScene* SceneWindowTest::Create(int drawTarget, int width, int height, const char* name)
 {
     const RECT rc = WindowRectFor(width, height);
-    HWND window = ::CreateWindowA(kClass, "", WS_POPUP, 0, 0, rc.right - rc.left, rc.bottom - rc.top, nullptr,
+    // Away from where other tests put windows and point with the mouse.
+    HWND window = ::CreateWindowA(kClass, "", WS_POPUP, 760, 700, rc.right - rc.left, rc.bottom - rc.top, nullptr,
                                   nullptr, ::GetModuleHandleA(nullptr), nullptr);
     if (window == nullptr)
         return nullptr;

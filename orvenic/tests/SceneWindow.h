@@ -10,12 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 class SceneWindowTest : public testing::Test {
 protected:
+    // One settings folder for the whole test program.
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
 
@@ -33,7 +35,7 @@ protected:
     cServiceTrap m_trap;
 
 private:
-    std::unique_ptr<cSettingsFolder> m_pSettings;
+    static inline cSettingsFolder* s_pSettings = nullptr;
     std::vector<HWND> m_windows;
     std::vector<cScene*> m_scenes;
 };

@@ -4,18 +4,20 @@
 //   OrvenicHost.exe [CASE] [--target 4|8]
 //
 // CASE is one of the names below (the demo scene without one). The host's main window is a
-// top-level window of class kHostClass with a client area of kHostWidth x kHostHeight at
-// kHostLeft, kHostTop; a second scene window, where a case has one, stands to its right.
+// top-level window of class ORVENIC_HOST_CLASS, above the others, with a client area of
+// kHostWidth x kHostHeight at kHostLeft, kHostTop; a second scene window, where a case has one,
+// stands below it. The place keeps clear of the windows that other tests put above everything
+// and point at with the real mouse.
 #pragma once
 #include <windows.h>
 
 #define ORVENIC_HOST_CLASS "OrvenicHostWindow"
 
-const int kHostLeft = 16;
-const int kHostTop = 16;
+const int kHostLeft = 580;
+const int kHostTop = 60;
 const int kHostWidth = 320;
 const int kHostHeight = 240;
-const int kHostSecondLeft = 380;
+const int kHostSecondTop = 420;
 
 // The cases. Each scene of the main window has a scene callback that keeps the view record.
 #define ORVENIC_HOST_DEMO "demo"            // axes, a box and primitives, lit on black
@@ -23,7 +25,8 @@ const int kHostSecondLeft = 380;
 #define ORVENIC_HOST_TWO "two"              // the demo and a second scene window that draws to a bitmap
 #define ORVENIC_HOST_WRONG_TYPE "wrongtype" // the demo, then snBox given a group
 
-// Asked with SendMessage; wParam 0 is the main window, 1 the second one.
+// Asked with SendMessage; wParam 0 is the main window, 1 the second one. Painting waits for what
+// it waits for outside a sent message: work that paints runs after the answer.
 enum cHostMessage : UINT {
     // The colour at the client point (LOWORD, HIWORD of lParam) of the window as it shows now;
     // CLR_INVALID when it cannot be read.
@@ -34,9 +37,12 @@ enum cHostMessage : UINT {
     // Posts a box titled kHostReportTitle with the scene callback's last view record:
     // "<name> <eye x> <eye y> <eye z> <view angle> <projection>", "%s %.2f %.2f %.2f %.1f %d".
     hostReport = WM_APP + 3,
-    // Invalidates both scene windows of the case "two", paints only the main one, and returns how
-    // many paint passes the second one's scene made meanwhile.
+    // Starts, after the answer, the check of the case "two": both scene windows invalidated and
+    // only the main one painted. Returns 1, or 0 without a second window.
     hostPaintFirstOnly = WM_APP + 4,
+    // How many paint passes the second window's scene made during that check; kHostNoResult
+    // until it ran.
+    hostSecondPasses = WM_APP + 5,
 };
 
 const LRESULT kHostNoResult = 0x7FFFFFFF;

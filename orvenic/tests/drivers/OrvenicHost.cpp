@@ -23,6 +23,7 @@ HWND g_windows[2] = {};
 std::map<UINT, LRESULT> g_results;
 cSceneViewRecord g_lastView = {};
 int g_passes[2] = {};
+LRESULT g_secondPasses = kHostNoResult;
 
 void __cdecl countFirst(cSceneViewRecord view)
 {
@@ -131,15 +132,22 @@ LRESULT answer(UINT message, WPARAM wParam, LPARAM lParam)
         delete[] text;
         return 0;
     }
-    case hostPaintFirstOnly: {
+    case hostPaintFirstOnly:
         if (g_windows[1] == nullptr)
-            return -1;
+            return 0;
+        g_secondPasses = kHostNoResult;
+        ::PostMessageA(g_windows[0], WM_APP + 101, 0, 0);
+        return 1;
+    case WM_APP + 101: {
         const int before = g_passes[1];
         ::InvalidateRect(g_windows[0], nullptr, FALSE);
         ::InvalidateRect(g_windows[1], nullptr, FALSE);
         ::UpdateWindow(g_windows[0]);
-        return g_passes[1] - before;
+        g_secondPasses = g_passes[1] - before;
+        return 0;
     }
+    case hostSecondPasses:
+        return g_secondPasses;
     default:
         return 0;
     }
@@ -213,10 +221,10 @@ LRESULT CALLBACK HostWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     }
 }
 
-HWND createWindow(HINSTANCE instance, int left, const char* title)
+HWND createWindow(HINSTANCE instance, int top, const char* title)
 {
     // The window around a client area at the agreed place.
-    RECT rc = {left, kHostTop, left + kHostWidth, kHostTop + kHostHeight};
+    RECT rc = {kHostLeft, top, kHostLeft + kHostWidth, top + kHostHeight};
     const DWORD style = WS_OVERLAPPEDWINDOW;
     ::AdjustWindowRectEx(&rc, style, FALSE, WS_EX_TOPMOST);
     return ::CreateWindowExA(WS_EX_TOPMOST, ORVENIC_HOST_CLASS, title, style, rc.left, rc.top, rc.right - rc.left,
@@ -242,14 +250,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     ::RegisterClassA(&wc);
 
     const std::string title = "Orvenic host: " + g_case;
-    g_windows[0] = createWindow(instance, kHostLeft, title.c_str());
+    g_windows[0] = createWindow(instance, kHostTop, title.c_str());
     if (g_windows[0] == nullptr)
         return 2;
     if (g_case == ORVENIC_HOST_TWO)
-        g_windows[1] = createWindow(instance, kHostSecondLeft, "Orvenic host: second");
+        g_windows[1] = createWindow(instance, kHostSecondTop, "Orvenic host: second");
+    // Shown without taking the activation from the windows of other programs.
     for (HWND window : g_windows)
         if (window != nullptr) {
-            ::ShowWindow(window, SW_SHOWNORMAL);
+            ::ShowWindow(window, SW_SHOWNOACTIVATE);
             ::UpdateWindow(window);
         }
     MSG msg;
