@@ -11,8 +11,10 @@ if(NOT TAVO_NATIVE)
     add_link_options(-static -static-libgcc -static-libstdc++)
     add_compile_definitions(WINVER=0x0501 _WIN32_WINNT=0x0501 _WIN32_IE=0x0600 _MBCS NOMINMAX STRICT)
     set(TAVO_JPEG_DIR "${TAVO_DEPS}/libjpeg-i686")
+    set(TAVO_DEFLATE_DIR "${TAVO_DEPS}/libdeflate-i686")
 else()
     set(TAVO_JPEG_DIR "")
+    set(TAVO_DEFLATE_DIR "")
 endif()
 
 # tavo_warnings(target): the project's warning set.

@@ -153,6 +153,9 @@ protected:                                                  \
     {WM_COMMAND, CN_UPDATE_COMMAND_UI, (UINT)(id), (UINT)(idLast), AfxSig_cmdui_range, AFX_MSG_FN(void (CCmdTarget::*)(CCmdUI*), &ThisClass::memberFxn)},
 #define ON_CONTROL(wNotifyCode, id, memberFxn) \
     {WM_COMMAND, (UINT)(wNotifyCode), (UINT)(id), (UINT)(id), AfxSig_cmd, AFX_MSG_FN(void (CCmdTarget::*)(), &ThisClass::memberFxn)},
+// One handler for the notification of a run of controls; it receives the control's id.
+#define ON_CONTROL_RANGE(wNotifyCode, id, idLast, memberFxn) \
+    {WM_COMMAND, (UINT)(wNotifyCode), (UINT)(id), (UINT)(idLast), AfxSig_cmd_range, AFX_MSG_FN(void (CCmdTarget::*)(UINT), &ThisClass::memberFxn)},
 #define ON_NOTIFY(wNotifyCode, id, memberFxn) \
     {WM_NOTIFY, (UINT)(wNotifyCode), (UINT)(id), (UINT)(id), AfxSig_notify, AFX_MSG_FN(void (CCmdTarget::*)(NMHDR*, LRESULT*), &ThisClass::memberFxn)},
 #define ON_NOTIFY_RANGE(wNotifyCode, id, idLast, memberFxn) \

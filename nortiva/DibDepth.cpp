@@ -167,30 +167,25 @@ HDIB DIBAPI dibReduceColors(HDIB hDib, int nBits, int nFlags)
             return nullptr;
         }
     }
+    // The diffusion works in a window of three rows, so the caller's picture stays as it was
+    // without a copy of all of it.
     bool diffuse = (nFlags & dib::kReduceDiffuse) != 0;
-    HDIB work = diffuse ? dibCopy(hDib) : hDib;
-    if (work == nullptr)
-        return nullptr;
     CDibWaitCursor wait;
-    HDIB result = nullptr;
-    {
-        CDibIn in("dibReduceColors", work); // a copy of the block checked above
-        CDibOut histogram, out;
-        dib::Layout d;
-        if (!in.Open()) {
-        } else if (histogram.Allocate(dib::kHistogramCells * 4) == nullptr ||
-                   !DibAllocate(dib::HeaderReduced(in.L()), out, d)) {
-            DibMessage("dibReduceColors: Not enough memory for DIB!");
-        } else {
-            uint32_t* cells = reinterpret_cast<uint32_t*>(histogram.Bytes());
-            dib::CountColors(in.L(), in.Bytes(), cells);
-            dib::ReduceColors(in.L(), in.Bytes(), UINT(nBits), nFlags, cells, d, out.Bytes());
-            result = out.Detach();
-        }
+    CDibIn in("dibReduceColors", hDib);
+    CDibOut histogram, window, out;
+    dib::Layout d;
+    if (!in.Open())
+        return nullptr;
+    if (histogram.Allocate(dib::kHistogramCells * 4) == nullptr ||
+        (diffuse && window.Allocate(dib::DiffusionWindowBytes(in.L())) == nullptr) ||
+        !DibAllocate(dib::HeaderReduced(in.L()), out, d)) {
+        DibMessage("dibReduceColors: Not enough memory for DIB!");
+        return nullptr;
     }
-    if (work != hDib)
-        GlobalFree(work);
-    return result;
+    uint32_t* cells = reinterpret_cast<uint32_t*>(histogram.Bytes());
+    dib::CountColors(in.L(), in.Bytes(), cells);
+    dib::ReduceColors(in.L(), in.Bytes(), UINT(nBits), nFlags, cells, d, out.Bytes(), diffuse ? window.Bytes() : nullptr);
+    return out.Detach();
 }
 
 HDIB DIBAPI dibConvertDepth(int nFromBits, int nToBits, HDIB hDib)

@@ -119,7 +119,7 @@ HDIB ReadBmp(LPCSTR lpszPath)
             DibMessage("dibRead: Error while reading file!");
             return nullptr;
         }
-        HDIB grown = info.blockBytes <= dib::kMaxBlockBytes
+        HDIB grown = info.blockBytes <= dib::kMaxFileBlockBytes
                          ? GlobalReAlloc(h, SIZE_T(info.blockBytes), GMEM_MOVEABLE | GMEM_ZEROINIT)
                          : nullptr;
         if (grown == nullptr) {

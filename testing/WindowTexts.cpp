@@ -76,3 +76,18 @@ BOOL AnswerBox(HWND hBox, int nButton, DWORD nMilliseconds)
     ::PostMessageW(hBox, WM_COMMAND, (WPARAM)nButton, 0);
     return WaitUntil([&] { return !::IsWindow(hBox); }, nMilliseconds);
 }
+
+std::vector<CString> ListBoxTexts(HWND hList)
+{
+    std::vector<CString> texts;
+    const int n = (int)::SendMessageW(hList, LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < n; ++i) {
+        const int nLength = (int)::SendMessageW(hList, LB_GETTEXTLEN, (WPARAM)i, 0);
+        if (nLength < 0)
+            break;
+        std::wstring text((size_t)nLength + 1, L'\0');
+        ::SendMessageW(hList, LB_GETTEXT, (WPARAM)i, (LPARAM)&text[0]);
+        texts.push_back(CString(text.c_str()));
+    }
+    return texts;
+}

@@ -16,3 +16,5 @@ std::vector<CString> ChildTexts(HWND hWnd);
 CString BoxText(HWND hBox);
 // Presses a button of a message box (IDOK, IDYES ...) and waits until the box is gone.
 BOOL AnswerBox(HWND hBox, int nButton, DWORD nMilliseconds = 10000);
+// The items of another process's list box, in order.
+std::vector<CString> ListBoxTexts(HWND hList);

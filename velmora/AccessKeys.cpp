@@ -30,9 +30,10 @@ public:
             // Without a folder the bare name would mean the Windows folder.
             if (!strFolder.IsEmpty()) {
                 char buf[256];
-                GetPrivateProfileString("AccessKeys", kKeySettings[i].entry, kKeySettings[i].builtIn, buf, sizeof buf,
-                                        strFolder + "Velmora.ini");
-                m_strKeys[i] = buf;
+                // An empty entry would make the empty text a key: it counts as no entry.
+                if (GetPrivateProfileString("AccessKeys", kKeySettings[i].entry, kKeySettings[i].builtIn, buf,
+                                            sizeof buf, strFolder + "Velmora.ini") != 0)
+                    m_strKeys[i] = buf;
             }
         }
     }

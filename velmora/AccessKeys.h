@@ -1,6 +1,6 @@
 // The access keys of the utility exports. Each is a setting of the library: the entry named
 // below in section "AccessKeys" of "Velmora.ini" beside the library, read at the first check,
-// with the built-in key as its default.
+// with the built-in key as its default; an empty entry counts as none.
 #pragma once
 
 enum VelmoraKey {

@@ -30,14 +30,17 @@ public:
     // Larger files are refused unread: real fonts, even with thousands of ideographs, are a
     // few megabytes.
     static const size_t kMaxFontFileBytes = 64u * 1024u * 1024u;
+    // The fonts Load keeps read and indexed for the process hold at most this many file
+    // bytes together.
+    static const size_t kCachedFontBytes = 16u * 1024u * 1024u;
 
     CShxFont();
     virtual ~CShxFont();
     CShxFont(const CShxFont&) = delete;
     CShxFont& operator=(const CShxFont&) = delete;
 
-    // Reads the file and hands it to LoadFromMemory. A file is read and indexed once per
-    // process while its size and time stay the same (ShxFontFile.cpp).
+    // Reads the file and hands it to LoadFromMemory. A file is read and indexed once while
+    // its size and time stay the same and it is among the fonts kept (ShxFontFile.cpp).
     bool Load(const char* path, int* pLoadedSlot);
     // Recognises and indexes a font held in memory as if read from path. pLoadedSlot, when
     // given, ends as the slot filled (2 base, 1 big); after a failure 2 when only the base

@@ -1,6 +1,7 @@
 // Reading a font file for CShxFont::Load: the path is GBK and reaches Windows through the
-// class library. Every text export builds a new engine and loads its two fonts, so a file is
-// read and indexed once per process and shared while its size and time stay the same.
+// class library. Every text export builds a new engine and loads its two fonts, so the fonts
+// used last are kept read and indexed, up to a total size, and shared while their size and
+// time stay the same.
 #include "ShxFont.h"
 
 #include "fw.h"
@@ -18,13 +19,19 @@ struct CFontStamp {
 struct CLoadedFont {
     std::string path;
     CFontStamp stamp;
-    bool loaded;
-    int slot;
+    bool loaded = false;
+    int slot = 0;
     std::shared_ptr<const CShxFont> font;
 };
 
-// A handful of fonts are in use at a time; the oldest goes first.
-const size_t kCachedFonts = 8;
+// The bytes of the fonts kept together, counted by their files' sizes.
+ULONGLONG CachedBytes(const std::deque<CLoadedFont>& cache)
+{
+    ULONGLONG n = 0;
+    for (const CLoadedFont& f : cache)
+        n += f.stamp.size;
+    return n;
+}
 
 std::deque<CLoadedFont>& Cache()
 {
@@ -61,19 +68,26 @@ bool CShxFont::Load(const char* path, int* pLoadedSlot)
         cache.erase(it);
         it = cache.end();
     }
-    if (it == cache.end()) {
+    CLoadedFont used;
+    if (it != cache.end()) {
+        used = *it;
+    } else {
         if (!AfxReadWholeFile(path, data))
             return LoadFromMemory(path, std::vector<unsigned char>(), pLoadedSlot);
         auto font = std::make_shared<CShxFont>();
         int nSlot = 0;
         const bool bLoaded = font->LoadFromMemory(path, std::vector<unsigned char>(data.begin(), data.end()), &nSlot);
-        if (cache.size() >= kCachedFonts)
-            cache.pop_front();
-        cache.push_back(CLoadedFont{path, stamp, bLoaded, nSlot, font});
-        it = cache.end() - 1;
+        used = CLoadedFont{path, stamp, bLoaded, nSlot, font};
+        // A handful of fonts are in use at a time: the oldest go first, and a font larger
+        // than the whole room is used and not kept.
+        if (stamp.size <= kCachedFontBytes) {
+            while (!cache.empty() && CachedBytes(cache) + stamp.size > kCachedFontBytes)
+                cache.pop_front();
+            cache.push_back(used);
+        }
     }
-    AdoptLoad(*it->font);
+    AdoptLoad(*used.font);
     if (pLoadedSlot != nullptr)
-        *pLoadedSlot = it->slot;
-    return it->loaded;
+        *pLoadedSlot = used.slot;
+    return used.loaded;
 }

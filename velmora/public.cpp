@@ -384,9 +384,12 @@ bool VELMORAAPI SingleProcess(const char* key)
     ::SetLastError(ERROR_SUCCESS);
     // A first instance keeps its semaphore open for the life of the process.
     HANDLE h = ::CreateSemaphoreW(nullptr, 1, 1, SemaphoreName(strPath).c_str());
-    if (::GetLastError() != ERROR_ALREADY_EXISTS)
+    if (h != nullptr && ::GetLastError() != ERROR_ALREADY_EXISTS)
         return true;
-    ::CloseHandle(h);
+    // A semaphore that could not be made at all (the name taken by another kind of object,
+    // or refused) proves no first instance: the guard answers as for a second one.
+    if (h != nullptr)
+        ::CloseHandle(h);
     const std::wstring property = AfxGbkToWide(strPath);
     CWindowSearch search = {property.c_str(), nullptr};
     ::EnumWindows(FindWindowWithProperty, reinterpret_cast<LPARAM>(&search));

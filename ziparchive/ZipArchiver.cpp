@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -69,8 +70,8 @@ bool SetEntryAttributes(LPCTSTR lpszPath, DWORD uExternal)
 } // namespace
 
 CZipArchiver::CZipArchiver()
-    : m_bReplaceSeparators(true), m_bOemNames(true), m_bTrackZlibBlocks(true), m_iEntryState(0), m_bFailed(false),
-      m_uFreeKnown(0)
+    : m_bReplaceSeparators(true), m_bOemNames(true), m_bTrackZlibBlocks(true), m_iEntryState(0),
+      m_uLargestWholeEntry(8 << 20), m_bFailed(false), m_uFreeKnown(0)
 {
     m_directory.m_pStorage = &m_storage;
     m_stream.m_stream.zalloc = ZlibAlloc;
@@ -169,6 +170,7 @@ void CZipArchiver::Close(bool bAfterException)
         return;
     }
     bool write = !bAfterException && !m_bFailed;
+    bool written = write;
     try {
         if (write) {
             if (m_iEntryState == -1)
@@ -176,18 +178,39 @@ void CZipArchiver::Close(bool bAfterException)
             else if (m_iEntryState == 1)
                 CloseNewFile();
             m_directory.Write();
+        } else {
+            written = WriteCompleteEntries(bAfterException);
         }
     } catch (CException*) {
+        bool saved = write && WriteCompleteEntries(true);
         m_stream.Abandon();
         m_iEntryState = 0;
         m_directory.Clear();
-        m_storage.Close(true);
+        try {
+            m_storage.Close(!saved);
+        } catch (CException* e) {
+            e->Delete();
+        }
         throw;
     }
     m_stream.Abandon();
     m_iEntryState = 0;
     m_directory.Clear();
-    m_storage.Close(!write);
+    m_storage.Close(!written);
+}
+
+bool CZipArchiver::WriteCompleteEntries(bool bQuiet)
+{
+    m_stream.Abandon();
+    m_iEntryState = 0;
+    try {
+        return m_directory.WriteAfterFailure();
+    } catch (CException* e) {
+        if (!bQuiet)
+            throw;
+        e->Delete();
+        return false;
+    }
 }
 
 bool CZipArchiver::GetFileInfo(CZipEntryHeader& header, WORD uIndex) const
@@ -299,7 +322,7 @@ bool CZipArchiver::OpenNewFile(CZipEntryHeader& header, int nLevel, LPCTSTR lpsz
     return true;
 }
 
-void CZipArchiver::StartNewFile(CZipEntryHeader& entry, int nLevel)
+void CZipArchiver::StartNewFile(CZipEntryHeader& entry, int nLevel, bool bWhole)
 {
     entry.m_strFileName = NameForStorage(entry.m_strFileName);
     if (entry.m_strFileName.empty()) {
@@ -315,7 +338,10 @@ void CZipArchiver::StartNewFile(CZipEntryHeader& entry, int nLevel)
     m_directory.AddEntry(entry);
     CZipEntryHeader& current = *m_directory.m_pCurrent;
     current.WriteLocal(m_storage);
-    m_stream.BeginWrite(current, nLevel, m_storage);
+    if (bWhole)
+        m_stream.BeginWhole(current);
+    else
+        m_stream.BeginWrite(current, nLevel, m_storage);
     m_iEntryState = 1;
 }
 
@@ -341,6 +367,63 @@ bool CZipArchiver::CloseNewFile()
 
 bool CZipArchiver::AddNewFile(LPCTSTR lpszFilePath, int nLevel, DWORD nBufferSize)
 {
+    DWORD attributes;
+    time_t modified;
+    // The source is opened before the entry starts, so a file that cannot be read leaves
+    // no half-made entry behind.
+    CFile source;
+    if (nBufferSize == 0 || !SourceStatus(lpszFilePath, attributes, modified) ||
+        (!(attributes & FILE_ATTRIBUTE_DIRECTORY) && !source.Open(lpszFilePath, CFile::modeRead | CFile::shareDenyWrite)))
+        return false;
+    return AddNewFile(lpszFilePath, source, nLevel, nBufferSize);
+}
+
+bool CZipArchiver::DiscardNewFile()
+{
+    if (m_iEntryState != 1 || !m_directory.DiscardNewEntry())
+        return false;
+    m_stream.Abandon();
+    m_iEntryState = 0;
+    return true;
+}
+
+// Reads a source that fits m_uLargestWholeEntry into data, in pieces of the buffer size:
+// uHeld bytes, and bComplete when they are all of it. False when the source cannot be read
+// (nothing is started then); a source that is larger, or grows, ends with bComplete false.
+bool CZipArchiver::ReadWhole(CFile& source, DWORD nBufferSize, CZipBuffer& data, uint32_t& uHeld, bool& bComplete)
+{
+    uHeld = 0;
+    bComplete = false;
+    try {
+        ULONGLONG length = source.GetLength();
+        if (length >= m_uLargestWholeEntry)
+            return true;
+        // One byte more than the file holds: a read that fills it tells a file that grew.
+        data.Allocate((uint32_t)length + 1);
+        for (;;) {
+            uint32_t room = data.GetSize() - uHeld;
+            UINT ask = room < nBufferSize ? room : nBufferSize;
+            UINT n = source.Read(data.GetBuffer() + uHeld, ask);
+            uHeld += n;
+            if (n < ask) {
+                bComplete = true;
+                return true;
+            }
+            if (uHeld == data.GetSize())
+                return true;
+        }
+    } catch (CFileException* e) {
+        e->Delete();
+        return false;
+    } catch (const std::bad_alloc&) {
+        data.Release();
+        uHeld = 0;
+        return true; // then it streams
+    }
+}
+
+bool CZipArchiver::AddNewFile(LPCTSTR lpszFilePath, CFile& source, int nLevel, DWORD nBufferSize)
+{
     if (nBufferSize == 0)
         return false;
     CZipEntryHeader header;
@@ -352,26 +435,57 @@ bool CZipArchiver::AddNewFile(LPCTSTR lpszFilePath, int nLevel, DWORD nBufferSiz
     if (header.m_strFileName.empty() || !SourceStatus(lpszFilePath, attributes, modified))
         return false;
     bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    // The source is opened before the entry starts, so a file that cannot be read leaves
-    // no half-made entry behind.
-    CFile source;
-    if (!folder && !source.Open(lpszFilePath, CFile::modeRead | CFile::shareDenyWrite))
-        return false;
     if (!CanStartNewFile())
         return false;
     CFailureMark mark(m_bFailed);
     header.SetTime(modified);
     header.m_uExternalAttr = attributes;
+    if (folder) {
+        StartNewFile(header, nLevel);
+        CloseNewFile();
+        return true;
+    }
+    // A file that fits in memory is read before its entry starts, so one that fails to read
+    // leaves nothing behind, and is deflated in one piece.
+    CZipBuffer data;
+    uint32_t held = 0;
+    bool complete = false;
+    if (!ReadWhole(source, nBufferSize, data, held, complete))
+        return false;
+    // An empty file streams: zlib ends its empty stream in two bytes.
+    if (complete && held != 0 && m_stream.PrepareWhole(held, nLevel)) {
+        StartNewFile(header, nLevel, true);
+        m_stream.WriteWhole(data.GetBuffer(), held, *m_directory.m_pCurrent, m_storage);
+        CloseNewFile();
+        return true;
+    }
     StartNewFile(header, nLevel);
-    if (!folder) {
-        CZipBuffer buffer(nBufferSize);
-        for (;;) {
-            UINT n = source.Read(buffer.GetBuffer(), nBufferSize);
-            if (n != 0)
-                WriteNewFile(buffer.GetBuffer(), n);
-            if (n < nBufferSize)
-                break;
+    if (held != 0)
+        WriteNewFile(data.GetBuffer(), held);
+    data.Release();
+    CZipBuffer buffer(nBufferSize);
+    for (bool more = !complete; more;) {
+        UINT n = 0;
+        try {
+            n = source.Read(buffer.GetBuffer(), nBufferSize);
+        } catch (CFileException* e) {
+            // A source that fails half way (a network drive gone, a bad sector) takes
+            // its part-written entry with it; the archive goes on.
+            bool discarded = false;
+            try {
+                discarded = DiscardNewFile();
+            } catch (CException*) {
+                e->Delete();
+                throw;
+            }
+            if (!discarded)
+                throw;
+            e->Delete();
+            return false;
         }
+        if (n != 0)
+            WriteNewFile(buffer.GetBuffer(), n);
+        more = n == nBufferSize;
     }
     CloseNewFile();
     return true;

@@ -17,7 +17,10 @@ public:
 
     void Open(LPCTSTR lpszPath, int nMode = openExisting, int nVolumeSize = 0);
     // After an exception, and after any exception raised by an earlier call, nothing more
-    // is written: the file is only closed.
+    // is written and the file is only closed; except that an archive opened to be added to,
+    // whose old directory the first new entry took the place of, gets the directory of its
+    // complete entries (an entry left half written is cut off), so that none of them is
+    // lost. So does such an archive whose close itself fails, as far as that can be done.
     void Close(bool bAfterException = false);
     bool IsClosed(bool bArchive = true) const;
 
@@ -35,7 +38,13 @@ public:
     bool WriteNewFile(const void* pData, DWORD uCount);
     bool CloseNewFile();
 
+    // A source that cannot be read to its end leaves nothing of itself in the archive: the
+    // result is false and later adds work (unless its entry began on an earlier volume of a
+    // spanned archive: then the read error is raised).
     bool AddNewFile(LPCTSTR lpszFilePath, int nLevel, DWORD nBufferSize);
+    // The same with the source already open for reading; its path gives the entry's name,
+    // time and attributes.
+    bool AddNewFile(LPCTSTR lpszFilePath, CFile& source, int nLevel, DWORD nBufferSize);
     // Writes the entry as lpszName below lpszFolder; a name that would leave the folder
     // raises ZIP_BAD_ARCHIVE.
     bool ExtractFile(LPCTSTR lpszName, WORD uIndex, LPCTSTR lpszFolder, DWORD nBufferSize);
@@ -54,6 +63,9 @@ public:
     CPtrList m_zlibBlocks;
     signed char m_iEntryState; // 0 none, 1 writing a new entry, -1 reading one
     CZipDirectory m_directory;
+    // AddNewFile reads a file below this size whole and deflates it in one piece; a larger
+    // one streams through zlib.
+    DWORD m_uLargestWholeEntry;
 
 private:
     CZipArchiver(const CZipArchiver&) = delete;
@@ -62,7 +74,10 @@ private:
     CString GetArchivePath() const;
     [[noreturn]] void ThrowError(int nCode) const;
     bool CanStartNewFile() const;
-    void StartNewFile(CZipEntryHeader& entry, int nLevel);
+    void StartNewFile(CZipEntryHeader& entry, int nLevel, bool bWhole = false);
+    bool ReadWhole(CFile& source, DWORD nBufferSize, CZipBuffer& data, uint32_t& uHeld, bool& bComplete);
+    bool DiscardNewFile();
+    bool WriteCompleteEntries(bool bQuiet);
     void FinishReading(time_t& modified, DWORD& attributes);
     bool HasRoomFor(const CString& key, const CString& folder, DWORD uSize);
     std::string NameForStorage(const std::string& name) const;

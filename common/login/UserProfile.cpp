@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 BOOL login::ChangeDrive(int nDrive)
 {
@@ -95,10 +96,33 @@ BOOL ReadDataDriveFile(LPCTSTR lpszPath, int nInstallDrive, char& letter)
            login::ReadDataDrive(bytes.data(), bytes.size(), nInstallDrive, letter);
 }
 
-// The passwd.ini value of one user; the default record when the key is missing.
+// The passwd.ini value of one user; the default record when the key is missing. The file
+// holds every user's password, scrambled with a key that is no secret: it is read past the
+// profile functions, whose cache would keep it for the life of the program, and its bytes
+// are wiped as soon as the one entry is found.
 DWORD ReadUserEntry(const CString& strPath, LPCTSTR lpszKey, char (&value)[login::kUserRecordSize])
 {
-    return GetPrivateProfileString("passwd", lpszKey, login::kDefaultUserRecord, value, sizeof value, strPath);
+    std::vector<char> bytes;
+    size_t nRead = 0;
+    CFile file;
+    if (file.Open(strPath, CFile::modeRead | CFile::shareDenyNone)) {
+        TRY
+        {
+            ULONGLONG nLength = file.GetLength();
+            if (nLength < 0x40000000) {
+                bytes.resize((size_t)nLength);
+                nRead = bytes.empty() ? 0 : file.Read(bytes.data(), (UINT)bytes.size());
+            }
+        }
+        CATCH(CFileException, e)
+        {
+            nRead = 0; // as the profile functions read a file that cannot be read: empty
+        }
+        END_CATCH
+    }
+    DWORD n = (DWORD)login::FindUserEntry(bytes.data(), nRead, lpszKey, value, sizeof value);
+    login::Wipe(bytes.data(), bytes.size());
+    return n;
 }
 
 void ShowReducedMessage(LPCTSTR lpszText)

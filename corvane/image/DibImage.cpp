@@ -131,17 +131,19 @@ void CDibImage::Free()
 
 BOOL CDibImage::Attach(HDIB hDib)
 {
-    Free();
-    if (hDib == nullptr)
+    if (hDib == nullptr) {
+        Free();
         return FALSE;
+    }
     // Whatever the source (files, clipboard, scanner), rows are only addressed once the
-    // header has been checked against the block.
+    // header has been checked against the block; a refused block costs the user nothing.
     CDibLayout layout;
     if (!DibCheckBlock(hDib, &layout)) {
         GlobalFree(hDib);
         AfxMessageBox(kRefusedFormatText, MB_OK);
         return FALSE;
     }
+    Free();
     m_hDib = hDib;
     m_nWidth = layout.m_nWidth;
     m_nHeight = layout.m_nHeight;
@@ -380,7 +382,7 @@ void CDibImage::SetMask(CImageMask* pMask)
 
 void CDibImage::SetMaskRegion(CRgn* pRgn)
 {
-    if (pRgn->GetSafeHandle() != nullptr)
+    if (pRgn != nullptr && pRgn->GetSafeHandle() != nullptr)
         SetMask(new CImageMask(pRgn));
 }
 

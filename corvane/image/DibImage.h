@@ -58,7 +58,8 @@ public:
     // background colour stay.
     BOOL Assign(const CDibImage& other);
     void Free();
-    // Takes ownership of the block; a block that is not a sound bitmap is freed and refused.
+    // Takes ownership of the block; a block that is not a sound bitmap is freed and refused,
+    // and the picture stays as it was. A null block empties the image.
     BOOL Attach(HDIB hDib);
     BOOL Create(int nWidth, int nHeight, int nBitCount, COLORREF crFill);
     static int NumColorsForBitCount(int nBitCount);

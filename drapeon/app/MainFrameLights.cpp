@@ -23,9 +23,17 @@ void LightColour(COLORREF cr, float fIntensity, GLfloat (&out)[4])
     out[3] = 1;
 }
 
+// Truncated, and held to 0 .. 255: an intensity above 1 would wrap the byte.
+BYTE ScaledComponent(BYTE c, float fIntensity)
+{
+    float v = c * fIntensity;
+    return v >= 255 ? 255 : v > 0 ? (BYTE)v : 0;
+}
+
 COLORREF ScaledColour(COLORREF cr, float fIntensity)
 {
-    return RGB((int)(GetRValue(cr) * fIntensity), (int)(GetGValue(cr) * fIntensity), (int)(GetBValue(cr) * fIntensity));
+    return RGB(ScaledComponent(GetRValue(cr), fIntensity), ScaledComponent(GetGValue(cr), fIntensity),
+               ScaledComponent(GetBValue(cr), fIntensity));
 }
 
 } // namespace

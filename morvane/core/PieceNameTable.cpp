@@ -1,25 +1,10 @@
 #include "PieceNameTable.h"
 
+#include "FixedText.h"
 #include "core/gbk.h"
 
-#include <cstring>
 
 namespace {
-
-std::string FieldText(const unsigned char* p, size_t nWidth)
-{
-    const void* zero = std::memchr(p, 0, nWidth);
-    size_t n = zero ? (size_t)(static_cast<const unsigned char*>(zero) - p) : nWidth;
-    return std::string(reinterpret_cast<const char*>(p), n);
-}
-
-// The text, cut to leave room for a NUL, then zero padding.
-void PutField(unsigned char* p, size_t nWidth, const std::string& strText)
-{
-    size_t n = gbk::BoundaryAtOrBefore(strText.data(), strText.size(), nWidth - 1);
-    std::memset(p, 0, nWidth);
-    std::memcpy(p, strText.data(), n);
-}
 
 uint32_t ReadLittle(const unsigned char* p, int nBytes)
 {
@@ -67,8 +52,8 @@ PieceNameRecord CPieceNameTable::Record(int nIndex) const
     if (nIndex < 0 || nIndex >= RecordCount())
         return r;
     const unsigned char* p = At(nIndex);
-    r.strName = FieldText(p, kPieceNameBytes);
-    r.strStatus = FieldText(p + kStatusOffset, kPieceStatusBytes);
+    r.strName = SlotText(p, kPieceNameBytes);
+    r.strStatus = SlotText(p + kStatusOffset, kPieceStatusBytes);
     r.nFirst = (int32_t)ReadLittle(p + kFirstOffset, 4);
     r.nSecond = (int32_t)ReadLittle(p + kSecondOffset, 4);
     r.nThird = (int16_t)ReadLittle(p + kThirdOffset, 2);
@@ -80,8 +65,8 @@ void CPieceNameTable::PutRecord(int nIndex, const PieceNameRecord& record)
     if (nIndex < 0 || nIndex >= RecordCount())
         return;
     unsigned char* p = At(nIndex);
-    PutField(p, kPieceNameBytes, record.strName);
-    PutField(p + kStatusOffset, kPieceStatusBytes, record.strStatus);
+    PutSlotText(p, kPieceNameBytes, record.strName);
+    PutSlotText(p + kStatusOffset, kPieceStatusBytes, record.strStatus);
     WriteLittle(p + kFirstOffset, (uint32_t)record.nFirst, 4);
     WriteLittle(p + kSecondOffset, (uint32_t)record.nSecond, 4);
     WriteLittle(p + kThirdOffset, (uint32_t)(uint16_t)record.nThird, 2);
@@ -91,7 +76,7 @@ std::vector<std::string> CPieceNameTable::Names() const
 {
     std::vector<std::string> names;
     for (int i = 0; i < RecordCount(); ++i) {
-        std::string name = FieldText(At(i), kPieceNameBytes);
+        std::string name = SlotText(At(i), kPieceNameBytes);
         if (name.empty())
             break;
         names.push_back(name);
@@ -106,7 +91,7 @@ bool CPieceNameTable::AddName(const std::string& strName)
         return false;
     int i = 0;
     for (; i < RecordCount(); ++i) {
-        std::string name = FieldText(At(i), kPieceNameBytes);
+        std::string name = SlotText(At(i), kPieceNameBytes);
         if (name.empty())
             break;
         if (name == stored)

@@ -1,5 +1,7 @@
 #include "StyleNames.h"
 
+#include "core/gbk.h"
+
 #include <cstring>
 
 namespace {
@@ -32,4 +34,18 @@ int HasPrefix(const char* lpszText, const char* lpszPrefix)
 {
     size_t n = std::strlen(lpszPrefix);
     return n != 0 && std::strncmp(lpszText, lpszPrefix, n) == 0 ? 1 : 0;
+}
+
+int IsPlainFileName(const char* lpszName)
+{
+    const size_t n = std::strlen(lpszName);
+    if (n == 0 || std::strcmp(lpszName, ".") == 0 || std::strcmp(lpszName, "..") == 0)
+        return 0;
+    for (const char* p = lpszName; p < lpszName + n;) {
+        size_t nChar = gbk::CharLength(p, lpszName + n);
+        if (nChar == 1 && (*p == '\\' || *p == '/' || *p == ':'))
+            return 0;
+        p += nChar;
+    }
+    return 1;
 }

@@ -11,3 +11,8 @@ int HasForbiddenChars(const char* lpszName);
 
 // 1 when the prefix is not empty and the text begins with it.
 int HasPrefix(const char* lpszText, const char* lpszPrefix);
+
+// 1 when the text can stand as one file name inside a folder: not empty, not "." or "..", and
+// no "\", "/" or ":" outside double-byte characters, so that it leads to no other folder.
+// Size names read from size.d become parts of piece file names.
+int IsPlainFileName(const char* lpszName);

@@ -19,6 +19,22 @@ std::vector<CString> ReadSectionLines(LPCTSTR lpszPath, LPCTSTR lpszSection)
     return lines;
 }
 
+BOOL ReadWholeSection(LPCTSTR lpszPath, LPCTSTR lpszSection, std::string& rLines)
+{
+    const DWORD kLargest = 64 * 1024 * 1024;
+    for (DWORD nSize = kSectionBufferSize; nSize <= kLargest; nSize *= 2) {
+        std::vector<char> buffer(nSize);
+        DWORD n = GetPrivateProfileSection(lpszSection, buffer.data(), nSize, lpszPath);
+        // A section that did not fit comes back cut, and nSize - 2 long.
+        if (n < nSize - 2) {
+            rLines.assign(buffer.data(), n);
+            return TRUE;
+        }
+    }
+    rLines.clear();
+    return FALSE;
+}
+
 int IsMetricUnit(LPCTSTR lpszStyleFolder)
 {
     CString folder = lpszStyleFolder;

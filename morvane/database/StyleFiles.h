@@ -2,9 +2,11 @@
 // style folder of a style, its piece folders and configuration files, the marker catalogue's
 // root, and whole INI sections.
 #pragma once
+#include "core/StyleNames.h"
 #include "core/TextList.h"
 #include "fw.h"
 
+#include <string>
 #include <vector>
 
 // INI sections are read whole into buffers of this size; longer ones are cut.
@@ -12,6 +14,11 @@ constexpr DWORD kSectionBufferSize = 32000;
 
 // The "key=value" lines of a section; none when the file or the section is missing.
 std::vector<CString> ReadSectionLines(LPCTSTR lpszPath, LPCTSTR lpszSection);
+
+// The whole section, however long, as the profile functions list it: each "key=value" line
+// ends with a NUL (the text's own terminator makes the second NUL). Empty for a missing
+// section; FALSE only when the section is too big to hold.
+BOOL ReadWholeSection(LPCTSTR lpszPath, LPCTSTR lpszSection, std::string& rLines);
 
 // 1 when the style's measurements are in centimetres: D\config.ini says metric=1, or says
 // nothing at all.
@@ -41,6 +48,22 @@ template <class Fn> void ForEachPlainFile(const CString& strPattern, Fn fn)
         if (!find.IsDirectory())
             fn(find.GetFileName());
     }
+}
+
+// The pieces of one size in a piece folder: the titles of the plain files named
+// <piece>.<size>, in the order the file system lists them. The wildcard also matches names of
+// other shapes (short names, longer extensions), which are no pieces; and a size name that
+// could lead out of the folder has none.
+template <class Fn> void ForEachPieceOfSize(const CString& strPieceFolder, const CString& strSize, Fn fn)
+{
+    if (strPieceFolder.IsEmpty() || !IsPlainFileName(strSize))
+        return;
+    CString extension = "." + strSize;
+    ForEachPlainFile(strPieceFolder + "\\*" + extension, [&](const CString& name) {
+        int nName = name.GetLength() - extension.GetLength();
+        if (nName > 0 && name.Right(extension.GetLength()).CompareNoCase(extension) == 0)
+            fn(name.Left(nName));
+    });
 }
 
 // The piece folder of the style's program at position nProgram (from 0) among the entries of

@@ -7,6 +7,7 @@
 #include "database/AddPatternTypeDlg.h"
 #include "database/OutsidePrograms.h"
 #include "database/StyleFiles.h"
+#include "dialogs/AddTypeDlg.h"
 #include "res/resource.h"
 #include "tree/DatabaseTreeCtrl.h"
 #include "tree/LeftView.h"
@@ -40,6 +41,8 @@ IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
     ON_WM_PAINT()
+    ON_COMMAND(ID_ADD_TYPES, OnAddTypes)
+    ON_COMMAND(ID_SET_SIZES, OnSetSizes)
     ON_COMMAND(ID_ADD_PATTERN, OnAddPatternType)
     ON_COMMAND(ID_SET_SPEC_LIST, OnSetSpecList)
     ON_COMMAND(ID_EDIT_TEMPLATE_TYPE, OnEditTemplateType)
@@ -57,9 +60,16 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_SMALLICON, ID_VIEW_DETAILS, OnUpdateViewStyle)
     ON_COMMAND(ID_VIEW_LINEUP, OnViewArrange)
     ON_UPDATE_COMMAND_UI(ID_VIEW_LINEUP, OnUpdateViewArrange)
+    // Checking and repairing styles, deleting a piece, the cloth library.
+    ON_COMMAND(ID_MODIFY_STYLE, OnRepairStyle)
+    ON_COMMAND(ID_MODIFY_ALL_STYLES, OnRepairAllStyles)
+    ON_COMMAND(ID_DELETE_PIECE, OnDeletePiece)
+    ON_COMMAND(ID_CLOTHES_LIBRARY, OnClothLibrary)
 END_MESSAGE_MAP()
 
-CMainFrame::CMainFrame() {}
+CMainFrame::CMainFrame() : m_dlgSetSizes(this) {}
+
+CMainFrame* MorvaneMainFrame() { return DYNAMIC_DOWNCAST(CMainFrame, AfxGetMainWnd()); }
 
 CMainFrame::~CMainFrame() {}
 
@@ -167,6 +177,14 @@ BOOL CMainFrame::StyleIndexHasRoom()
 }
 
 // ---------------------------------------------------------------- commands
+
+void CMainFrame::OnAddTypes()
+{
+    CAddTypeDlg dlg(this);
+    dlg.DoModal();
+}
+
+void CMainFrame::OnSetSizes() { m_dlgSetSizes.DoModal(); }
 
 void CMainFrame::OnAddPatternType()
 {

@@ -1,6 +1,7 @@
 // The main frame: the database tree and the item list side by side in a static splitter, a
 // toolbar and a status bar, the window title from driver.text, and the program's commands.
 #pragma once
+#include "dialogs/SetSizesDlg.h"
 #include "fw.h"
 
 class CLeftView;
@@ -28,6 +29,12 @@ public:
     // not once the index has grown to 64 KiB, which Notepad can no longer edit (a warning).
     BOOL StyleIndexHasRoom();
 
+    // The size-names dialog, run by Set sizes and by the style creation steps.
+    CSetSizesDlg& GetSetSizesDlg() { return m_dlgSetSizes; }
+
+    // Checks one style for command 101, without the closing message of command 144.
+    void RepairStyle(LPCTSTR lpszStyleFolder, LPCTSTR lpszStyleName, LPCTSTR lpszStyleType);
+
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
@@ -35,6 +42,8 @@ protected:
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnPaint();
+    afx_msg void OnAddTypes();
+    afx_msg void OnSetSizes();
     afx_msg void OnAddPatternType();
     afx_msg void OnSetSpecList();
     afx_msg void OnEditTemplateType();
@@ -52,9 +61,23 @@ protected:
     afx_msg void OnUpdateViewStyle(CCmdUI* pCmdUI);
     afx_msg void OnViewArrange();
     afx_msg void OnUpdateViewArrange(CCmdUI* pCmdUI);
+
+    // Checking and repairing styles, deleting a piece, the cloth library (StyleRepairCommands.cpp).
+    afx_msg void OnRepairStyle();
+    afx_msg void OnRepairAllStyles();
+    afx_msg void OnDeletePiece();
+    afx_msg void OnClothLibrary();
+    // The check of one style: its size names, then the piece-name table of each pattern type.
+    // FALSE when it ended before the pattern types were read.
+    BOOL CheckStyleFiles(const CString& strFolder, LPCTSTR lpszMissingSuffix);
+
     DECLARE_MESSAGE_MAP()
 
+    CSetSizesDlg m_dlgSetSizes;
     CSplitterWnd m_wndSplitter;
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;
 };
+
+// The program's main frame, null while there is none.
+CMainFrame* MorvaneMainFrame();

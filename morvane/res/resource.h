@@ -5,6 +5,28 @@
 #define IDD_ADD_PATTERN_TYPE 119
 #define IDC_PATTERN_TYPES 1245
 
+// The style type dialogs.
+#define IDD_ADD_TYPE 136
+#define IDC_TYPE_NAME 1000
+#define IDD_STYLE_TYPE 143
+#define IDC_TYPE_LIST 1020
+#define IDC_ADD_TYPE 1021
+#define IDC_MODIFY_NAME 1022
+#define IDC_TYPE_COUNT 1023
+#define IDC_DELETE_TYPE 1024
+#define IDC_RETURN_DELETE 1025
+#define IDC_NEW_TYPE_NAME 1069
+
+// The size names dialog: the list number and the 40 name boxes, in four runs of ids.
+#define IDD_SET_SIZES 138
+#define IDC_LIST_NO 1010
+#define IDC_SIZE_NAME_1 1000
+#define IDC_SIZE_NAME_10 1009
+#define IDC_SIZE_NAME_11 1011
+#define IDC_SIZE_NAME_14 1014
+#define IDC_SIZE_NAME_15 1065
+#define IDC_SIZE_NAME_40 1090
+
 // Main menu, accelerators, toolbar and icon.
 #define IDR_MAINFRAME 128
 
@@ -66,3 +88,22 @@
 
 // The tree control inside the left pane.
 #define IDC_DATABASE_TREE 4101
+
+// The cloth library, dialog 121: the destination style on the left, the source on the right.
+#define IDD_CLOTH_LIBRARY 121
+#define IDC_CLOTH_STYLE_TYPE 1020
+#define IDC_CLOTH_DEST_STYLE 1058
+#define IDC_CLOTH_SOURCE_STYLE 1059
+#define IDC_CLOTH_DEST_TYPE 1060
+#define IDC_CLOTH_SOURCE_TYPE 1061
+#define IDC_CLOTH_DEST_PIECES 1062
+#define IDC_CLOTH_SOURCE_PIECES 1063
+#define IDC_CLOTH_SOURCE_SIZE 1262
+#define IDC_CLOTH_DEST_SIZE 1263
+#define IDC_CLOTH_CLEAR_ALL 1052
+#define IDC_CLOTH_ADD_ALL 1053
+#define IDC_CLOTH_ADD 3
+#define IDC_CLOTH_SUBTRACT 4
+#define IDC_CLOTH_COPY_TABLE 5
+#define IDC_CLOTH_OK 1094
+#define IDC_CLOTH_CANCEL 1095

@@ -416,14 +416,17 @@ TEST(SizeTableBuffer, WidensTheOlderForm)
     old.PutCellText(0, 1, "165");
     old.PutCellText(0, 14, "last");
     old.PutCellText(99, 14, "123456789");
-    ASSERT_TRUE(AfxTestWriteFile(tree.Pattern("3\\D\\size.d"), SizeTableFileBytes(old)));
-    ASSERT_EQ(ReadSizeTableBuffer(tree.Pattern("3\\D\\size.d")), 1);
-    const CSizeTableBlock& buffer = SizeTableBuffer();
-    EXPECT_EQ(buffer.CellText(0, 1), "165");
-    EXPECT_EQ(buffer.CellText(0, 14), "last");
-    EXPECT_EQ(buffer.CellText(99, 14), "123456789");
-    for (int cell = 15; cell <= 40; ++cell)
-        EXPECT_EQ(buffer.CellText(0, cell), "") << cell;
+    // A longer file holds the table in its first 15000 bytes.
+    for (const std::string& tail : {std::string(), std::string(1, 'A'), std::string(90000, 'A')}) {
+        ASSERT_TRUE(AfxTestWriteFile(tree.Pattern("3\\D\\size.d"), SizeTableFileBytes(old) + tail));
+        ASSERT_EQ(ReadSizeTableBuffer(tree.Pattern("3\\D\\size.d")), 1) << tail.size();
+        const CSizeTableBlock& buffer = SizeTableBuffer();
+        EXPECT_EQ(buffer.CellText(0, 1), "165");
+        EXPECT_EQ(buffer.CellText(0, 14), "last");
+        EXPECT_EQ(buffer.CellText(99, 14), "123456789");
+        for (int cell = 15; cell <= 40; ++cell)
+            EXPECT_EQ(buffer.CellText(0, cell), "") << cell;
+    }
 }
 
 struct BufferCase {
@@ -457,8 +460,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BufferCase{"MagicOnly", "TAVO", true},
                       BufferCase{"TruncatedCurrentTable", CurrentTable({"48", "50"}).substr(0, 40000), true},
                       BufferCase{"CurrentTableWithTrailingBytes", CurrentTable({"48"}) + "xx", true},
-                      BufferCase{"ShortOldTable", std::string(14999, '\0'), true},
-                      BufferCase{"OldTableTooLong", std::string(15001, 'A'), true}),
+                      BufferCase{"ShortOldTable", std::string(14999, '\0'), true}),
     [](const ::testing::TestParamInfo<BufferCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- the size program

@@ -4,8 +4,10 @@
 #include "ProgramRun.h"
 #include "ScreenShot.h"
 #include "TestTree.h"
+#include "SizeTable.h"
 #include "WindowTexts.h"
 #include "core/CurrentStyleFile.h"
+#include "core/PieceNameTable.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>
@@ -287,6 +289,31 @@ TEST_F(MorvaneScreen, EveryPartOfTheWindowIsPainted)
         << (LPCTSTR)shot.Report(rc, "morvane");
 }
 
+// The cloth library of the current style Coat beside the first style of its type, from its menu.
+TEST_F(MorvaneScreen, TheClothLibraryIsPaintedWithBothStyles)
+{
+    ASSERT_TRUE(AfxTestWriteFile(Pattern("gar.sys"), CurrentStyleFileBytes("Coat", "Jacket")));
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    morvane.PostCommand(ID_CLOTHES_LIBRARY);
+    HWND hDlg = morvane.WaitForWindow([](HWND h) { return WindowText(h) == "Management of Cloth Library"; });
+    ASSERT_NE(hDlg, nullptr);
+    morvane.WaitForIdle();
+    Texts texts = ChildTexts(hDlg);
+    for (LPCTSTR text : {"New Styles:", "Subsistent style:", "<<Add All", ">>Clear All", "<<Copy Spec Table", "OK",
+                         "Cancel", "Coat"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), CString(text)), texts.end()) << text;
+    EXPECT_EQ(WindowText(::GetDlgItem(hDlg, IDC_CLOTH_DEST_SIZE)), "M");
+    CRect rc;
+    ::GetWindowRect(hDlg, &rc);
+    CScreenShot shot;
+    EXPECT_TRUE(shot.CaptureUntil(hDlg, [&](const CScreenShot& s) { return !CScreenShot::IsLarge(s.LargestBlackRect(rc)); }))
+        << (LPCTSTR)shot.Report(rc, "morvane-cloth-library");
+    ::PostMessageW(hDlg, WM_COMMAND, MAKEWPARAM(IDC_CLOTH_CANCEL, BN_CLICKED), 0);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hDlg); }));
+}
+
 TEST_F(EndToEnd, SetAsCurrentStyleWritesGarSysAndMakeSpecTableStartsTheSizeProgram)
 {
     CMorvane morvane;
@@ -387,6 +414,103 @@ TEST_F(EndToEnd, DeletingAMarkerAndATypeShowsInTheListTheTreeAndTheFiles)
         Texts column = list.Column(0);
         return !column.empty() && std::find(column.begin(), column.end(), CString("童装")) == column.end();
     })) << "the list no longer shows the type";
+}
+
+TEST_F(EndToEnd, ModifyStyleRebuildsAnEmptySizeRowAndThePieceTables)
+{
+    // Coat's table has lost its size names; its part rows stay.
+    CSizeTableBlock table(kSizeTableCurrent);
+    table.PutCellText(1, 0, "Length");
+    table.PutCellText(1, 2, "72.000");
+    ASSERT_TRUE(AfxTestWriteFile(Pattern("2\\D\\size.d"), SizeTableFileBytes(table)));
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    CRemoteTree tree(morvane.Process(), ChildWithId(hFrame, IDC_DATABASE_TREE));
+
+    tree.Select(tree.Child(tree.Open({"Jacket"}), "Coat(IN)"));
+    morvane.PostCommand(ID_MODIFY_STYLE);
+    HWND hBox = morvane.WaitForBox("Coat(IN)Already been repaired");
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(WindowText(hBox), "Prompr");
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
+
+    std::string bytes = AfxTestReadFile(Pattern("2\\D\\size.d"));
+    CSizeTableBlock rebuilt(kSizeTableCurrent);
+    ASSERT_EQ(ParseSizeTable(bytes.data(), bytes.size(), kSizeTableCurrent, rebuilt), kSizeTableOk);
+    Texts sizes;
+    for (int i = 0; i < 3; ++i)
+        sizes.push_back(rebuilt.SizeName(i).c_str());
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (Texts{"L", "M", "S"})) << "the extensions of P0";
+    EXPECT_EQ(rebuilt.SizeName(3), "");
+    EXPECT_EQ(rebuilt.BasicSizeByte(), 0);
+    EXPECT_EQ(rebuilt.PartName(0), "Length");
+    EXPECT_EQ(rebuilt.Measurement(0, 1), "72.000");
+
+    // The first size found is the base size; P0 holds FRONT and FACING in each size.
+    bytes = AfxTestReadFile(Pattern("2\\D\\rule0.d"));
+    ASSERT_EQ(bytes.size(), 6000u);
+    std::vector<std::string> names = CPieceNameTable::FromBytes(bytes.data(), bytes.size()).Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"FACING", "FRONT"}));
+    EXPECT_EQ(AfxTestReadFile(Pattern("2\\D\\rule1.d")).size(), 6000u);
+}
+
+TEST_F(EndToEnd, AddTypesFromTheRootsMenuAndSetSizesWriteTheirFiles)
+{
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    CRemoteTree tree(morvane.Process(), ChildWithId(hFrame, IDC_DATABASE_TREE));
+    std::string types = AfxTestReadFile(Pattern("Styles.set"));
+    auto dialog = [&](LPCTSTR lpszCaption) {
+        return morvane.WaitForWindow([&](HWND h) { return WindowText(h) == lpszCaption; }, kTreeTimeout);
+    };
+
+    // The root's menu sends command 109.
+    tree.Select(tree.Root());
+    morvane.PostCommand(ID_ADD_TYPES);
+    HWND hDlg = dialog("Add Types Dialog Box");
+    ASSERT_NE(hDlg, nullptr);
+    ::SendMessageW(ChildWithId(hDlg, IDC_TYPE_NAME), WM_SETTEXT, 0, (LPARAM)L"Dress");
+    ::PostMessageW(ChildWithId(hDlg, IDOK), BM_CLICK, 0, 0);
+    HWND hBox = morvane.WaitForBox("Succeed to add style type!");
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(WindowText(hBox), "Prompt");
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
+    EXPECT_EQ(AfxTestReadFile(Pattern("Styles.set")), types + "Dress=\r\n");
+    EXPECT_EQ(tree.ChildTexts(tree.Root()), (Texts{"Dress", "女装", "Jacket", "男装", "童装"}));
+
+    // Set sizes: "XL" typed into box "11:" of list 3 is saved when the focus moves on.
+    morvane.PostCommand(ID_SET_SIZES);
+    hDlg = dialog("Set Sizes");
+    ASSERT_NE(hDlg, nullptr);
+    HWND hList = ChildWithId(hDlg, IDC_LIST_NO);
+    EXPECT_EQ(WindowText(hList), "3");
+    EXPECT_EQ(WindowText(ChildWithId(hDlg, 1001)), "M");
+    HWND hEleven = ChildWithId(hDlg, 1011);
+    ::SendMessageW(hDlg, WM_NEXTDLGCTL, (WPARAM)hEleven, TRUE);
+    ::SendMessageW(hEleven, WM_SETTEXT, 0, (LPARAM)L"XL");
+    ::SendMessageW(hDlg, WM_NEXTDLGCTL, (WPARAM)ChildWithId(hDlg, 1012), TRUE);
+    EXPECT_TRUE(WaitFor([&] { return AfxTestReadFile(Pattern("size.set")).substr(1846, 3) == std::string("XL\0", 3); }));
+    std::string sizes = AfxTestReadFile(Pattern("size.set"));
+    EXPECT_EQ(sizes.size(), 208788u);
+    EXPECT_EQ(sizes.substr(822 * 2, 8), std::string("\x02\0S\0\0\0\0\0", 8));
+
+    // List 5 and OK; the next opening shows list 5.
+    ::SendMessageW(hList, CB_SETCURSEL, 4, 0);
+    ::SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(IDC_LIST_NO, CBN_SELCHANGE), (LPARAM)hList);
+    EXPECT_EQ(WindowText(ChildWithId(hDlg, 1011)), "");
+    ::PostMessageW(ChildWithId(hDlg, IDOK), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hDlg); }));
+    morvane.PostCommand(ID_SET_SIZES);
+    hDlg = dialog("Set Sizes");
+    ASSERT_NE(hDlg, nullptr);
+    EXPECT_EQ(::SendMessageW(ChildWithId(hDlg, IDC_LIST_NO), CB_GETCURSEL, 0, 0), 4);
+    ::PostMessageW(ChildWithId(hDlg, IDCANCEL), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hDlg); }));
+    EXPECT_TRUE(AfxTestReadFile(Pattern("size.set")) == sizes) << "nothing changed since";
 }
 
 TEST_F(EndToEnd, TheTitleFollowsDriverText)

@@ -472,10 +472,17 @@ TEST_F(FrameTest, AddStyleNeedsAStyleIndexSmallerThan64KiB)
 
 TEST_F(FrameTest, CommandsOfLaterDialogsHaveNoHandlerYet)
 {
-    for (UINT nID : {ID_MODIFY_ALL_STYLES, ID_ADD_TYPES, ID_ADD_STYLE, ID_DELETE_STYLE, ID_SELECT_CURRENT_STYLE,
-                     ID_SET_SIZES, ID_CLOTHES_LIBRARY, ID_EXPORT_STYLE, ID_IMPORT_STYLE, ID_SEARCH_STYLE,
-                     ID_DELETE_PIECE, ID_ADD_STYLE_ORDERLY, ID_EXPORT_MARKER, ID_IMPORT_MARKER, ID_MODIFY_STYLE})
+    for (UINT nID : {ID_ADD_STYLE, ID_DELETE_STYLE, ID_SELECT_CURRENT_STYLE, ID_EXPORT_STYLE, ID_IMPORT_STYLE,
+                     ID_SEARCH_STYLE, ID_ADD_STYLE_ORDERLY, ID_EXPORT_MARKER, ID_IMPORT_MARKER})
         EXPECT_FALSE(m_pFrame->OnCmdMsg(nID, (int)CN_COMMAND, nullptr, nullptr)) << nID;
+}
+
+TEST_F(FrameTest, AddTypesAndSetSizesAreNoLongerGreyed)
+{
+    for (UINT nID : {ID_ADD_TYPES, ID_SET_SIZES}) {
+        AFX_CMDHANDLERINFO info = {nullptr, nullptr};
+        EXPECT_TRUE(m_pFrame->OnCmdMsg(nID, (int)CN_COMMAND, nullptr, &info)) << nID;
+    }
 }
 
 TEST_F(FrameTest, TheTitleComesFromDriverText)

@@ -42,10 +42,11 @@ CMorvaneView* CDatabaseTreeCtrl::ListView() const
     return pFrame != nullptr ? pFrame->GetListView() : nullptr;
 }
 
-HTREEITEM CDatabaseTreeCtrl::InsertNode(HTREEITEM hParent, int nKind, LPCTSTR lpszText, int nImage, int nSelectedImage)
+HTREEITEM CDatabaseTreeCtrl::InsertNode(HTREEITEM hParent, int nKind, LPCTSTR lpszText, int nImage, int nSelectedImage,
+                                        HTREEITEM hInsertAfter)
 {
     return InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, lpszText, nImage, nSelectedImage, 0, 0,
-                      (LPARAM)nKind, hParent, TVI_LAST);
+                      (LPARAM)nKind, hParent, hInsertAfter);
 }
 
 void CDatabaseTreeCtrl::DeleteChildren(HTREEITEM hItem)

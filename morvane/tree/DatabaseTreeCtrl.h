@@ -16,7 +16,8 @@ public:
     explicit CDatabaseTreeCtrl(CLeftView* pView);
     ~CDatabaseTreeCtrl() override;
 
-    HTREEITEM InsertNode(HTREEITEM hParent, int nKind, LPCTSTR lpszText, int nImage, int nSelectedImage);
+    HTREEITEM InsertNode(HTREEITEM hParent, int nKind, LPCTSTR lpszText, int nImage, int nSelectedImage,
+                         HTREEITEM hInsertAfter = TVI_LAST);
     int NodeKind(HTREEITEM hItem) const { return (int)GetItemData(hItem); }
     void DeleteChildren(HTREEITEM hItem);
 

@@ -72,9 +72,10 @@ void CLeftView::OnInitialUpdate()
     BuildTree();
 }
 
-HTREEITEM CLeftView::InsertNode(HTREEITEM hParent, int nKind, LPCTSTR lpszText, int nImage, int nSelectedImage)
+HTREEITEM CLeftView::InsertNode(HTREEITEM hParent, int nKind, LPCTSTR lpszText, int nImage, int nSelectedImage,
+                                HTREEITEM hInsertAfter)
 {
-    return m_pTree->InsertNode(hParent, nKind, lpszText, nImage, nSelectedImage);
+    return m_pTree->InsertNode(hParent, nKind, lpszText, nImage, nSelectedImage, hInsertAfter);
 }
 
 void CLeftView::BuildTree()
@@ -190,15 +191,8 @@ void CLeftView::BuildSizes(HTREEITEM hProgram, const CString& strFolder, const C
         if (size.IsEmpty())
             continue;
         HTREEITEM hSize = InsertNode(hProgram, kNodeSize, size, kImageSize, kImageSize);
-        if (strPieceFolder.IsEmpty())
-            continue;
-        CString extension = "." + size;
-        ForEachPlainFile(strPieceFolder + "\\*." + size, [&](const CString& name) {
-            // The pattern's wildcard also matches names of other shapes; only <piece>.<size> is a piece.
-            int nName = name.GetLength() - extension.GetLength();
-            if (nName > 0 && name.Right(extension.GetLength()).CompareNoCase(extension) == 0)
-                InsertNode(hSize, kNodePiece, name.Left(nName), kImagePiece, kImagePiece);
-        });
+        ForEachPieceOfSize(strPieceFolder, size,
+                           [&](const CString& piece) { InsertNode(hSize, kNodePiece, piece, kImagePiece, kImagePiece); });
     }
 }
 

@@ -19,7 +19,9 @@ public:
     void RefreshTypeNode(HTREEITEM hType, BOOL bExpand);
     // The configuration files and programs of a style, with their sizes and pieces.
     void BuildStyleChildren(HTREEITEM hStyle);
-    HTREEITEM InsertNode(HTREEITEM hParent, int nKind, LPCTSTR lpszText, int nImage, int nSelectedImage);
+    // After hInsertAfter, or among the siblings sorted by text with TVI_SORT.
+    HTREEITEM InsertNode(HTREEITEM hParent, int nKind, LPCTSTR lpszText, int nImage, int nSelectedImage,
+                         HTREEITEM hInsertAfter = TVI_LAST);
     // Command 137: after a question, removes the selected marker from marker.set, with its
     // folder of sheets when no other marker names that folder, and rebuilds its type.
     void DeleteMarker();

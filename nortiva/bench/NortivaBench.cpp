@@ -3,9 +3,11 @@
 // time (the best of several runs) and the ratio to the bare library.
 #include "Nortiva.h"
 #include "core/Dib.h"
+#include "core/Reduce.h"
 #include "testing/fwtesting.h"
 #include "../tests/DibFixtures.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <jpeglib.h>
@@ -114,6 +116,22 @@ void BareDecode(const char* path)
     dibtest::DecodeJpeg(file, w, h, components, pixels);
 }
 
+// dibReduceColors' result against the plain walk over a copy of the source.
+bool SameAsPixelAtATime(HDIB source, HDIB reduced)
+{
+    const uint8_t* src = static_cast<const uint8_t*>(GlobalLock(source));
+    dibtest::Bytes work(src, src + GlobalSize(source));
+    GlobalUnlock(source);
+    const uint8_t* out = static_cast<const uint8_t*>(GlobalLock(reduced));
+    dibtest::Bytes library(out, out + GlobalSize(reduced));
+    GlobalUnlock(reduced);
+    dib::Layout s = dibtest::LayoutOf(work), d = dibtest::LayoutOf(library);
+    dibtest::Bytes reference(library.size(), 0);
+    std::copy(library.begin(), library.begin() + d.bitsOffset, reference.begin());
+    dibtest::ReferenceReduce(s, work.data(), 256, d, reference.data());
+    return reference == library;
+}
+
 void Line(const char* what, double t, double bare)
 {
     if (bare > 0)
@@ -157,6 +175,11 @@ int main()
         reduced = dibConvertDepth(24, 8, dib);
     });
     Line("24 to 8 bits (median cut, diffusion)", tReduce, 0);
+    printf("%-34s %8.1f megapixels a second\n", "", double(kWidth) * kHeight / tReduce / 1e6);
+    // The same reduction a pixel at a time, as the library first walked it, onto the table it
+    // chose: every byte must be the same.
+    bool same = SameAsPixelAtATime(dib, reduced);
+    printf("%-34s %s\n", "  output as the pixel-at-a-time walk", same ? "identical" : "DIFFERENT");
 
     // The reduced picture as a GIF file, then read back.
     const uint8_t* p = static_cast<const uint8_t*>(GlobalLock(reduced));
@@ -169,8 +192,9 @@ int main()
     im.width = kWidth;
     im.height = kHeight;
     size_t stride = size_t(dib::Stride(kWidth, 8));
+    const uint8_t* rows = static_cast<const uint8_t*>(dibGetBits(const_cast<uint8_t*>(p)));
     for (int y = 0; y < kHeight; ++y) {
-        const uint8_t* row = p + 40 + 1024 + stride * (kHeight - 1 - y);
+        const uint8_t* row = rows + stride * (kHeight - 1 - y);
         im.indices.insert(im.indices.end(), row, row + kWidth);
     }
     GlobalUnlock(reduced);
@@ -184,5 +208,5 @@ int main()
     GlobalFree(dib);
     for (const CMessageBoxScript::Box& b : boxes.Boxes())
         printf("box: %s\n", (LPCTSTR)b.text);
-    return boxes.Boxes().empty() ? 0 : 1;
+    return boxes.Boxes().empty() && same ? 0 : 1;
 }

@@ -52,7 +52,7 @@ BmpError ParseBmp(const uint8_t* p, size_t len, uint64_t fileSize, BmpFileInfo& 
     if (IsRle(h.biCompression)) {
         // A declared size is a claim: the stream is never taken longer than the file.
         uint64_t declared = h.biSizeImage != 0 ? h.biSizeImage : Stride(l.width, h.biBitCount) * l.height;
-        h.biSizeImage = uint32_t(std::min<uint64_t>(std::min<uint64_t>(declared, inFile), kMaxBlockBytes));
+        h.biSizeImage = uint32_t(std::min<uint64_t>(std::min<uint64_t>(declared, inFile), kMaxFileBlockBytes));
     } else {
         h.biSizeImage = uint32_t(l.imageBytes);
     }
@@ -61,7 +61,8 @@ BmpError ParseBmp(const uint8_t* p, size_t len, uint64_t fileSize, BmpFileInfo& 
     out.header = h;
     out.layout = l;
     out.infoBytes = l.bitsOffset;
-    if (check == Check::TooLarge || !AddSize(out.infoBytes, l.imageBytes, out.blockBytes)) {
+    if (check == Check::TooLarge || !AddSize(out.infoBytes, l.imageBytes, out.blockBytes) ||
+        out.blockBytes > kMaxFileBlockBytes) {
         out.blockBytes = UINT64_MAX;
         return BmpError::TooLarge;
     }

@@ -16,7 +16,7 @@ enum class BmpError {
     NotBmp,          // no "BM"
     ShortInfo,       // the info header or the colour table is cut off
     UnknownFormat,   // a header size, bit count, compression or dimension the library cannot hold
-    TooLarge         // a sound header whose bitmap passes the largest block
+    TooLarge         // a sound header whose bitmap passes the largest block a file may demand
 };
 
 struct BmpFileInfo {

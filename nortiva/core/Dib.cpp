@@ -29,7 +29,7 @@ Check InspectHeader(const InfoHeader& h, Layout& out)
     if (h.biSize == kCoreHeaderSize)
         return Check::Os2;
     if (h.biSize != kInfoHeaderSize || h.biWidth < 0 || h.biHeight == INT32_MIN || !ValidBitCount(h.biBitCount) ||
-        !ValidCompression(h))
+        !ValidCompression(h) || (h.biWidth == 0) != (h.biHeight == 0))
         return Check::Invalid;
     uint32_t colors = ColorsInPalette(h);
     // Below 16 bits an index cannot reach past 2^bits; above, a table is only an optimisation hint.

@@ -15,6 +15,10 @@ constexpr int32_t kDefaultPelsPerMeter = 2953; // 75 dots per inch
 constexpr uint32_t kMasksSize = 12;
 // The largest block the library makes or accepts; a 32-bit process gets no more in one piece.
 constexpr uint64_t kMaxBlockBytes = uint64_t(1) << 30;
+// The largest block a file reader makes. A file's few header bytes can claim any size (short
+// rows read as zero, a GIF screen or a JPEG frame names its own), so what a file may demand
+// stays well below what the process can give: 256 MB, a 24-bit picture of over 9000 x 9000.
+constexpr uint64_t kMaxFileBlockBytes = uint64_t(1) << 28;
 
 struct InfoHeader {
     uint32_t biSize;
@@ -92,7 +96,9 @@ struct Layout {
     uint32_t masks[3];   // red, green, blue as the pixels are read (defaults without bit fields)
 };
 
-// TooLarge: a sound header whose rows would pass the largest block.
+// TooLarge: a sound header whose rows would pass the largest block. A width of 0 with a
+// height (or the other way round) is Invalid: its rows take no bytes, yet every walk over
+// them would still visit each one; 0 by 0 is the empty picture.
 enum class Check { Ok, Os2, Invalid, TooLarge };
 
 // Checks a header for what the library can handle: sizes, bit count, compression, colours.

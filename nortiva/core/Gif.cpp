@@ -224,7 +224,7 @@ public:
         }
         uint64_t pixels = uint64_t(width) * height, capacity;
         std::vector<uint8_t> indices;
-        if (!AddSize(pixels, 256, capacity) || !Allocate(indices, size_t(capacity))) {
+        if (!AddSize(pixels, 256, capacity) || capacity > kMaxFileBlockBytes || !Allocate(indices, size_t(capacity))) {
             m_sink.Message(kNoMemoryBitmap);
             return false;
         }
@@ -332,7 +332,7 @@ uint8_t* ReadGif(const uint8_t* data, size_t size, BlockAllocator& alloc, Messag
     uint64_t rows, bytes;
     // Room for a 256-entry table whatever the bit count: a local table may fill it.
     if (InspectHeader(h, l) != Check::Ok || !MulSize(l.stride, l.height, rows) ||
-        !AddSize(kInfoHeaderSize + 256 * 4, rows, bytes)) {
+        !AddSize(kInfoHeaderSize + 256 * 4, rows, bytes) || bytes > kMaxFileBlockBytes) {
         sink.Message(kNoMemoryDib);
         return nullptr;
     }

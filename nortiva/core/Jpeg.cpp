@@ -154,7 +154,7 @@ const char* Decode(ReadState& s, const uint8_t* data, size_t size, BlockAllocato
     Layout l;
     uint64_t bytes;
     if (InspectHeader(h, l) != Check::Ok || !AddSize(l.bitsOffset, l.imageBytes, bytes) ||
-        (s.block = alloc.Allocate(bytes)) == nullptr)
+        bytes > kMaxFileBlockBytes || (s.block = alloc.Allocate(bytes)) == nullptr)
         return kReadNoMemory;
     WriteHeader(s.block, h);
     if (grey) {

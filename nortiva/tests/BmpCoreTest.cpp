@@ -195,6 +195,8 @@ TEST(BmpFile, EachErrorHasItsMinimalFile)
     infoCut.resize(40);
     Bytes withTable = Header(40, 1, 1, 8);
     withTable.resize(54 + 1023);
+    Bytes noWidth = Header(40, 0, 0x7FFFFFFF, 8);
+    noWidth.resize(14 + 40 + 1024); // 1078 bytes, the colour table whole, rows of no bytes
     const ErrorCase cases[] = {
         {"empty file", Bytes(), dib::BmpError::ShortFileHeader},
         {"13 bytes", Bytes(13, 'B'), dib::BmpError::ShortFileHeader},
@@ -209,6 +211,11 @@ TEST(BmpFile, EachErrorHasItsMinimalFile)
         {"compression 5", Header(40, 1, 1, 24, 5), dib::BmpError::UnknownFormat},
         {"colour count past the bit count", Header(40, 1, 1, 1, 0, 3), dib::BmpError::UnknownFormat},
         {"width times height past the largest block", Header(40, 0x10000, 0x10000, 32), dib::BmpError::TooLarge},
+        {"width 0 and height 0x7FFFFFFF", noWidth, dib::BmpError::UnknownFormat},
+        {"height 0 and a width", Header(40, 300, 0, 24), dib::BmpError::UnknownFormat},
+        // 432 MB of rows from 54 bytes: within what the process could give, past what a file
+        // may demand.
+        {"rows past what a file may demand", Header(40, 12000, 12000, 24), dib::BmpError::TooLarge},
     };
     for (const ErrorCase& c : cases) {
         int error;

@@ -35,6 +35,10 @@ const HeaderCase kHeaders[] = {
     {"table of 257 on 24 bits", 40, 3, 2, 24, dib::kRgb, 257, dib::Check::Invalid},
     {"rows past the largest block", 40, 0x7FFFFFFF, 0x7FFFFFFF, 32, dib::kRgb, 0, dib::Check::TooLarge},
     {"empty picture", 40, 0, 0, 8, dib::kRgb, 0, dib::Check::Ok},
+    // Rows of no bytes that a walk would still visit two billion times.
+    {"width 0 with the largest height", 40, 0, 0x7FFFFFFF, 8, dib::kRgb, 0, dib::Check::Invalid},
+    {"width 0, top-down", 40, 0, -3, 24, dib::kRgb, 0, dib::Check::Invalid},
+    {"height 0 with a width", 40, 0x7FFFFFFF, 0, 24, dib::kRgb, 0, dib::Check::Invalid},
 };
 
 class HeaderInspection : public ::testing::TestWithParam<HeaderCase> {};

@@ -91,6 +91,8 @@ TEST_F(DibFiles, ReadFailuresShowTheirBoxes)
     Bytes v5 = With32(BmpFile(Sample(24)), 14, 124);
     Bytes shortInfo = BmpFile(Sample(24));
     shortInfo.resize(30);
+    Bytes noWidth = With32(With32(BmpFile(Sample(8)), 18, 0), 22, 0x7FFFFFFF);
+    noWidth.resize(14 + 40 + 1024);
     struct Case {
         const char* name;
         Bytes file;
@@ -104,6 +106,10 @@ TEST_F(DibFiles, ReadFailuresShowTheirBoxes)
          {"dibReadInfo: Error while reading DIB info block!", "dibRead: Error while reading file!"}},
         {"rows past the largest block", With32(With32(BmpFile(Sample(24)), 18, 0x8000), 22, 0x8000),
          {"dibRead: Not enough memory for DIB!"}},
+        {"rows past what a file may demand", With32(With32(BmpFile(Sample(24)), 18, 12000), 22, 12000),
+         {"dibRead: Not enough memory for DIB!"}},
+        {"1078 bytes of width 0 and height 0x7FFFFFFF", noWidth,
+         {"dibReadInfo: Unkown DIB format!", "dibRead: Error while reading file!"}},
     };
     for (const Case& c : cases) {
         Clear();

@@ -1,7 +1,9 @@
 #include "DibFixtures.h"
 
 #include "core/BmpFile.h"
+#include "core/Reduce.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <jpeglib.h>
 #include <map>
@@ -495,8 +497,51 @@ Bytes With16(Bytes b, size_t offset, uint32_t v)
     return b;
 }
 
+void ReferenceDiffusion(const dib::Layout& s, uint8_t* src, const dib::Layout& d, uint8_t* dst,
+                        const std::function<dib::Rgb(const uint8_t*, uint8_t*, uint32_t)>& choose)
+{
+    auto add = [](uint8_t& v, int delta) { v = uint8_t(std::min(std::max(int(v) + delta, 0), 255)); };
+    for (uint32_t j = 0; j < s.height; ++j) {
+        uint8_t* out = dib::Row(d, dst, j);
+        for (uint32_t i = 0; i < s.width; ++i) {
+            uint8_t* p = dib::Row(s, src, j) + 3 * i;
+            dib::Rgb c = choose(p, out, i);
+            int err[3] = {p[0] - c.blue, p[1] - c.green, p[2] - c.red};
+            bool right = i + 1 < s.width, up = j + 1 < s.height;
+            uint8_t* next = up ? dib::Row(s, src, j + 1) + 3 * i : nullptr;
+            for (int k = 0; k < 3; ++k) {
+                if (right)
+                    add(p[3 + k], err[k] * 3 / 8);
+                if (up)
+                    add(next[k], err[k] * 3 / 8);
+                if (right && up)
+                    add(next[3 + k], err[k] / 4);
+            }
+        }
+    }
+}
+
+std::vector<uint8_t> ReferenceCells(const dib::Rgb* table, uint32_t entries)
+{
+    std::vector<uint8_t> cells(dib::kHistogramCells);
+    for (uint32_t c = 0; c < dib::kHistogramCells; ++c)
+        cells[c] = uint8_t(dib::NearestEntry(table, entries, int(c >> 10) * 8, int((c >> 5) & 31) * 8, int(c & 31) * 8));
+    return cells;
+}
+
+void ReferenceReduce(const dib::Layout& s, uint8_t* src, uint32_t entries, const dib::Layout& d, uint8_t* dst)
+{
+    const dib::Rgb* table = reinterpret_cast<const dib::Rgb*>(dst + dib::kInfoHeaderSize);
+    std::vector<uint8_t> cells = ReferenceCells(table, entries);
+    ReferenceDiffusion(s, src, d, dst, [&](const uint8_t* p, uint8_t* out, uint32_t i) {
+        out[i] = cells[dib::CellOf(p[2], p[1], p[0])];
+        return table[out[i]];
+    });
+}
+
 uint8_t* VectorAllocator::Allocate(uint64_t bytes)
 {
+    asked = bytes;
     if (used || bytes > dib::kMaxBlockBytes)
         return nullptr;
     used = true;

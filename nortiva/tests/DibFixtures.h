@@ -67,6 +67,19 @@ Bytes JpegFromRows(int width, int height, int components, const Bytes& rows, int
 // Decodes a JPEG file with plain libjpeg into top-down RGB or grey rows.
 bool DecodeJpeg(const Bytes& file, int& width, int& height, int& components, Bytes& pixels);
 
+// The colour reductions' error diffusion as a plain walk, a pixel at a time, as the library
+// did it first: the reference its own walk must match byte for byte. choose(pixel, row, i)
+// writes the pixel's index into the new row and gives the colour it stands for; the 24-bit
+// pixels change as the errors are spread.
+void ReferenceDiffusion(const dib::Layout& s, uint8_t* src, const dib::Layout& d, uint8_t* dst,
+                        const std::function<dib::Rgb(const uint8_t*, uint8_t*, uint32_t)>& choose);
+// The nearest of the first entries of a table for each cell of the colour cube, the index of
+// each pixel before its error is spread.
+std::vector<uint8_t> ReferenceCells(const dib::Rgb* table, uint32_t entries);
+// dibReduceColors' mapping and diffusion onto the colour table of the first entries of the
+// reduced block dst, a pixel at a time: each cell takes the nearest entry, each pixel its cell's.
+void ReferenceReduce(const dib::Layout& s, uint8_t* src, uint32_t entries, const dib::Layout& d, uint8_t* dst);
+
 // Deterministic damage: every truncation on a grid of offsets, single bit flips over the first
 // bytes, and bytes overwritten from a fixed seed.
 std::vector<Bytes> Mutations(const Bytes& file, size_t flipBytes = 64, int randomCount = 60);
@@ -80,6 +93,7 @@ public:
     uint8_t* Allocate(uint64_t bytes) override;
     Bytes block;
     bool used = false;
+    uint64_t asked = 0; // the size of the last request, granted or not
 };
 class RecordingSink : public dib::MessageSink {
 public:

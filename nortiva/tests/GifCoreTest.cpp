@@ -279,6 +279,22 @@ TEST(Gif, HostileFilesGiveTheirMessagesAndKeepWhatWasDecoded)
         EXPECT_EQ(r.made, c.made) << c.name;
         EXPECT_EQ(r.messages, c.messages) << c.name;
     }
+    // A screen of 537 MB at one bit and an image of 400 million pixels, from a few dozen
+    // bytes: refused before any memory is asked for them.
+    for (const Bytes& big : {Tiny(kTinyLzw, 0, 65535, 65535), [] {
+             Bytes b = Tiny(kTinyLzw);
+             b[24] = b[26] = 0x20, b[25] = b[27] = 0x4E; // the image: 20000 x 20000
+             return b;
+         }()}) {
+        VectorAllocator alloc;
+        RecordingSink sink;
+        dib::ReadGif(big.data(), big.size(), alloc, sink);
+        EXPECT_LE(alloc.asked, dib::kMaxFileBlockBytes);
+        ASSERT_FALSE(sink.messages.empty());
+        EXPECT_TRUE(sink.messages[0] == "Zu wenig Speicher für DIB vorhanden!" ||
+                    sink.messages[0] == "Zu wenig Speicher für Bitmap vorhanden!")
+            << sink.messages[0];
+    }
     GifResult kept = Read(twoImages);
     EXPECT_EQ(Screen(kept.block, 1, 0), 1u) << "the first image survives a broken second one";
 }

@@ -297,6 +297,21 @@ TEST(Jpeg, HostileFilesGiveTheLibrarysErrorOrAPicture)
     EXPECT_FALSE(r.made);
     r = Read(huge);
     EXPECT_FALSE(r.made);
+
+    // 12000 x 12000, 432 MB of rows: past what a file may demand, so nothing is asked for.
+    Bytes large = good;
+    for (size_t i = 0; i + 9 < large.size(); ++i)
+        if (large[i] == 0xFF && large[i + 1] == 0xC0) {
+            large[i + 5] = large[i + 7] = 0x2E;
+            large[i + 6] = large[i + 8] = 0xE0;
+            break;
+        }
+    VectorAllocator alloc;
+    RecordingSink sink;
+    EXPECT_EQ(dib::ReadJpeg(large.data(), large.size(), alloc, sink, nullptr), nullptr);
+    EXPECT_EQ(alloc.asked, 0u);
+    ASSERT_FALSE(sink.messages.empty());
+    EXPECT_EQ(sink.messages.back(), "JPG: Not enough memory for DIB!");
 }
 
 } // namespace

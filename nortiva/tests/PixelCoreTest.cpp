@@ -238,6 +238,102 @@ TEST(Reduce, SixteenColoursMapThroughTheCube)
     }
 }
 
+// The library's walk against the plain one, a pixel at a time: the same new pixels and the
+// same changed source, for every reduction, on pictures of many shapes, in both row orders,
+// with errors large enough to reach both ends of the clamp.
+TEST(Reduce, DiffusionMatchesThePixelAtATimeWalk)
+{
+    const struct {
+        int w, h;
+    } sizes[] = {{1, 1}, {1, 6}, {6, 1}, {2, 2}, {2, 3}, {3, 2}, {4, 5}, {5, 4}, {17, 9}, {64, 33}, {33, 64}};
+    uint32_t seed = 7;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    int compared = 0;
+    for (const auto& size : sizes) {
+        for (int kind = 0; kind < 3; ++kind) {
+            Bytes picture = MakeDib(size.w, size.h, 24, [&](int i, int j) -> uint32_t {
+                uint32_t n = next() >> 8;
+                if (kind == 0)
+                    return n & 0xFFFFFF; // noise
+                if (kind == 1)
+                    return (n & 0x010101) * 0xFF; // only 0 and 255: the largest errors
+                return uint32_t(i * 255 / size.w) << 16 | uint32_t(j * 255 / size.h) << 8 | (n & 0x3F); // ramps
+            });
+            Bytes topDown = TopDownBmpFile(picture);
+            topDown.erase(topDown.begin(), topDown.begin() + 14);
+            for (const Bytes& source : {picture, topDown}) {
+                const dib::Layout s = LayoutOf(source);
+                struct Run {
+                    const char* name;
+                    dib::InfoHeader header;
+                    std::function<void(uint8_t*, const dib::Layout&, uint8_t*)> library, reference;
+                    bool window = false; // the source stays as it was
+                };
+                std::vector<Run> runs;
+                // 256 entries cost 8 million distances a run: large noisy pictures by median cut only.
+                for (uint32_t bits : {8u, 3u, 1u}) {
+                    for (int flags : {dib::kReduceDiffuse | dib::kReduceMedianCut, dib::kReduceDiffuse}) {
+                        if (bits == 8 && (size.w * size.h < 1000 || kind != 0 || !(flags & dib::kReduceMedianCut)))
+                            continue;
+                        for (bool window : {false, true}) {
+                            if (window && !(flags & dib::kReduceMedianCut))
+                                continue;
+                            runs.push_back({window ? "reduce in a window" : "reduce", dib::HeaderReduced(s),
+                                            [&, bits, flags, window](uint8_t* src, const dib::Layout& d, uint8_t* p) {
+                                                std::vector<uint32_t> hist(dib::kHistogramCells, 0);
+                                                dib::CountColors(s, src, hist.data());
+                                                Bytes rows(size_t(dib::DiffusionWindowBytes(s)), 0xEE);
+                                                dib::ReduceColors(s, src, bits, flags, hist.data(), d, p,
+                                                                  window ? rows.data() : nullptr);
+                                            },
+                                            [&, bits](uint8_t* src, const dib::Layout& d, uint8_t* p) {
+                                                dibtest::ReferenceReduce(s, src, 1u << bits, d, p);
+                                            },
+                                            window});
+                        }
+                    }
+                }
+                runs.push_back({"black and white", dib::Header24To1(s),
+                                [&](uint8_t* src, const dib::Layout& d, uint8_t* p) { dib::Reduce24To1(s, src, d, p); },
+                                [&](uint8_t* src, const dib::Layout& d, uint8_t* p) {
+                                    const dib::Rgb* t = reinterpret_cast<const dib::Rgb*>(p + 40);
+                                    dibtest::ReferenceDiffusion(s, src, d, p, [&](const uint8_t* px, uint8_t* out, uint32_t i) {
+                                        bool white = 77 * px[2] + 151 * px[1] + 28 * px[0] >= 32768;
+                                        if (white)
+                                            out[i / 8] |= uint8_t(0x80 >> (i % 8));
+                                        return t[white ? 1 : 0];
+                                    });
+                                }});
+                runs.push_back({"sixteen colours", dib::Header24To4(s),
+                                [&](uint8_t* src, const dib::Layout& d, uint8_t* p) {
+                                    std::vector<uint8_t> cube(dib::kHistogramCells);
+                                    dib::Reduce24To4(s, src, cube.data(), d, p);
+                                },
+                                [&](uint8_t* src, const dib::Layout& d, uint8_t* p) {
+                                    static const std::vector<uint8_t> cells = dibtest::ReferenceCells(dib::kSixteenColors, 16);
+                                    dibtest::ReferenceDiffusion(s, src, d, p, [&](const uint8_t* px, uint8_t* out, uint32_t i) {
+                                        uint8_t index = cells[dib::CellOf(px[2], px[1], px[0])];
+                                        out[i / 2] |= uint8_t((i & 1) ? index : index << 4);
+                                        return dib::kSixteenColors[index];
+                                    });
+                                }});
+                for (const Run& run : runs) {
+                    Bytes src = source, refSrc = source;
+                    Bytes out = Make(run.header, [&](const dib::Layout& d, uint8_t* p) { run.library(src.data(), d, p); });
+                    // The reference maps onto the table the library chose.
+                    Bytes ref(out.size(), 0);
+                    std::copy(out.begin(), out.begin() + LayoutOf(out).bitsOffset, ref.begin());
+                    run.reference(refSrc.data(), LayoutOf(ref), ref.data());
+                    ASSERT_EQ(out, ref) << run.name << " " << size.w << "x" << size.h << " kind " << kind;
+                    ASSERT_EQ(src, run.window ? source : refSrc) << run.name << " " << size.w << "x" << size.h << " kind " << kind;
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(compared, 11 * 3 * 2 * 8 + 2 * 2 * 2);
+}
+
 TEST(Ops, CropOfTheWholePictureKeepsThePixels)
 {
     Bytes src = MakeDib(5, 4, 24, [](int i, int j) { return uint32_t(i * 0x10101 + j * 0x40000); });

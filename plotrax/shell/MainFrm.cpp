@@ -13,6 +13,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_COMMAND(ID_LANGUAGE_ENGLISH, OnLanguageEnglish)
     ON_UPDATE_COMMAND_UI(ID_LANGUAGE_CHINESE, OnUpdateLanguageChinese)
     ON_UPDATE_COMMAND_UI(ID_LANGUAGE_ENGLISH, OnUpdateLanguageEnglish)
+    ON_COMMAND_EX(ID_VIEW_OUTPUT_BAR, OnBarCheck)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_OUTPUT_BAR, OnUpdateControlBarMenu)
 END_MESSAGE_MAP()
 
 namespace {
@@ -40,6 +42,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
     EnableDocking(CBRS_ALIGN_ANY);
     DockControlBar(&m_wndToolBar);
+    // Lists the style's patterns and sizes and searches its piece files.
+    if (!m_wndOutputBar.CreateBar(this))
+        return -1;
     if (ReadLanguageSetting() == languageEnglish)
         UseMenu(IDR_ENGLISH_MENU);
     return 0;

@@ -1,6 +1,7 @@
-// Plotrax's main frame: menus in the language of the settings, the toolbar and the status
-// bar, and the language switch, which restarts the program.
+// Plotrax's main frame: menus in the language of the settings, the toolbar, the status bar
+// and the output bar, and the language switch, which restarts the program.
 #pragma once
+#include "OutputBar.h"
 #include "fw.h"
 
 class CMainFrame : public CFrameWnd {
@@ -13,6 +14,8 @@ public:
     // happens when the setting names the language already, or when it cannot be stored
     // (the user is told; the new copy would come up in the old language).
     void SwitchLanguage(int nLanguage);
+
+    COutputBar m_wndOutputBar;
 
 protected:
     // Replaces the window's menu by the menu resource nIDMenu, kept in m_menu.

@@ -1,86 +1,17 @@
 #include "AboutDlg.h"
-#include "Language.h"
-#include "MainFrm.h"
-#include "PlotraxApp.h"
-#include "PlotraxView.h"
-#include "TestTree.h"
+#include "PlotraxFixture.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The application object with the start of a new copy recorded instead of made.
-class CTestPlotraxApp : public CPlotraxApp {
-public:
-    struct Start {
-        CString strPath;
-        int nLanguageThen; // the setting at the moment the new copy would start
-    };
-    std::vector<Start> m_starts;
-
-    void StartNewCopy(const CString& strPath) override { m_starts.push_back(Start{strPath, ReadLanguageSetting()}); }
-};
-
-void PumpMessages()
-{
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT)
-            continue;
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
-}
-
 const char kEnglish[] = "[Language]\r\nType=1\r\n";
-
-class PlotraxStart : public ::testing::Test {
-protected:
-    void TearDown() override
-    {
-        if (m_app && m_app->m_pMainWnd != nullptr)
-            m_app->m_pMainWnd->DestroyWindow();
-        PumpMessages();
-        m_app.reset();
-    }
-
-    CString SettingsFile() const { return m_tree / "Tavo\\plotrax.ini"; }
-    void WriteSettings(const std::string& bytes) { ASSERT_TRUE(AfxTestWriteFile(SettingsFile(), bytes)); }
-    // The application object as the program constructs it; an exit it asks for ends up in
-    // nExitCode (else -1).
-    void Construct(int& nExitCode)
-    {
-        nExitCode = -1;
-        try {
-            m_app.reset(new CTestPlotraxApp);
-        } catch (const CExitTrap::Exit& e) {
-            nExitCode = (int)e.code;
-        }
-    }
-    CMainFrame* Start()
-    {
-        int code;
-        Construct(code);
-        if (code != -1 || !m_app->InitInstance())
-            return nullptr;
-        PumpMessages();
-        return static_cast<CMainFrame*>(m_app->m_pMainWnd);
-    }
-    CPlotraxView* View() const
-    {
-        return static_cast<CPlotraxView*>(static_cast<CFrameWnd*>(m_app->m_pMainWnd)->GetActiveView());
-    }
-
-    CTestTree m_tree{"plain"};
-    CMessageBoxScript m_boxes;
-    CExitTrap m_exit;
-    std::unique_ptr<CTestPlotraxApp> m_app;
-};
+// The settings' style, before the language where a case writes the whole file.
+const std::string kStyle = "[PRINT]\r\nCOMMAND=女装,连衣裙,\r\n";
 
 // ---------------------------------------------------------------- start-up record
 
@@ -325,7 +256,7 @@ TEST_F(PlotraxStart, FrameStartsMaximisedWithToolbarStatusBarAndTheStyleOfTheSet
         EXPECT_EQ(pStatus->GetItemID(i), kPanes[i]) << i;
 }
 
-// Commands without a handler here (printing, plotting, the plotter settings) stay greyed.
+// Commands without a handler yet (plotting, the plotter settings) stay greyed.
 TEST_F(PlotraxStart, CommandsWithoutHandlersAreGreyed)
 {
     CMainFrame* pFrame = Start();
@@ -336,7 +267,7 @@ TEST_F(PlotraxStart, CommandsWithoutHandlersAreGreyed)
         bool bEnabled;
     };
     const Item kItems[] = {
-        {0, ID_FILE_PRINT, false},        {0, ID_FILE_PRINT_PREVIEW, false}, {0, ID_FILE_PRINT_SETUP, true},
+        {0, ID_FILE_PRINT, true},         {0, ID_FILE_PRINT_PREVIEW, true},  {0, ID_FILE_PRINT_SETUP, true},
         {0, ID_APP_EXIT, true},
         {1, ID_SET_PLOTTER, false},       {2, ID_VIEW_TOOLBAR, true},        {2, ID_VIEW_STATUS_BAR, true},
         {3, ID_APP_ABOUT, true},
@@ -351,7 +282,7 @@ TEST_F(PlotraxStart, CommandsWithoutHandlersAreGreyed)
     m_app->OnIdle(0);
     HWND hToolBar = pFrame->GetControlBar(AFX_IDW_TOOLBAR)->m_hWnd;
     EXPECT_FALSE(::SendMessageW(hToolBar, TB_ISBUTTONENABLED, ID_PLOT, 0));
-    EXPECT_FALSE(::SendMessageW(hToolBar, TB_ISBUTTONENABLED, ID_FILE_PRINT, 0));
+    EXPECT_TRUE(::SendMessageW(hToolBar, TB_ISBUTTONENABLED, ID_FILE_PRINT, 0));
     EXPECT_TRUE(::SendMessageW(hToolBar, TB_ISBUTTONENABLED, ID_APP_ABOUT, 0));
 }
 
@@ -397,7 +328,7 @@ TEST_F(PlotraxStart, LanguageSwitchStoresTheSettingBeforeTheNewCopyStartsThenClo
 {
     for (const SwitchCase& c : kSwitches) {
         SCOPED_TRACE(c.label);
-        WriteSettings(c.settings);
+        WriteSettings(kStyle + c.settings);
         CMainFrame* pFrame = Start();
         ASSERT_NE(pFrame, nullptr);
         pFrame->SendMessage(WM_COMMAND, c.nCommand);
@@ -424,6 +355,7 @@ TEST_F(PlotraxStart, LanguageSwitchThatCannotStoreTheSettingKeepsRunning)
     ASSERT_TRUE(AfxCreateFolder(SettingsFile()));
     CMainFrame* pFrame = Start();
     ASSERT_NE(pFrame, nullptr);
+    m_boxes.Clear(); // without its settings the program has no style: the bar says so
     pFrame->SendMessage(WM_COMMAND, ID_LANGUAGE_ENGLISH);
     EXPECT_TRUE(m_app->m_starts.empty());
     EXPECT_EQ(ReadLanguageSetting(), 0);
@@ -453,7 +385,7 @@ TEST_F(PlotraxStart, PrintSetupIsRefusedInPlotMode)
 {
     for (const PrintSetupRefusal& r : kRefusals) {
         SCOPED_TRACE(r.caption);
-        WriteSettings(r.settings);
+        WriteSettings(kStyle + r.settings);
         CMainFrame* pFrame = Start();
         ASSERT_NE(pFrame, nullptr);
         CPlotraxView* pView = View();
@@ -481,6 +413,7 @@ TEST_F(PlotraxStart, PrintSetupIsRefusedInPlotMode)
 // sheet is that printer's page.
 TEST_F(PlotraxStart, PrintSetupCancelledInPrintModeKeepsThePrintersPage)
 {
+    StorePlotraxOption("MODE", "print");
     CMainFrame* pFrame = Start();
     ASSERT_NE(pFrame, nullptr);
     CPlotraxView* pView = View();

@@ -1,3 +1,4 @@
+#include "PlotraxOptions.h"
 #include "ProgramRun.h"
 #include "ScreenShot.h"
 #include "TestTree.h"
@@ -13,9 +14,18 @@ namespace {
 
 const DWORD kStartTime = 60000;
 
-// The program on its own data tree, from its start to its end.
+// The program on its own data tree, from its start to its end. The default style of the
+// plain tree gets the pattern list the output bar would otherwise ask for in a box.
 class PlotraxRun : public ::testing::Test {
 protected:
+    explicit PlotraxRun(LPCTSTR lpszTree = "plain") : m_tree(lpszTree)
+    {
+        ForgetPlotraxOptions();
+        if (CString(lpszTree) == "plain")
+            AfxTestWriteFile(m_tree / "Tavo\\pat0\\1\\ban.nam", "前片\r\n后片\r\n");
+    }
+    ~PlotraxRun() override { ForgetPlotraxOptions(); }
+
     // The main window once the program has started and gone idle.
     HWND StartAndWait(CProgramRun& process)
     {
@@ -28,7 +38,7 @@ protected:
     }
     CString Settings() const { return m_tree / "Tavo\\plotrax.ini"; }
 
-    CTestTree m_tree{"plain"};
+    CTestTree m_tree;
 };
 
 TEST_F(PlotraxRun, StartsMaximisedWithItsTitleAndTheCutterDriverAndStaysSmall)
@@ -46,7 +56,7 @@ TEST_F(PlotraxRun, StartsMaximisedWithItsTitleAndTheCutterDriverAndStaysSmall)
 
     // The sheet's tables are address space until pieces use them.
     SIZE_T nWorkingSet = plotrax.WorkingSet();
-    std::printf("Plotrax working set after start: %lu KB\n", (unsigned long)(nWorkingSet / 1024));
+    std::printf("Plotrax working set after start (default style): %lu KB\n", (unsigned long)(nWorkingSet / 1024));
     RecordProperty("WorkingSetKB", (int)(nWorkingSet / 1024));
     EXPECT_GT(nWorkingSet, 0u);
     EXPECT_LT(nWorkingSet, (SIZE_T)40 * 1024 * 1024);
@@ -83,6 +93,97 @@ TEST_F(PlotraxRun, LanguageSwitchRestartsTheProgramInTheOtherLanguage)
     GetPrivateProfileString("Language", "Type", "", value, sizeof value, Settings());
     EXPECT_STREQ(value, "1");
     EXPECT_EQ(second.CloseAndWait(hSecond, kStartTime), 0u);
+}
+
+// The database tree's style Jacket/Coat: patterns front, back and sleeve, sizes S, M and L.
+class PlotraxBarRun : public PlotraxRun {
+protected:
+    PlotraxBarRun() : PlotraxRun("database") {}
+
+    // The output bar's controls, read and pressed from outside as a user's clicks would be.
+    HWND Control(int nID) const { return ChildWithId(m_hBar, nID); }
+    CString Text(int nID) const { return WindowText(Control(nID)); }
+    bool Checked(int nID) const { return ::SendMessageW(Control(nID), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+    bool Shown(int nID) const { return (::GetWindowLongW(Control(nID), GWL_STYLE) & WS_VISIBLE) != 0; }
+    bool Enabled(int nID) const { return ::IsWindowEnabled(Control(nID)) != FALSE; }
+    void Click(int nID) const { ::SendMessageW(Control(nID), BM_CLICK, 0, 0); }
+    HWND StartWithBar(CProgramRun& process)
+    {
+        HWND hMain = StartAndWait(process);
+        m_hBar = hMain != nullptr ? ChildWithId(hMain, ID_VIEW_OUTPUT_BAR) : nullptr;
+        return m_hBar != nullptr ? hMain : nullptr;
+    }
+
+    HWND m_hBar = nullptr;
+};
+
+TEST_F(PlotraxBarRun, TheBarListsTheStyleSwitchesModesAndPagesAndKeepsItsOptions)
+{
+    CProgramRun plotrax("Plotrax.exe");
+    HWND hMain = StartWithBar(plotrax);
+    ASSERT_NE(hMain, nullptr);
+    // No box on the way: the style has its pattern list.
+    EXPECT_NE(WindowText(hMain).Find("大类:Jacket 款式:Coat"), -1) << (LPCTSTR)WindowText(hMain);
+    SIZE_T nWorkingSet = plotrax.WorkingSet();
+    std::printf("Plotrax working set after start (style with its lists): %lu KB\n", (unsigned long)(nWorkingSet / 1024));
+    RecordProperty("WorkingSetWithListsKB", (int)(nWorkingSet / 1024));
+    EXPECT_LT(nWorkingSet, (SIZE_T)40 * 1024 * 1024);
+
+    EXPECT_EQ(ListBoxTexts(Control(1002)), (std::vector<CString>{"front", "back", "sleeve"}));
+    EXPECT_EQ(ListBoxTexts(Control(1003)), (std::vector<CString>{"S", "M", "L"}));
+    EXPECT_EQ(Text(1053), CString("版型列表"));
+    EXPECT_EQ(Text(1030), CString("共1页"));
+    EXPECT_TRUE(Checked(1010)); // plot mode, nothing stored yet
+    EXPECT_TRUE(Enabled(1014));
+    EXPECT_EQ(Text(1011), CString("1"));
+
+    Click(1009);
+    EXPECT_TRUE(WaitUntil([&] { return PlotraxOption("MODE") == "print"; }, 10000));
+    EXPECT_FALSE(Enabled(1014));
+    EXPECT_TRUE(Enabled(1011));
+    Click(1036);
+    EXPECT_EQ(PlotraxOption("DAOYAN"), CString("v"));
+    Click(1047);
+    EXPECT_EQ(PlotraxOption("STOB"), CString("1"));
+
+    Click(1027);
+    Click(1027);
+    EXPECT_EQ(Text(1030), CString("共3页"));
+    EXPECT_EQ(Text(1028), CString("3"));
+    EXPECT_TRUE(Shown(1029) && Shown(1031) && Shown(1032));
+    EXPECT_FALSE(Shown(1033) || Shown(1034));
+    Click(1031);
+    EXPECT_EQ(Text(1028), CString("1"));
+    EXPECT_TRUE(Shown(1033) && Shown(1034));
+    EXPECT_FALSE(Shown(1031) || Shown(1032));
+    EXPECT_EQ(plotrax.CloseAndWait(hMain, kStartTime), 0u);
+
+    // The next start comes up as the user left it.
+    CProgramRun again("Plotrax.exe");
+    hMain = StartWithBar(again);
+    ASSERT_NE(hMain, nullptr);
+    EXPECT_TRUE(Checked(1009));
+    EXPECT_FALSE(Checked(1010));
+    EXPECT_TRUE(Checked(1036));
+    EXPECT_TRUE(Checked(1047));
+    EXPECT_EQ(again.CloseAndWait(hMain, kStartTime), 0u);
+}
+
+TEST_F(PlotraxBarRun, PlotModeRefusesToPrintWithItsMessage)
+{
+    ASSERT_TRUE(AfxTestWriteFile(Settings(), "[PRINT]\r\nCOMMAND=Jacket,Coat,\r\n[Language]\r\nType=1\r\n"));
+    CProgramRun plotrax("Plotrax.exe");
+    HWND hMain = StartWithBar(plotrax);
+    ASSERT_NE(hMain, nullptr);
+    EXPECT_EQ(Text(1053), CString("Pattern List"));
+    EXPECT_EQ(Text(1030), CString("Total: 1 Page"));
+    ::PostMessageW(hMain, WM_COMMAND, ID_FILE_PRINT, 0);
+    HWND hBox = plotrax.WaitForBox(nullptr, kStartTime);
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(WindowText(hBox), CString("Warning"));
+    EXPECT_NE(BoxText(hBox).Find("Can't Print  Under Plot Model"), -1) << (LPCTSTR)BoxText(hBox);
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
+    EXPECT_EQ(plotrax.CloseAndWait(hMain, kStartTime), 0u);
 }
 
 // What the user sees: the white sheet over the view's whole height on its black background,

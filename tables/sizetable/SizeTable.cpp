@@ -9,11 +9,6 @@
 namespace {
 const char kNineBlanks[] = "         ";
 
-size_t FileBytesOf(SizeTableForm form)
-{
-    return form == kSizeTableCurrent ? kSizeTableMagicBytes + kSizeTableRows * 41 * 20 : kSizeTableRows * 15 * 10;
-}
-
 std::string InchesToCentimetres(const std::string& strText)
 {
     if (IsBlankMeasurement(strText))
@@ -124,6 +119,11 @@ CSizeTableBlock CSizeTableBlock::Widened() const
     return wide;
 }
 
+size_t SizeTableFileLength(SizeTableForm form)
+{
+    return form == kSizeTableCurrent ? kSizeTableMagicBytes + kSizeTableRows * 41 * 20 : kSizeTableRows * 15 * 10;
+}
+
 SizeTableForm SizeTableFormOf(const void* pBytes, size_t nBytes)
 {
     return nBytes >= kSizeTableMagicBytes && memcmp(pBytes, kSizeTableMagic, kSizeTableMagicBytes) == 0
@@ -133,8 +133,9 @@ SizeTableForm SizeTableFormOf(const void* pBytes, size_t nBytes)
 
 SizeTableStatus ParseSizeTable(const void* pBytes, size_t nBytes, SizeTableForm form, CSizeTableBlock& block)
 {
-    // Only the exact length is a table: a damaged current table must not pass for an old one.
-    if (nBytes != FileBytesOf(form))
+    // A current table is exactly its length; an old one is the file's first 15000 bytes, and
+    // what follows them is not looked at.
+    if (form == kSizeTableCurrent ? nBytes != SizeTableFileLength(form) : nBytes < SizeTableFileLength(form))
         return kSizeTableDamaged;
     CSizeTableBlock read(form);
     const size_t nSkip = form == kSizeTableCurrent ? kSizeTableMagicBytes : 0;
@@ -146,7 +147,7 @@ SizeTableStatus ParseSizeTable(const void* pBytes, size_t nBytes, SizeTableForm 
 std::string SizeTableFileBytes(const CSizeTableBlock& block)
 {
     std::string bytes;
-    bytes.reserve(FileBytesOf(block.Form()));
+    bytes.reserve(SizeTableFileLength(block.Form()));
     if (block.Form() == kSizeTableCurrent)
         bytes.assign(kSizeTableMagic, kSizeTableMagicBytes);
     bytes.append(reinterpret_cast<const char*>(block.Bytes().data()), block.Bytes().size());

@@ -12,13 +12,13 @@
 
 // The two forms; the values are the size view's m_nTableForm.
 enum SizeTableForm {
-    kSizeTableOld = 0,     // no magic: 100 rows of 15 cells of 10 bytes, 15000 bytes
+    kSizeTableOld = 0,     // no magic: 100 rows of 15 cells of 10 bytes, the first 15000 bytes
     kSizeTableCurrent = 1, // "TAVO", then 100 rows of 41 cells of 20 bytes, 82004 bytes
 };
 
 enum SizeTableStatus {
     kSizeTableOk,
-    kSizeTableDamaged,    // not the length of the form it claims
+    kSizeTableDamaged,    // not the length of the form it claims (old form: shorter than it)
     kSizeTableCannotOpen, // the file does not open
 };
 
@@ -90,10 +90,12 @@ private:
     mutable int m_nPartCount = -1;
 };
 
+// The length of a table file as it is written: 82004 or 15000 bytes.
+size_t SizeTableFileLength(SizeTableForm form);
 // The form the caller reads a file as: the current one when it starts with the magic.
 SizeTableForm SizeTableFormOf(const void* pBytes, size_t nBytes);
-// A file's bytes into a block of the given form. A file of the wrong length for the form is
-// damaged; the block is left as it was.
+// A file's bytes into a block of the given form. A current table of another length than
+// 82004 bytes, or an old one shorter than 15000, is damaged; the block is left as it was.
 SizeTableStatus ParseSizeTable(const void* pBytes, size_t nBytes, SizeTableForm form, CSizeTableBlock& block);
 // The file's bytes: the magic and the cells, or the old form's cells alone.
 std::string SizeTableFileBytes(const CSizeTableBlock& block);

@@ -2,11 +2,6 @@
 
 #include <string>
 
-namespace {
-// Read no more than the largest table: a huge file is damaged, not worth its memory.
-const ULONGLONG kLargestTableFile = kSizeTableMagicBytes + 82000;
-} // namespace
-
 BOOL ReadSizeTableFileForm(LPCTSTR lpszPath, SizeTableForm& form)
 {
     CFile file;
@@ -35,11 +30,12 @@ SizeTableStatus ReadSizeTableFile(LPCTSTR lpszPath, SizeTableForm form, CSizeTab
     std::string bytes;
     TRY
     {
+        // One byte past the form's length tells a current table that runs on; an old table
+        // is its first bytes however long the file is.
+        const ULONGLONG nMost = SizeTableFileLength(form) + 1;
         ULONGLONG nLength = file.GetLength();
-        if (nLength > kLargestTableFile)
-            return kSizeTableDamaged;
-        bytes.resize((size_t)nLength);
-        UINT nRead = nLength ? file.Read(&bytes[0], (UINT)nLength) : 0;
+        bytes.resize((size_t)(nLength < nMost ? nLength : nMost));
+        UINT nRead = bytes.empty() ? 0 : file.Read(&bytes[0], (UINT)bytes.size());
         bytes.resize(nRead);
     }
     CATCH(CFileException, e)

@@ -108,6 +108,42 @@ TEST(FontFile, EnginesSharingAFontOutliveEachOther)
     EXPECT_EQ(Describe(group), "P 0,0 0,0.25");
 }
 
+// The fonts kept for the process are bounded by their bytes together, not by their number:
+// the oldest goes when a new one would pass the bound, and one larger than the whole bound is
+// used without being kept.
+TEST(FontFile, KeptFontsAreBoundedByTheirBytesTogether)
+{
+    CTempFolder temp;
+    const std::string font = ShapesFile(4, 0, {{'A', Def({2, 1, 0x14, 0})}});
+    auto write = [&](LPCTSTR name, size_t nBytes) {
+        ASSERT_TRUE(AfxTestWriteFile(temp / name, font + std::string(nBytes - font.size(), '\0')));
+    };
+    const size_t third = CShxFont::kCachedFontBytes / 3 + 1; // three of them do not fit together
+    write("a.shx", third);
+    write("b.shx", third);
+    write("c.shx", third);
+    write("huge.shx", CShxFont::kCachedFontBytes + 1);
+
+    CShxFont a, aAgain, b, c, cAgain, aLater;
+    ASSERT_TRUE(a.Load(temp / "a.shx", nullptr));
+    ASSERT_TRUE(aAgain.Load(temp / "a.shx", nullptr));
+    EXPECT_EQ(&a.GetBaseIndex(), &aAgain.GetBaseIndex()) << "kept";
+    ASSERT_TRUE(b.Load(temp / "b.shx", nullptr));
+    ASSERT_TRUE(c.Load(temp / "c.shx", nullptr));
+    ASSERT_TRUE(cAgain.Load(temp / "c.shx", nullptr));
+    EXPECT_EQ(&c.GetBaseIndex(), &cAgain.GetBaseIndex()) << "the newest is kept";
+    ASSERT_TRUE(aLater.Load(temp / "a.shx", nullptr));
+    EXPECT_NE(&a.GetBaseIndex(), &aLater.GetBaseIndex()) << "the oldest went to make room";
+
+    CShxFont huge, hugeAgain;
+    ASSERT_TRUE(huge.Load(temp / "huge.shx", nullptr));
+    ASSERT_TRUE(hugeAgain.Load(temp / "huge.shx", nullptr));
+    EXPECT_NE(&huge.GetBaseIndex(), &hugeAgain.GetBaseIndex()) << "never kept";
+    CShxGroup group;
+    EXPECT_TRUE(hugeAgain.DrawChar('A', CShxFont::codeBase, group));
+    EXPECT_EQ(Describe(group), "P 0,0 0,0.25");
+}
+
 TEST(FontFile, MissingFilesAndFoldersAreNoFont)
 {
     CTempFolder temp;

@@ -2,6 +2,8 @@
 // Windows Sockets failing, the 9x restart file, and the access keys read from the settings
 // beside a copy of the library.
 #include "VelmoraApp.h"
+#include "AccessKeys.h"
+#include "Velmora.h"
 #include "public.h"
 #include "LibraryCopy.h"
 #include "Privilege.h"
@@ -160,6 +162,26 @@ TEST(InternalRestart, OtherPlatformsDoNothing)
     EXPECT_EQ(AfxTestReadFile(strIni), "[Rename]\r\n");
 }
 
+// ---- the single-instance guard, alone in this process
+
+// Another kind of object under the guard's name: no semaphore can be made, and the guard
+// must not take this for a first instance.
+TEST(InternalInstance, NameTakenByAnotherKindOfObjectIsNoFirstInstance)
+{
+    std::wstring name = AfxGbkToWide(AfxGetModuleFileName(nullptr));
+    CharUpperBuffW(&name[0], (DWORD)name.size());
+    for (wchar_t& c : name)
+        if (c == L'\\')
+            c = L'/';
+    HANDLE hOther = CreateMutexW(nullptr, FALSE, name.c_str());
+    ASSERT_NE(hOther, nullptr);
+    const char* key = VelmoraAccessKey(keyUtilities);
+    EXPECT_FALSE(SingleProcess(key));
+    CloseHandle(hOther);
+    EXPECT_TRUE(SingleProcess(key));
+    EXPECT_FALSE(SingleProcess(key));
+}
+
 // ---- the keys as settings of a library copied with its own settings file
 
 TEST(InternalSettings, KeysComeFromTheSettingsBesideTheLibrary)
@@ -176,10 +198,11 @@ TEST(InternalSettings, KeysComeFromTheSettingsBesideTheLibrary)
     ASSERT_TRUE(isWinNT && exitWindows && checkName && receive);
     EXPECT_FALSE(isWinNT("_rOmbixa_"));
     EXPECT_TRUE(isWinNT("site key 7"));
-    // An entry that is not there keeps the built-in key; an empty one is the empty key.
+    // An entry that is not there, or an empty one, keeps the built-in key: the empty text
+    // is never a key.
     EXPECT_EQ(exitWindows(7, "_Vorta_"), -1);
-    EXPECT_FALSE(checkName("Velmora.dll", h, "_Kel-oop_"));
-    EXPECT_TRUE(checkName("Velmora.dll", h, ""));
+    EXPECT_TRUE(checkName("Velmora.dll", h, "_Kel-oop_"));
+    EXPECT_FALSE(checkName("Velmora.dll", h, ""));
     EXPECT_EQ(receive("_Plomb_", "VelmoraTest.NoSuchBox"), -110110110);
     EXPECT_EQ(receive("site box", "VelmoraTest.NoSuchBox"), -1);
     FreeLibrary(h);

@@ -10,7 +10,8 @@
 CZipDirectory::CZipDirectory()
     : m_uEndSignature(0), m_uThisDisk(0), m_uDirStartDisk(0), m_uEntriesOnDisk(0), m_uEntriesTotal(0), m_uDirSize(0),
       m_uDirOffset(0), m_uCommentSize(0), m_pCurrent(nullptr), m_pStorage(nullptr), m_uEndPosition(0),
-      m_uBytesBefore(0), m_uSearchChunk(32768), m_bOnDisk(false), m_bDescriptorExpected(false)
+      m_uBytesBefore(0), m_uSearchChunk(32768), m_bOnDisk(false), m_bDescriptorExpected(false), m_bCut(false),
+      m_bWritingNew(false), m_nEntriesEndDisk(0), m_uEntriesEnd(0)
 {
 }
 
@@ -29,6 +30,8 @@ void CZipDirectory::Init()
     m_bDescriptorExpected = false;
     m_localExtra.Release();
     m_strComment.clear();
+    m_bCut = false;
+    m_bWritingNew = false;
 }
 
 void CZipDirectory::Clear()
@@ -36,6 +39,7 @@ void CZipDirectory::Clear()
     m_headers.clear();
     m_pCurrent = nullptr;
     m_strComment.clear();
+    m_bWritingNew = false;
 }
 
 uint32_t CZipDirectory::FindEndRecord()
@@ -144,12 +148,16 @@ void CZipDirectory::AddEntry(const CZipEntryHeader& header)
 {
     m_headers.push_back(std::unique_ptr<CZipEntryHeader>(new CZipEntryHeader(header)));
     m_pCurrent = m_headers.back().get();
+    m_bWritingNew = true;
     if (m_bOnDisk) {
         // New entries go where the old directory was.
         m_pStorage->FileSetLength((uint64_t)m_uBytesBefore + m_uDirOffset);
         m_bOnDisk = false;
+        m_bCut = true;
     }
     m_pStorage->FileSeek(0, CZipStorage::seekEnd);
+    m_nEntriesEndDisk = m_pStorage->CurrentDisk();
+    m_uEntriesEnd = m_pStorage->Position();
     m_bDescriptorExpected = m_pStorage->SpanState() != 0;
 }
 
@@ -159,6 +167,7 @@ void CZipDirectory::CloseNewEntry()
     ZipPut32(block, ZIP_DESCRIPTOR_SIGNATURE);
     m_pCurrent->GetCrcAndSizes(block + 4);
     bool spanned = m_pStorage->SpanState() != 0;
+    uint64_t dataEnd = m_pStorage->Position();
     if (!m_bDescriptorExpected) {
         m_pStorage->FlushBuffer();
         m_pStorage->FileSeek((int64_t)m_pCurrent->m_uOffset + 14, CZipStorage::seekBegin);
@@ -170,7 +179,51 @@ void CZipDirectory::CloseNewEntry()
         m_pStorage->WriteBytes(block + 4, 12, true);
     if (!spanned)
         m_pStorage->FlushBuffer();
+    m_nEntriesEndDisk = m_pStorage->CurrentDisk();
+    m_uEntriesEnd = m_bDescriptorExpected ? m_pStorage->Position() : dataEnd;
+    m_bWritingNew = false;
     m_pCurrent = nullptr;
+}
+
+bool CZipDirectory::DiscardNewEntry()
+{
+    CZipStorage& s = *m_pStorage;
+    if (!m_bWritingNew || s.CurrentDisk() != m_nEntriesEndDisk)
+        return false;
+    uint64_t inFile = s.Position() - s.BytesBuffered();
+    if (m_uEntriesEnd >= inFile) {
+        s.SetBytesBuffered((uint32_t)(m_uEntriesEnd - inFile));
+    } else {
+        s.SetBytesBuffered(0);
+        s.FileSetLength(m_uEntriesEnd);
+        s.FileSeek((int64_t)m_uEntriesEnd, CZipStorage::seekBegin);
+        if (s.SpanState() != 0)
+            s.SetBytesOnVolume((uint32_t)m_uEntriesEnd);
+    }
+    m_headers.pop_back();
+    m_pCurrent = nullptr;
+    m_bWritingNew = false;
+    m_bDescriptorExpected = false;
+    return true;
+}
+
+bool CZipDirectory::WriteAfterFailure()
+{
+    if (!m_bCut)
+        return false;
+    if (m_bWritingNew)
+        m_headers.pop_back();
+    m_bWritingNew = false;
+    m_pCurrent = nullptr;
+    m_bDescriptorExpected = false;
+    m_localExtra.Release();
+    // Whatever the failure left after the complete entries goes: a half entry, part of a
+    // directory.
+    m_pStorage->SetBytesBuffered(0);
+    m_pStorage->FileSetLength(m_uEntriesEnd);
+    m_pStorage->FileSeek(0, CZipStorage::seekEnd);
+    Write();
+    return true;
 }
 
 bool CZipDirectory::RemoveDescriptorsInPlace(uint8_t* pData, uint32_t uLength,

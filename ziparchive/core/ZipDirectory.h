@@ -24,6 +24,14 @@ public:
     void AddEntry(const CZipEntryHeader& header);
     void CloseNewEntry();
     void Write();
+    // Drops the new entry being written: its header leaves the directory and its bytes the
+    // archive, which ends again where the entries before it end. False, with nothing changed,
+    // when its bytes began on an earlier volume.
+    bool DiscardNewEntry();
+    // After a failure in an archive whose old directory the first new entry cut off: drops a
+    // new entry left half written and writes the directory of the complete entries after
+    // them, so that none of them is lost. False, writing nothing, in any other archive.
+    bool WriteAfterFailure();
 
     int GetCount() const { return (int)m_headers.size(); }
     CZipEntryHeader& GetHeader(int nIndex) { return *m_headers[(uint16_t)nIndex]; }
@@ -57,6 +65,10 @@ public:
     CZipBuffer m_localExtra;
     bool m_bDescriptorExpected;
     std::string m_strComment;
+    bool m_bCut;          // a new entry took the place of the directory read from the file
+    bool m_bWritingNew;   // the last header is a new entry not yet closed
+    int m_nEntriesEndDisk;
+    uint64_t m_uEntriesEnd; // where the complete entries end on that volume
 
 private:
     uint32_t FindEndRecord();

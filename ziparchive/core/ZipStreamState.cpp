@@ -4,12 +4,21 @@
 #include "ZipStorage.h"
 
 #include <cstring>
+#include <libdeflate.h>
+#include <new>
 
 CZipStreamState::CZipStreamState()
     : m_uBufferSize(16384), m_uUncomprLeft(0), m_uComprLeft(0), m_uCrc32(0), m_uMethod(0), m_bReading(false),
-      m_bZlibOpen(false), m_bStreamEnded(false)
+      m_bZlibOpen(false), m_bStreamEnded(false), m_bWhole(false), m_pCompressor(nullptr), m_nCompressorLevel(-2)
 {
     memset(&m_stream, 0, sizeof(m_stream));
+}
+
+CZipStreamState::~CZipStreamState()
+{
+    Abandon();
+    if (m_pCompressor != nullptr)
+        libdeflate_free_compressor(m_pCompressor);
 }
 
 void CZipStreamState::CheckZlibResult(int nResult, CZipStorage& storage)
@@ -182,8 +191,67 @@ void CZipStreamState::Write(const void* pData, uint32_t uCount, CZipEntryHeader&
     }
 }
 
+bool CZipStreamState::PrepareWhole(uint32_t uCount, int nLevel)
+{
+    // Levels as zlib takes them: 0 .. 9, and -1 for its default.
+    if (nLevel < -1 || nLevel > 9)
+        return false;
+    if (nLevel == -1)
+        nLevel = 6;
+    if (m_pCompressor == nullptr || m_nCompressorLevel != nLevel) {
+        if (m_pCompressor != nullptr)
+            libdeflate_free_compressor(m_pCompressor);
+        m_pCompressor = libdeflate_alloc_compressor(nLevel);
+        m_nCompressorLevel = nLevel;
+        if (m_pCompressor == nullptr)
+            return false;
+    }
+    size_t bound = libdeflate_deflate_compress_bound(m_pCompressor, uCount);
+    if (bound > 0xFFFFFFFF)
+        return false;
+    try {
+        m_whole.Allocate((uint32_t)bound);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+void CZipStreamState::BeginWhole(const CZipEntryHeader& header)
+{
+    m_uMethod = header.m_uMethod;
+    m_bReading = false;
+    m_bWhole = true;
+    m_uComprLeft = 0;
+    m_stream.total_in = 0;
+    m_stream.total_out = 0;
+}
+
+void CZipStreamState::WriteWhole(const void* pData, uint32_t uCount, CZipEntryHeader& header, CZipStorage& storage)
+{
+    header.m_uCrc32 = (uint32_t)libdeflate_crc32(header.m_uCrc32, pData, uCount);
+    const void* out = pData;
+    size_t n = uCount;
+    if (m_uMethod == 8) {
+        n = libdeflate_deflate_compress(m_pCompressor, pData, uCount, m_whole.GetBuffer(), m_whole.GetSize());
+        if (n == 0)
+            storage.ThrowError(Z_BUF_ERROR); // the bound of the same compressor never falls short
+        out = m_whole.GetBuffer();
+    }
+    storage.WriteBytes(out, (uint32_t)n, false);
+    m_stream.total_in = uCount;
+    m_stream.total_out = (uLong)n;
+}
+
 void CZipStreamState::EndWrite(CZipEntryHeader& header, CZipStorage& storage)
 {
+    if (m_bWhole) {
+        m_bWhole = false;
+        m_whole.Release();
+        header.m_uComprSize = (uint32_t)m_stream.total_out;
+        header.m_uUncomprSize = (uint32_t)m_stream.total_in;
+        return;
+    }
     if (m_uMethod == 8) {
         m_stream.avail_in = 0;
         for (;;) {
@@ -209,6 +277,8 @@ void CZipStreamState::EndWrite(CZipEntryHeader& header, CZipStorage& storage)
 
 void CZipStreamState::Abandon()
 {
+    m_bWhole = false;
+    m_whole.Release();
     if (m_bZlibOpen) {
         m_bZlibOpen = false;
         if (m_bReading)

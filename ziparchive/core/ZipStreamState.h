@@ -1,5 +1,7 @@
 // The open entry's compression state: raw deflate or stored data between the caller and
-// the storage, with the CRC computed as the bytes pass.
+// the storage, with the CRC computed as the bytes pass. zlib streams entries in and out;
+// an entry whose data are all at hand is deflated in one piece by libdeflate, which writes
+// the same standard deflate data faster.
 #pragma once
 #include "ZipBuffer.h"
 
@@ -8,11 +10,12 @@
 
 class CZipEntryHeader;
 class CZipStorage;
+struct libdeflate_compressor;
 
 class CZipStreamState {
 public:
     CZipStreamState();
-    ~CZipStreamState() { Abandon(); }
+    ~CZipStreamState();
     CZipStreamState(const CZipStreamState&) = delete;
     CZipStreamState& operator=(const CZipStreamState&) = delete;
 
@@ -28,6 +31,13 @@ public:
     void BeginWrite(const CZipEntryHeader& header, int nLevel, CZipStorage& storage);
     void Write(const void* pData, uint32_t uCount, CZipEntryHeader& header, CZipStorage& storage);
     void EndWrite(CZipEntryHeader& header, CZipStorage& storage);
+
+    // Writing a whole entry: PrepareWhole takes what one of uCount bytes at the level needs,
+    // false when that cannot be had (the entry is then streamed); then BeginWhole in place of
+    // BeginWrite, one WriteWhole with every byte, and EndWrite.
+    bool PrepareWhole(uint32_t uCount, int nLevel);
+    void BeginWhole(const CZipEntryHeader& header);
+    void WriteWhole(const void* pData, uint32_t uCount, CZipEntryHeader& header, CZipStorage& storage);
 
     // Frees zlib's state without any check (after an exception).
     void Abandon();
@@ -52,4 +62,8 @@ private:
     bool m_bReading;
     bool m_bZlibOpen; // inflateInit or deflateInit done, End not yet
     bool m_bStreamEnded; // inflate reported the end of the deflate data
+    bool m_bWhole; // the entry being written was given whole
+    libdeflate_compressor* m_pCompressor; // kept from entry to entry
+    int m_nCompressorLevel;
+    CZipBuffer m_whole; // a whole entry's deflate data
 };

@@ -9,10 +9,21 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <functional>
+#include <map>
+
 namespace {
 
 
 CString Windowsless(const CString& path) { return PathWithoutDrive(path); }
+
+// Data as a short text that failures can print: size and CRC.
+std::string Described(const std::string& data)
+{
+    char text[40];
+    snprintf(text, sizeof text, "%u bytes, CRC %08X", (unsigned)data.size(), ZipTestCrc(data));
+    return text;
+}
 
 TEST(ZipArchiver, FolderTreeRoundTripsWithNamesTimesAndFolders)
 {
@@ -71,9 +82,9 @@ TEST(ZipArchiver, AddedFileAndFolderHaveTheDescribedHeaders)
     expectedTime.SetTime((time_t)status.m_mtime.GetTime());
     EXPECT_EQ(ZipTestGet16(bytes, 10), expectedTime.m_uModTime);
     EXPECT_EQ(ZipTestGet16(bytes, 12), expectedTime.m_uModDate);
-    // The compressed data are the raw deflate stream of level 2.
+    // The compressed data are one raw deflate stream of the file.
     uint32_t compressed = ZipTestGet32(bytes, 18);
-    EXPECT_EQ(bytes.substr(30 + name.size(), compressed), ZipTestDeflate(data, 2));
+    EXPECT_EQ(ZipTestInflate(bytes.substr(30 + name.size(), compressed)), data);
 
     size_t folderAt = 30 + name.size() + compressed;
     std::string folderName = ZipReplaceChar((LPCTSTR)Windowsless(dir / "sub"), '\\', '/');
@@ -95,6 +106,52 @@ TEST(ZipArchiver, AddedFileAndFolderHaveTheDescribedHeaders)
     EXPECT_FALSE(zip.IsFolderEntry(0));
     EXPECT_TRUE(zip.IsFolderEntry(1));
     zip.Close();
+}
+
+// Files up to the whole-entry size are deflated in one piece, larger ones streamed through
+// zlib at the level given: both hold standard deflate data, and the streamed ones are zlib's
+// own bytes.
+TEST(ZipArchiver, WholeAndStreamedEntriesHoldTheirFiles)
+{
+    CTempFolder dir;
+    const std::string files[] = {"", "x", ZipTestText(70000, 5), ZipTestBitmap(300, 200, 6), ZipTestText(300000, 7)};
+    for (DWORD largest : {DWORD(8 << 20), DWORD(1)}) {
+        SCOPED_TRACE(largest);
+        CZipArchiver zip;
+        zip.m_uLargestWholeEntry = largest;
+        zip.Open(dir / "w.zip", CZipArchiver::create);
+        for (size_t i = 0; i < 5; ++i) {
+            CString name;
+            name.Format("f%d.dat", (int)i);
+            AfxTestWriteFile(dir / name, files[i]);
+            ASSERT_TRUE(zip.AddNewFile(dir / name, 2, 65535));
+        }
+        zip.Close();
+        std::string bytes = AfxTestReadFile(dir / "w.zip");
+        size_t at = 0;
+        for (size_t i = 0; i < 5; ++i) {
+            ASSERT_EQ(ZipTestGet32(bytes, at), 0x04034B50u);
+            EXPECT_EQ(ZipTestGet16(bytes, at + 8), 8);
+            EXPECT_EQ(ZipTestGet32(bytes, at + 14), ZipTestCrc(files[i]));
+            EXPECT_EQ(ZipTestGet32(bytes, at + 22), files[i].size());
+            size_t nameLength = ZipTestGet16(bytes, at + 26), compressed = ZipTestGet32(bytes, at + 18);
+            std::string stored = bytes.substr(at + 30 + nameLength, compressed);
+            EXPECT_EQ(ZipTestInflate(stored).size(), files[i].size()) << i;
+            EXPECT_TRUE(ZipTestInflate(stored) == files[i]) << i;
+            if (largest == 1) {
+                EXPECT_TRUE(stored == ZipTestDeflate(files[i], 2)) << "zlib streamed file " << i;
+            }
+            at += 30 + nameLength + compressed;
+        }
+        zip.Open(dir / "w.zip", CZipArchiver::openReadOnly);
+        ZipTestExtractAll(zip, dir / "out", 0);
+        zip.Close();
+        for (size_t i = 0; i < 5; ++i) {
+            CString name;
+            name.Format("f%d.dat", (int)i);
+            EXPECT_TRUE(AfxTestReadFile(dir / (CString("out\\") + Windowsless(dir / name))) == files[i]) << i;
+        }
+    }
 }
 
 TEST(ZipArchiver, EmptyArchiveAndUnnamedEntry)
@@ -229,6 +286,167 @@ TEST(ZipArchiver, AfterAnExceptionCloseWritesNothing)
     zip.Close();
     std::string written = AfxTestReadFile(dir / "w.zip");
     EXPECT_EQ(written.find("PK\x05\x06"), std::string::npos) << "no directory was written";
+}
+
+// The names an archive holds and what each reads back as through the library: its size and
+// CRC, or "<damaged>" for an entry that fails its check.
+std::map<std::string, std::string> Entries(const CString& path)
+{
+    std::map<std::string, std::string> entries;
+    CZipArchiver zip;
+    zip.Open(path, CZipArchiver::openReadOnly);
+    int count = zip.GetCount();
+    zip.Close();
+    for (int i = 0; i < count; ++i) {
+        zip.Open(path, CZipArchiver::openReadOnly);
+        CZipEntryHeader header;
+        zip.GetFileInfo(header, (WORD)i);
+        std::string data;
+        int error = ZipErrorOf([&] {
+            if (zip.OpenFile((WORD)i)) {
+                char piece[4096];
+                for (DWORD n; (n = zip.ReadFile(piece, sizeof piece)) != 0;)
+                    data.append(piece, n);
+                zip.CloseFile();
+            }
+        });
+        zip.Close(error != 0);
+        entries[header.m_strFileName] = error != 0 ? std::string("<damaged>") : Described(data);
+    }
+    return entries;
+}
+
+// An archive opened to be added to: its first new entry takes the place of the old
+// directory. Whatever goes wrong after that, closing leaves every complete entry listed, the
+// old ones and the new ones, and nothing of an entry left half written.
+TEST(ZipArchiver, FailureAfterAnAddToAnExistingArchiveLosesNoCompleteEntry)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CZipArchiver&, const CTempFolder&)> fail;
+        bool afterException; // how the caller then closes it
+    };
+    const Case cases[] = {
+        {"a name too long, then a normal close",
+         [](CZipArchiver& zip, const CTempFolder&) {
+             CZipEntryHeader header;
+             header.m_strFileName.assign(0x10000, 'n');
+             EXPECT_EQ(ZipErrorOf([&] { zip.OpenNewFile(header, 2); }), ZIP_NAME_TOO_LONG);
+         },
+         false},
+        {"an entry half written, then the close after an exception",
+         [](CZipArchiver& zip, const CTempFolder&) {
+             CZipEntryHeader header;
+             header.m_strFileName = "half.dat";
+             ASSERT_TRUE(zip.OpenNewFile(header, 2));
+             std::string data = ZipTestText(300000, 9);
+             ASSERT_TRUE(zip.WriteNewFile(data.data(), (DWORD)data.size()));
+         },
+         true},
+        {"the close after an exception raised elsewhere", [](CZipArchiver&, const CTempFolder&) {}, true},
+        {"an old entry that fails its check, then a normal close",
+         [](CZipArchiver& zip, const CTempFolder& dir) {
+             EXPECT_EQ(ZipErrorOf([&] { zip.ExtractFile("bad.txt", 1, dir / "out", 65535); }), ZIP_BAD_CRC);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTempFolder dir;
+        ZipTestEntry bad = ZipTestFile("bad.txt", ZipTestText(2000, 2));
+        bad.uCrc ^= 1;
+        AfxTestWriteFile(dir / "old.zip",
+                         ZipTestBuild({ZipTestFile("one.txt", "first entry"), bad, ZipTestFile("three.txt", "third")}).strBytes);
+        AfxTestWriteFile(dir / "new.txt", ZipTestText(50000, 4));
+        std::map<std::string, std::string> expected = {{"one.txt", Described("first entry")},
+                                                       {"bad.txt", "<damaged>"},
+                                                       {"three.txt", Described("third")},
+                                                       {(LPCTSTR)Windowsless(dir / "new.txt"), Described(ZipTestText(50000, 4))}};
+        CZipArchiver zip;
+        zip.Open(dir / "old.zip", CZipArchiver::openExisting);
+        ASSERT_TRUE(zip.AddNewFile(dir / "new.txt", 2, 65535));
+        c.fail(zip, dir);
+        EXPECT_EQ(ZipFailureOf([&] { zip.Close(c.afterException); }), "");
+        EXPECT_TRUE(zip.IsClosed(false));
+
+        EXPECT_EQ(Entries(dir / "old.zip"), expected);
+        // The directory follows the last complete entry at once.
+        std::string bytes = AfxTestReadFile(dir / "old.zip");
+        size_t end = bytes.size() - 22;
+        ASSERT_EQ(ZipTestGet32(bytes, end), 0x06054B50u);
+        EXPECT_EQ(ZipTestGet16(bytes, end + 10), 4);
+        EXPECT_EQ(bytes.find("half.dat"), std::string::npos);
+        EXPECT_EQ((size_t)ZipTestGet32(bytes, end + 16) + ZipTestGet32(bytes, end + 12), end);
+    }
+}
+
+// A source that fails after so many bytes, as a file on a network drive that goes away.
+class CFailingSource : public CFile {
+public:
+    CFailingSource(LPCTSTR lpszPath, UINT nGood) : CFile(lpszPath, CFile::modeRead | CFile::shareDenyWrite), m_nLeft(nGood) {}
+    UINT Read(void* lpBuf, UINT nCount) override
+    {
+        if (nCount > m_nLeft)
+            CFileException::ThrowOsError(ERROR_NETNAME_DELETED, GetFilePath());
+        m_nLeft -= nCount;
+        return CFile::Read(lpBuf, nCount);
+    }
+
+private:
+    UINT m_nLeft;
+};
+
+TEST(ZipArchiver, SourceThatFailsHalfWayLeavesNothingAndLaterAddsWork)
+{
+    CTempFolder dir;
+    AfxTestWriteFile(dir / "a.txt", ZipTestText(70000, 1));
+    AfxTestWriteFile(dir / "big.txt", ZipTestText(400000, 2));
+    AfxTestWriteFile(dir / "b.txt", ZipTestText(30000, 3));
+    // The archive as it is without the failing source.
+    CZipArchiver zip;
+    zip.Open(dir / "plain.zip", CZipArchiver::create);
+    ASSERT_TRUE(zip.AddNewFile(dir / "a.txt", 2, 65535));
+    ASSERT_TRUE(zip.AddNewFile(dir / "b.txt", 2, 65535));
+    zip.Close();
+    const std::string plain = AfxTestReadFile(dir / "plain.zip");
+
+    // Read whole before its entry starts, or streamed through a started entry.
+    const struct {
+        UINT good;
+        DWORD largest;
+    } cases[] = {{0, 8 << 20}, {65535, 8 << 20}, {0, 100000}, {65535, 100000}, {3 * 65535, 100000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.good);
+        SCOPED_TRACE(c.largest);
+        zip.m_uLargestWholeEntry = c.largest;
+        zip.Open(dir / "f.zip", CZipArchiver::create);
+        ASSERT_TRUE(zip.AddNewFile(dir / "a.txt", 2, 65535));
+        CFailingSource source(dir / "big.txt", c.good);
+        EXPECT_FALSE(zip.AddNewFile(dir / "big.txt", source, 2, 65535));
+        EXPECT_TRUE(zip.AddNewFile(dir / "b.txt", 2, 65535)) << "later adds work";
+        EXPECT_EQ(ZipFailureOf([&] { zip.Close(); }), "");
+        EXPECT_EQ(AfxTestReadFile(dir / "f.zip"), plain) << "byte for byte the archive without it";
+    }
+
+    // Streamed: adding to an existing archive, and spanning by size while the entry stays on
+    // its volume.
+    zip.m_uLargestWholeEntry = 100000;
+    AfxCopyFile(dir / "plain.zip", dir / "e.zip", FALSE);
+    zip.Open(dir / "e.zip", CZipArchiver::openExisting);
+    CFailingSource again(dir / "big.txt", 65535);
+    EXPECT_FALSE(zip.AddNewFile(dir / "big.txt", again, 2, 65535));
+    zip.Close();
+    EXPECT_EQ(AfxTestReadFile(dir / "e.zip"), plain);
+
+    zip.Open(dir / "s.zip", CZipArchiver::createSpanned, 10000000);
+    ASSERT_TRUE(zip.AddNewFile(dir / "a.txt", 2, 65535));
+    CFailingSource spanned(dir / "big.txt", 2u * 65535u);
+    EXPECT_FALSE(zip.AddNewFile(dir / "big.txt", spanned, 2, 65535));
+    ASSERT_TRUE(zip.AddNewFile(dir / "b.txt", 2, 65535));
+    zip.Close();
+    std::map<std::string, std::string> entries = Entries(dir / "s.zip");
+    EXPECT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[(LPCTSTR)Windowsless(dir / "b.txt")], Described(ZipTestText(30000, 3)));
 }
 
 TEST(ZipArchiver, FailedAddReportsFalseAndLaterAddsWork)

@@ -149,6 +149,89 @@ TEST(ZipCoreWrite, AddingToAnArchiveReplacesItsDirectory)
     EXPECT_EQ(both.find("PK\x05\x06"), both.rfind("PK\x05\x06"));
 }
 
+// Entries given whole are deflated in one piece: they read back through zlib as any other.
+TEST(ZipCoreWrite, WholeEntriesReadBackThroughZlib)
+{
+    const std::vector<Written> entries = {
+        {"text", ZipTestText(200000, 3)}, {"bitmap", ZipTestBitmap(200, 150, 4)}, {"one", "x"}, {"stored", "plain bytes"}};
+    CZipMemoryStorage s;
+    CZipDirectory d;
+    d.m_pStorage = &s;
+    d.Init();
+    CZipStreamState st;
+    for (const Written& w : entries) {
+        CZipEntryHeader h;
+        h.m_strFileName = w.name;
+        ASSERT_TRUE(h.Prepare(2, false));
+        if (w.name == "stored")
+            h.m_uMethod = 0;
+        d.AddEntry(h);
+        d.m_pCurrent->WriteLocal(s);
+        ASSERT_TRUE(st.PrepareWhole((uint32_t)w.data.size(), 2));
+        st.BeginWhole(*d.m_pCurrent);
+        st.WriteWhole(w.data.data(), (uint32_t)w.data.size(), *d.m_pCurrent, s);
+        st.EndWrite(*d.m_pCurrent, s);
+        EXPECT_EQ(d.m_pCurrent->m_uCrc32, ZipTestCrc(w.data));
+        d.CloseNewEntry();
+    }
+    d.Write();
+    std::vector<ReadBack> back = ReadArchive(s.Image());
+    ASSERT_EQ(back.size(), entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(back[i].name, entries[i].name);
+        EXPECT_TRUE(back[i].data == entries[i].data) << entries[i].name;
+    }
+    EXPECT_FALSE(st.PrepareWhole(10, 10)) << "levels are zlib's";
+    EXPECT_TRUE(st.PrepareWhole(10, -1));
+}
+
+// After an add to an archive behind a program stub: a half-written entry is dropped and its
+// bytes cut off, whether it goes by itself or a failure takes it, and the directory of the
+// complete entries follows them.
+TEST(ZipCoreWrite, HalfWrittenEntryIsCutOffAndTheCompleteOnesStay)
+{
+    const std::string stub = "MZ" + std::string(100, '\x90');
+    const std::string start = stub + WriteArchive({{"a", "one"}, {"b", ZipTestText(5000, 1)}});
+    const std::string complete = WriteArchive({{"c", ZipTestText(20000, 2)}}, start);
+    for (bool failure : {false, true}) {
+        CZipMemoryStorage s(start);
+        CZipDirectory d;
+        d.m_pStorage = &s;
+        d.Init();
+        d.Read();
+        EXPECT_FALSE(d.DiscardNewEntry()) << "no entry is being written";
+        for (const char* name : {"c", "half"}) {
+            CZipEntryHeader h;
+            h.m_strFileName = name;
+            ASSERT_TRUE(h.Prepare(2, false));
+            d.AddEntry(h);
+            d.m_pCurrent->WriteLocal(s);
+            CZipStreamState st;
+            st.BeginWrite(*d.m_pCurrent, 2, s);
+            std::string data = ZipTestText(20000, 2);
+            st.Write(data.data(), (uint32_t)data.size(), *d.m_pCurrent, s);
+            if (std::string(name) == "c") {
+                st.EndWrite(*d.m_pCurrent, s);
+                d.CloseNewEntry();
+            }
+        }
+        if (failure) {
+            ASSERT_TRUE(d.WriteAfterFailure());
+        } else {
+            ASSERT_TRUE(d.DiscardNewEntry());
+            d.Write();
+        }
+        EXPECT_EQ(s.Image(), complete) << (failure ? "after a failure" : "dropped");
+    }
+    // An archive made afresh has no old directory to save.
+    CZipMemoryStorage s;
+    CZipDirectory d;
+    d.m_pStorage = &s;
+    d.Init();
+    EXPECT_FALSE(d.WriteAfterFailure());
+    EXPECT_TRUE(s.Image().empty());
+}
+
 TEST(ZipCoreRead, ProgramStubBeforeTheArchiveShiftsEveryOffset)
 {
     const std::string stub = "MZ" + std::string(510, '\x90');

@@ -77,6 +77,28 @@ std::string ZipTestDeflate(const std::string& data, int nLevel)
     return out;
 }
 
+std::string ZipTestInflate(const std::string& deflated)
+{
+    z_stream z;
+    memset(&z, 0, sizeof z);
+    if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
+        return "<not deflate data>";
+    z.next_in = (Bytef*)deflated.data();
+    z.avail_in = (uInt)deflated.size();
+    std::string out;
+    int result;
+    do {
+        char piece[16384];
+        z.next_out = (Bytef*)piece;
+        z.avail_out = sizeof piece;
+        result = inflate(&z, Z_NO_FLUSH);
+        out.append(piece, sizeof piece - z.avail_out);
+    } while (result == Z_OK);
+    bool whole = result == Z_STREAM_END && z.avail_in == 0;
+    inflateEnd(&z);
+    return whole ? out : "<not deflate data>";
+}
+
 uint32_t ZipTestCrc(const std::string& data) { return (uint32_t)crc32(0, (const Bytef*)data.data(), (uInt)data.size()); }
 
 ZipTestEntry ZipTestFile(const std::string& name, const std::string& data, uint16_t uMethod)

@@ -48,6 +48,8 @@ private:
 };
 
 std::string ZipTestDeflate(const std::string& data, int nLevel = 6);
+// Raw deflate data inflated by zlib; "<not deflate data>" when they are not one whole stream.
+std::string ZipTestInflate(const std::string& deflated);
 uint32_t ZipTestCrc(const std::string& data);
 
 // One entry as it will be written: every field can be set wrong on purpose.

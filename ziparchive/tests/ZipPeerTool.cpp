@@ -2,6 +2,8 @@
 //   zippeer pack ARCHIVE FOLDER        a plain archive of the folder's contents
 //   zippeer span ARCHIVE SIZE FOLDER   the same, spanned by size
 //   zippeer unpack ARCHIVE TARGET      every entry below TARGET under its stored name
+//   zippeer addfail ARCHIVE FILE       adds FILE to the archive, then fails half way through
+//                                      another entry and closes as after an exception
 // Packing stores each path without its drive, as the style archiver does.
 #include "ZipArchiver.h"
 #include "ZipTreeFixtures.h"
@@ -13,7 +15,8 @@ namespace {
 
 int Usage()
 {
-    fprintf(stderr, "usage: zippeer pack ARCHIVE FOLDER | span ARCHIVE SIZE FOLDER | unpack ARCHIVE TARGET\n");
+    fprintf(stderr, "usage: zippeer pack ARCHIVE FOLDER | span ARCHIVE SIZE FOLDER | unpack ARCHIVE TARGET | "
+                    "addfail ARCHIVE FILE\n");
     return 2;
 }
 
@@ -39,6 +42,16 @@ int main(int argc, char** argv)
             zip.Open(archive, CZipArchiver::createSpanned, atoi(CString(wargv[3])));
             ZipTestAddTree(zip, folder);
             zip.Close();
+        } else if (command == "addfail" && wargc == 4) {
+            zip.Open(archive, CZipArchiver::openExisting);
+            if (!zip.AddNewFile(AfxGetFullPathName(CString(wargv[3])), 2, 65535))
+                return 1;
+            CZipEntryHeader half;
+            half.m_strFileName = "half-written.dat";
+            std::string data(200000, 'h');
+            if (!zip.OpenNewFile(half, 2) || !zip.WriteNewFile(data.data(), (DWORD)data.size()))
+                return 1;
+            zip.Close(true);
         } else if (command == "unpack" && wargc == 4) {
             zip.Open(archive, CZipArchiver::openExisting, 1);
             ZipTestExtractAll(zip, CString(wargv[3]));

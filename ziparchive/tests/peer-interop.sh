@@ -69,4 +69,16 @@ done
 peer unpack "$(winpath "$work/nodirs.zip")" "$(winpath "$work/out-nodirs")" || fail "our library could not read nodirs.zip"
 rmdir "$src/empty-folder"
 diff -r "$src" "$work/out-nodirs" || fail "nodirs.zip unpacked to another tree"
+# 4. An archive of Info-ZIP's added to, then closed after a failure half way through another
+#    entry: unzip lists and tests every complete entry, the old ones and the new one.
+cp "$work/theirs.zip" "$work/added.zip"
+peer addfail "$(winpath "$work/added.zip")" "$(winpath "$src/readme.txt")" || fail "addfail did not run"
+unzip -l "$work/added.zip" >"$work/l.log" || { cat "$work/l.log"; fail "unzip could not list the archive closed after a failure"; }
+unzip -Z1 "$work/theirs.zip" >"$work/old-names.txt"
+while read -r name; do
+    grep -qF "$name" "$work/l.log" || fail "the old entry $name was lost"
+done <"$work/old-names.txt"
+grep -qF "${src#/}/readme.txt" "$work/l.log" || fail "the complete new entry was lost"
+! grep -q "half-written" "$work/l.log" || fail "the half-written entry was listed"
+unzip -tq "$work/added.zip" >/dev/null || fail "unzip -t rejected the archive closed after a failure"
 echo "peer interoperation: 1 passed, 0 failed"

@@ -19,9 +19,92 @@ std::string UpToZero(const unsigned char* p, size_t n)
     return std::string(reinterpret_cast<const char*>(p), len);
 }
 
+// A run of bytes of an INI line, trimmed as the profile functions trim names and values.
+struct Run {
+    const char* b;
+    const char* e;
+    size_t Size() const { return (size_t)(e - b); }
+};
+
+bool IsIniBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+Run Trimmed(const char* b, const char* e)
+{
+    while (b < e && IsIniBlank(*b))
+        ++b;
+    while (e > b && IsIniBlank(e[-1]))
+        --e;
+    return Run{b, e};
+}
+
+bool SameName(const Run& a, const Run& b) { return gbk::CompareNoCase(a.b, a.Size(), b.b, b.Size()) == 0; }
+
+// The value of key in the first section named section, or false.
+bool FindIniValue(const char* data, size_t length, const Run& section, const Run& key, Run& value)
+{
+    const char* p = data;
+    const char* end = data + length;
+    if (length >= 3 && (unsigned char)p[0] == 0xEF && (unsigned char)p[1] == 0xBB && (unsigned char)p[2] == 0xBF)
+        p += 3;
+    bool inSection = false;
+    while (p < end) {
+        const char* lineEnd = p;
+        while (lineEnd < end && *lineEnd != '\r' && *lineEnd != '\n')
+            ++lineEnd;
+        Run line = Trimmed(p, lineEnd);
+        p = lineEnd;
+        if (p < end && *p == '\r')
+            ++p;
+        if (p < end && *p == '\n')
+            ++p;
+        if (line.Size() == 0)
+            continue;
+        if (*line.b == '[') {
+            const char* close = line.e;
+            while (close > line.b + 1 && close[-1] != ']')
+                --close;
+            if (close == line.b + 1)
+                continue; // no closing bracket: neither a section nor a key
+            if (inSection)
+                return false; // the first section of the name has ended
+            inSection = SameName(Trimmed(line.b + 1, close - 1), section);
+            continue;
+        }
+        if (!inSection)
+            continue;
+        const char* eq = static_cast<const char*>(std::memchr(line.b, '=', line.Size()));
+        Run name = Trimmed(line.b, eq != nullptr ? eq : line.e);
+        if (name.Size() != 0 && *name.b == ';')
+            continue;
+        if (SameName(name, key)) {
+            value = eq != nullptr ? Trimmed(eq + 1, line.e) : Run{line.e, line.e};
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 const char kDefaultUserRecord[] = ",0,0";
+
+size_t FindUserEntry(const char* data, size_t length, const char* key, char* value, size_t size)
+{
+    if (value == nullptr || size == 0)
+        return 0;
+    static const char kSection[] = "passwd";
+    const Run section = {kSection, kSection + sizeof kSection - 1};
+    const Run name = Trimmed(key, key + std::strlen(key));
+    Run found = {kDefaultUserRecord, kDefaultUserRecord + std::strlen(kDefaultUserRecord)};
+    if (name.Size() != 0 && FindIniValue(data, length, section, name, found) && found.Size() >= 2 &&
+        (*found.b == '"' || *found.b == '\'') && found.e[-1] == *found.b)
+        found = Run{found.b + 1, found.e - 1};
+    // Cut as the profile functions cut: never after the first byte of a character.
+    size_t n = gbk::BoundaryAtOrBefore(found.b, found.Size(), size - 1);
+    std::memcpy(value, found.b, n);
+    value[n] = '\0';
+    return n;
+}
 
 void Scramble(char* text, size_t length, unsigned char key)
 {

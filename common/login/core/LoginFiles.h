@@ -68,6 +68,14 @@ struct UserRecord {
 // The value a missing user entry reads as.
 extern const char kDefaultUserRecord[];
 
+// passwd.ini: the value of key in section "passwd", found as the profile functions find it
+// (names trimmed and compared without regard to ASCII case, the first section and the first
+// key of that name, comment keys never, one pair of quotes around the value removed), or the
+// default record when it is missing. Copies at most size - 1 bytes, cut at a character
+// boundary, and a terminator into value and returns the bytes copied. The file's bytes are only read where they are: the
+// caller wipes them, and no copy of another user's entry is left anywhere.
+size_t FindUserEntry(const char* data, size_t length, const char* key, char* value, size_t size);
+
 // Splits at most kUserRecordSize - 1 bytes of value. A pattern number that is not one plain
 // folder-name part would take the pattern folder out of the data root: the record then reads
 // as the default one and the result is false.

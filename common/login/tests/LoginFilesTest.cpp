@@ -1,9 +1,11 @@
 #include "LoginBytes.h"
+#include "core/ProfileFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -241,6 +243,59 @@ TEST(UserRecordSplit, SplittingAgainLeavesNothingOfTheLastPassword)
         EXPECT_EQ(record.password[i], '\0') << i;
 }
 
+// The entry is found as the profile functions find it, without them.
+TEST(UserEntry, IsFoundAsTheProfileFunctionsFindIt)
+{
+    const struct {
+        const char* name;
+        std::string file;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"plain entry", "[passwd]\r\ndemo=:;31,0,0\r\n", "demo", ":;31,0,0"},
+        {"names without regard to case, blanks trimmed", " [ PassWD ] \n  DeMo  =  x,1,2  \n", "demo", "x,1,2"},
+        {"the first of two keys", "[passwd]\ndemo=a\ndemo=b\n", "demo", "a"},
+        {"only the first section of the name", "[passwd]\nx=1\n[other]\ndemo=b\n[passwd]\ndemo=c\n", "demo", ",0,0"},
+        {"a key of another section", "[other]\ndemo=b\n[passwd]\nx=1\n", "demo", ",0,0"},
+        {"missing key: the default record", "[passwd]\nother=,5,5\n", "demo", ",0,0"},
+        {"missing section", "demo=a\n", "demo", ",0,0"},
+        {"empty file", "", "demo", ",0,0"},
+        {"comment key never found", "[passwd]\n;demo=a\n", ";demo", ",0,0"},
+        {"quotes around the value", "[passwd]\ndemo=\"a,b\"\n", "demo", "a,b"},
+        {"unmatched quote stays", "[passwd]\ndemo='a,b\n", "demo", "'a,b"},
+        {"key without a value", "[passwd]\ndemo\n", "demo", ""},
+        {"empty value", "[passwd]\ndemo=\n", "demo", ""},
+        {"line without a closing bracket is no section", "[passwd]\n[oops\ndemo=a\n", "demo", "a"},
+        {"last closing bracket ends the name", "[pass]wd]\ndemo=a\n[passwd]\ndemo=b\n", "demo", "b"},
+        {"Chinese user", "[passwd]\n张三=abc,2,7\n", "张三", "abc,2,7"},
+        {"byte order mark", "\xEF\xBB\xBF[passwd]\ndemo=a\n", "demo", "a"},
+        {"carriage returns alone end lines", "[passwd]\rdemo=a\rnext=b", "demo", "a"},
+        {"value cut to the buffer", "[passwd]\ndemo=" + std::string(30, '7') + "\n", "demo", "7777777777777777777"},
+        {"cut before a character the buffer cannot hold", "[passwd]\ndemo=" + std::string(18, '7') + "\xD5\xC5,1\n", "demo",
+         "777777777777777777"},
+        {"empty key name", "[passwd]\n=a\n", "", ",0,0"},
+    };
+    for (const auto& c : cases) {
+        char value[login::kUserRecordSize];
+        memset(value, 'z', sizeof value);
+        size_t n = login::FindUserEntry(c.file.data(), c.file.size(), c.key, value, sizeof value);
+        EXPECT_STREQ(value, c.value) << c.name;
+        EXPECT_EQ(n, strlen(c.value)) << c.name;
+
+        // The same as the class library's INI reader says.
+        ini::ProfileDoc doc;
+        doc.Parse(c.file.data(), c.file.size());
+        std::string expected;
+        if (!doc.FindValue("passwd", c.key, expected))
+            expected = login::kDefaultUserRecord;
+        else
+            expected = ini::StripQuotes(expected);
+        char copied[login::kUserRecordSize];
+        ini::CopyString(expected, copied, sizeof copied);
+        EXPECT_STREQ(value, copied) << c.name;
+    }
+}
+
 TEST(StyleFolder, IsTheTextBeforeTheFirstCommaWhenPlain)
 {
     const struct {
@@ -305,6 +360,9 @@ void ReadAll(const std::string& bytes)
     EXPECT_LT(record.passwordLength, login::kUserRecordSize);
     std::string folder = login::StyleFolderOfEntry(std::string(copy.c_str()).c_str());
     EXPECT_TRUE(login::IsPlainFolderName(folder.data(), folder.size()));
+    std::vector<char> ini(bytes.begin(), bytes.end()); // no terminator after the bytes
+    char value[login::kUserRecordSize];
+    EXPECT_LT(login::FindUserEntry(ini.data(), ini.size(), "demo", value, sizeof value), login::kUserRecordSize);
 }
 
 TEST(Mutations, TruncatedAndBitFlippedFilesNeverCrash)
@@ -315,6 +373,7 @@ TEST(Mutations, TruncatedAndBitFlippedFilesNeverCrash)
         StyleFile("西服西服西服", "男装"),
         Scrambled("pw") + ",2,7,1",
         "12,Des\\style\\1\\x\\style.bmp",
+        "\xEF\xBB\xBF[passwd]\r\n;c=1\r\ndemo = \"x,1\"\r\n[b]\r\n",
     };
     for (const std::string& bytes : valid) {
         for (size_t n = 0; n <= bytes.size(); ++n)

@@ -651,6 +651,83 @@ INSTANTIATE_TEST_SUITE_P(MissingFiles, StartupSteps, ::testing::ValuesIn(Missing
 
 // ---------------------------------------------------------------- the record itself
 
+// ---------------------------------------------------------------- secrets in memory
+
+// Whether the bytes of secret, kept here only inverted, stand anywhere in the process's
+// readable memory.
+bool InMemory(const std::vector<unsigned char>& invertedSecret)
+{
+    const unsigned char first = (unsigned char)~invertedSecret[0];
+    SYSTEM_INFO si;
+    GetSystemInfo(&si);
+    const BYTE* p = static_cast<const BYTE*>(si.lpMinimumApplicationAddress);
+    MEMORY_BASIC_INFORMATION mbi;
+    while (p < si.lpMaximumApplicationAddress && VirtualQuery(p, &mbi, sizeof mbi) == sizeof mbi) {
+        const BYTE* next = static_cast<const BYTE*>(mbi.BaseAddress) + mbi.RegionSize;
+        const DWORD readable = PAGE_READONLY | PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READ |
+                               PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
+        if (mbi.State == MEM_COMMIT && (mbi.Protect & readable) && !(mbi.Protect & PAGE_GUARD)) {
+            const BYTE* at = static_cast<const BYTE*>(mbi.BaseAddress);
+            while (at + invertedSecret.size() <= next &&
+                   (at = static_cast<const BYTE*>(memchr(at, first, (size_t)(next - at) - invertedSecret.size() + 1))) !=
+                       nullptr) {
+                size_t k = 1;
+                while (k < invertedSecret.size() && at[k] == (unsigned char)~invertedSecret[k])
+                    ++k;
+                if (k == invertedSecret.size())
+                    return true;
+                ++at;
+            }
+        }
+        if (next <= p)
+            break;
+        p = next;
+    }
+    return false;
+}
+
+// passwd.ini holds every user's scrambled password under a key that is no secret. Once a
+// program has read its own user's record, no other user's entry may be left in its memory
+// (a profile cache would keep the whole file for the life of the program).
+TEST(UserProfile, NoOtherUsersEntryStaysInMemory)
+{
+    CTestTree tree("plain");
+    struct RestoreDirectory {
+        CString path = AfxGetCurrentDirectory();
+        ~RestoreDirectory() { AfxSetCurrentDirectory(path); }
+    } restore;
+    // The other user's value, made and written through buffers that are wiped: the test
+    // itself keeps it only inverted.
+    const std::vector<unsigned char> inverted = {0xA6, 0x9C, 0xCB, 0xB7, 0x8D, 0xC5, 0x9E, 0xB0, 0xCF, 0xA8, 0xDA, 0xB3};
+    ASSERT_FALSE(InMemory(inverted));
+    std::vector<char> file;
+    // The full form looks its user up by name, the reduced form by the scrambled name.
+    const std::string head = "[passwd]\r\ndemo=" + Scrambled("123") + ",0,0\r\n" + Scrambled("demo") + "=" +
+                             Scrambled("123") + ",0,0\r\nzhang=";
+    file.insert(file.end(), head.begin(), head.end());
+    for (unsigned char b : inverted)
+        file.push_back((char)~b);
+    const std::string tail = ",0,0\r\n";
+    file.insert(file.end(), tail.begin(), tail.end());
+    HANDLE h = CreateFileW(AfxGbkToWide(tree / "Tavo\\passwd.ini").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    ASSERT_TRUE(WriteFile(h, file.data(), (DWORD)file.size(), &written, nullptr));
+    CloseHandle(h);
+    login::Wipe(file.data(), file.size());
+    ASSERT_FALSE(InMemory(inverted));
+
+    for (LoginProgram program : {loginManagement, loginStyleDrawing}) {
+        CUserProfile profile(program);
+        ASSERT_TRUE(profile.LocateFolders());
+        profile.ReadLoginUser();
+        ASSERT_TRUE(profile.ReadUserRecord());
+        EXPECT_FALSE(profile.m_strPassword.IsEmpty());
+        EXPECT_FALSE(InMemory(inverted)) << "program " << program;
+    }
+}
+
 TEST(UserProfile, UnscrambleAndTrimRightWorkOnTheCallersBuffer)
 {
     CUserProfile profile;

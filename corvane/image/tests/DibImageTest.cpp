@@ -339,15 +339,26 @@ TEST(CDibImage, AttachRefusesDamagedBitmapsWithAMessage)
         c.damage(dib);
         CDibImage image;
         Fill(image, 2, 2);
+        image.SetMask(RectMask(0, 0, 2, 1));
+        const HDIB hBefore = image.m_hDib;
+        const std::string before = FromBlock(hBefore);
         EXPECT_FALSE(image.Attach(ToBlock(dib)));
         EXPECT_EQ(Texts(boxes), std::vector<std::string>{kRefused});
-        EXPECT_EQ(image.m_hDib, nullptr);
-        EXPECT_EQ(image.GetMask(), nullptr);
-        EXPECT_FALSE(image.FillColor(0));
+        // The picture, its mask and its palette stay as they were.
+        EXPECT_EQ(image.m_hDib, hBefore);
+        EXPECT_EQ(FromBlock(image.m_hDib), before);
+        EXPECT_EQ(image.m_nWidth, 2);
+        EXPECT_EQ(image.m_nHeight, 2);
+        ASSERT_NE(image.GetMask(), nullptr);
+        EXPECT_EQ(CRect(image.GetMask()->m_rcBox), CRect(0, 0, 2, 1));
+        EXPECT_TRUE(image.FillColor(0));
     }
     CMessageBoxScript boxes;
     CDibImage image;
-    EXPECT_FALSE(image.Attach(nullptr));
+    Fill(image, 2, 2);
+    EXPECT_FALSE(image.Attach(nullptr)) << "no block empties the image";
+    EXPECT_EQ(image.m_hDib, nullptr);
+    EXPECT_EQ(image.GetMask(), nullptr);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 

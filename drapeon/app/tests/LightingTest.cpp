@@ -190,6 +190,15 @@ TEST_F(Lighting, ColoursAndSwitchesAsThePanelsAskForThem)
     EXPECT_EQ(ambient, RGB(127, 127, 127));
     EXPECT_EQ(specular, RGB(100, 50, 1));
     EXPECT_EQ(diffuse, RGB(127, 127, 127));
+    // Brighter than 1: held at full value, never wrapped.
+    f->m_fLightIntensity[0] = 1.5f;
+    f->GetLightColours(ambient, specular, diffuse);
+    EXPECT_EQ(specular, RGB(255, 151, 4));
+    EXPECT_EQ(ambient, RGB(255, 255, 255));
+    f->m_fLightIntensity[0] = -1.0f;
+    f->GetLightColours(ambient, specular, diffuse);
+    EXPECT_EQ(specular, RGB(0, 0, 0));
+    f->m_fLightIntensity[0] = 0.5f;
 
     f->SwitchLeftDownLight(1);
     f->SwitchRightDownLight(0);

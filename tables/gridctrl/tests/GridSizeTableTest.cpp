@@ -119,6 +119,21 @@ TEST_F(GridSizeTable, BothFormsReadIntoTheirColumnsWithTheBasicSizeInRed)
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// An old table in a longer file shows from the file's first 15000 bytes.
+TEST_F(GridSizeTable, OldTableWithATailShowsItsCells)
+{
+    for (const std::string& tail : {std::string(20, '\0'), std::string(70000, 'x')}) {
+        ASSERT_TRUE(AfxTestWriteFile(Path(), SmallTable(kSizeTableOld) + tail));
+        Scribble();
+        ASSERT_TRUE(grid.ReadOldSizeTable(Path())) << tail.size();
+        EXPECT_EQ(grid.CellTextAt(0, 4), CString("L"));
+        EXPECT_EQ(grid.CellTextAt(2, 1), CString("胸围"));
+        EXPECT_EQ(FilledCells(), 9);
+        EXPECT_EQ(grid.m_nBasicSize, 1);
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST_F(GridSizeTable, BasicSizeByteOutsideTheSizesMeansTheFirst)
 {
     const struct {
@@ -153,8 +168,6 @@ TEST_F(GridSizeTable, DamagedFileIsReportedShownEmptyAndLeftOnDisk)
         {"current table cut short", current.substr(0, 40000), kSizeTableCurrent},
         {"current table with a tail", current + "x", kSizeTableCurrent},
         {"old table cut short", old.substr(0, 14999), kSizeTableOld},
-        {"old table with a tail", old + std::string(20, '\0'), kSizeTableOld},
-        {"current table read as old", current, kSizeTableOld},
         {"empty file", "", kSizeTableCurrent},
     };
     for (const auto& c : cases) {

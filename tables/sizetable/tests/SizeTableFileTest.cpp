@@ -58,8 +58,8 @@ TEST_F(SizeTableFile, DamagedFileIsReportedAndLeftAsItWas)
 {
     const std::string cases[] = {
         SizeTableFileBytes(Table(kSizeTableCurrent)).substr(0, 50000),
-        SizeTableFileBytes(Table(kSizeTableOld)) + "tail",
-        std::string(200000, 'x'),
+        SizeTableFileBytes(Table(kSizeTableCurrent)) + "tail",
+        SizeTableFileBytes(Table(kSizeTableOld)).substr(0, 14999),
         "",
     };
     for (const std::string& bytes : cases) {
@@ -73,6 +73,23 @@ TEST_F(SizeTableFile, DamagedFileIsReportedAndLeftAsItWas)
         CString strText = SizeTableReadErrorText(kSizeTableDamaged, Path());
         EXPECT_NE(strText.Find(Path()), -1);
         EXPECT_NE(strText.Find("not a size table"), -1);
+    }
+}
+
+// However long the file, an old table is read from its first 15000 bytes; only they are read.
+TEST_F(SizeTableFile, OldTableOfALongerFileIsReadFromItsStart)
+{
+    const std::string table = SizeTableFileBytes(Table(kSizeTableOld));
+    for (const std::string& tail : {std::string("tail"), std::string(200000, 'x')}) {
+        ASSERT_TRUE(AfxTestWriteFile(Path(), table + tail));
+        SizeTableForm form = kSizeTableCurrent;
+        ASSERT_TRUE(ReadSizeTableFileForm(Path(), form));
+        ASSERT_EQ(form, kSizeTableOld);
+        CSizeTableBlock block;
+        ASSERT_EQ(ReadSizeTableFile(Path(), form, block), kSizeTableOk) << tail.size();
+        EXPECT_EQ(block.Bytes(), Table(kSizeTableOld).Bytes());
+        EXPECT_EQ(block.BasicSizeName(), "170/92A");
+        EXPECT_EQ(AfxTestReadFile(Path()), table + tail);
     }
 }
 

@@ -107,8 +107,6 @@ TEST(SizeTableBytes, FilesOfTheWrongLengthAreDamagedAndChangeNothing)
         {"current table cut by one byte", current.substr(0, current.size() - 1), kSizeTableCurrent},
         {"current table with a byte more", current + "x", kSizeTableCurrent},
         {"old table cut by one byte", old.substr(0, old.size() - 1), kSizeTableOld},
-        {"old table with trailing bytes", old + std::string(100, 'x'), kSizeTableOld},
-        {"current table whose magic is damaged, read as old", "TAVX" + current.substr(4), kSizeTableOld},
         {"old table read as current", old, kSizeTableCurrent},
         {"empty file as old", "", kSizeTableOld},
     };
@@ -119,6 +117,33 @@ TEST(SizeTableBytes, FilesOfTheWrongLengthAreDamagedAndChangeNothing)
         EXPECT_EQ(block.Bytes(), before) << c.name;
         EXPECT_EQ(block.Form(), kSizeTableCurrent) << c.name;
     }
+}
+
+// An old table is the file's first 15000 bytes, whatever follows them.
+TEST(SizeTableBytes, OldTableIsItsFirstBytesOfALongerFile)
+{
+    std::string old = EmptyFile(kSizeTableOld);
+    Poke(old, CellAt(kSizeTableOld, 0, 1), "S");
+    Poke(old, CellAt(kSizeTableOld, 1, 0), "Chest");
+    Poke(old, CellAt(kSizeTableOld, 1, 1), "96");
+    std::string damagedCurrent = "TAVX" + EmptyFile(kSizeTableCurrent).substr(4);
+    Poke(damagedCurrent, CellAt(kSizeTableOld, 0, 1), "S");
+    const HostileFile cases[] = {
+        {"exactly the table", old, kSizeTableOld},
+        {"a byte more", old + "x", kSizeTableOld},
+        {"trailing text", old + std::string(100, 'x'), kSizeTableOld},
+        {"longer than any table", old + std::string(300000, '\xFF'), kSizeTableOld},
+        {"current table whose magic is damaged", damagedCurrent, kSizeTableOld},
+    };
+    for (const HostileFile& c : cases) {
+        CSizeTableBlock block = Parsed(c.bytes, c.form);
+        EXPECT_EQ(block.Form(), kSizeTableOld) << c.name;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(block.Bytes().data()), block.Bytes().size()),
+                  c.bytes.substr(0, 15000))
+            << c.name;
+        EXPECT_EQ(block.SizeName(0), "S") << c.name;
+    }
+    EXPECT_EQ(Parsed(old + "x", kSizeTableOld).Measurement(0, 0), "96");
 }
 
 TEST(SizeTableRead, NamesEndAtTheFirstEmptyCellAndMeasurementsFollowTheirSize)

@@ -1,0 +1,96 @@
+// The output bar docked at the top of Plotrax's frame: the style's pattern and size lists,
+// the pieces grid, print or plot mode and every print and plot option, and the page
+// buttons. It lists the style and searches its piece files once, while the frame is made;
+// the options live in the registry section "PRINT" and come back at the next start.
+#pragma once
+#include "GridCtrl.h"
+#include "InitDialogBar.h"
+#include "PieceTitles.h"
+#include "fw.h"
+
+class CPlotraxView;
+
+class COutputBar : public CInitDialogBar {
+    DECLARE_DYNAMIC(COutputBar)
+public:
+    COutputBar();
+    ~COutputBar() override;
+
+    // Dialog 102 at the frame's top with bar id 103, tips and fly-by prompts.
+    BOOL CreateBar(CWnd* pFrame);
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL InitBarControls() override;
+
+    void LoadStyleLists(const CString& strStyleType, const CString& strStyleName);
+    // Fills the list box or the combo box (either may be null) from a name-list file and
+    // returns the names counted, those before a line "*".
+    int ReadNameList(const CString& strPath, CListBox* pList, CComboBox* pCombo);
+    void FindPieceFiles();
+    // Shows the page buttons the view's page count and the current page call for and keeps
+    // the current page within the pages.
+    void UpdatePageButtons();
+    void SetEnglishCaptions();
+    // The members into the controls.
+    void ShowMembers();
+
+    // The option texts the view reads: the print scale, the line width of drawn pieces.
+    double PrintScale() const;
+    int LineWidth() const;
+
+    int m_nLoaded;
+    CString m_strStyleFolder;
+    CString m_strPieceTitle[kPieceTitles];
+    int m_nCopies[kPieceTitles];
+    int m_nCopiesMulti[kPieceTitles];
+    int m_nTextLanguage;
+    CGridCtrl m_grid;
+    CListBox m_listPatterns;
+    CListBox m_listSizes;
+    CComboBox m_comboLineWidth;
+    CComboBox m_comboTextLanguage;
+    CButton m_btnGo;
+    CButton m_btnFirst;
+    CButton m_btnPrevious;
+    CButton m_btnNext;
+    CButton m_btnLast;
+    CString m_strScale;
+    CString m_strLength;
+    CString m_strWidth;
+    CString m_strPageCount;
+    int m_nCurPage;
+    CString m_strMarkerSpace;
+
+protected:
+    // The frame's view, or null while it has none.
+    CPlotraxView* View() const;
+    void StoreOption(LPCTSTR lpszName, LPCTSTR lpszValue);
+    CString StoredOption(LPCTSTR lpszName) const;
+    // Checks the radio of the group whose value its option holds; none matching: unchanged.
+    void CheckFromOption(int nGroup);
+    void CheckModeFromOption();
+    // The notch shape, notch and outline radios from their options (all, or all but one).
+    void CheckOptionRadios(int nExceptGroup = -1);
+    CString StoredScale() const;
+    // A scale text the program shows; only the user's are stored.
+    void ShowScale(LPCTSTR lpszScale);
+    void RepaintView();
+
+    afx_msg void OnPatternChange();
+    afx_msg void OnSizeChange();
+    afx_msg void OnPrintMode();
+    afx_msg void OnPlotMode();
+    afx_msg void OnScaleChange();
+    afx_msg void OnSheetSizeChange();
+    afx_msg void OnPageEdit();
+    afx_msg void OnMarkerSpaceChange();
+    afx_msg BOOL OnPageRadio(UINT nID);
+    afx_msg void OnChoiceCloseUp();
+    afx_msg BOOL OnRadioOption(UINT nID);
+    afx_msg BOOL OnToggleOption(UINT nID);
+    afx_msg void OnTextLanguage();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL m_bShowingMembers;
+};
