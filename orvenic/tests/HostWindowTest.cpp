@@ -19,7 +19,8 @@
 namespace {
 
 const DWORD kAskMs = 10000;
-const DWORD kShowMs = 20000;
+// A machine that many tests share can take long to show a window.
+const DWORD kShowMs = 30000;
 
 struct Colour {
     int r, g, b;
@@ -105,9 +106,13 @@ public:
         ASSERT_NE(window, nullptr) << label;
         std::string failed;
         auto everyProbe = [&] {
-            if (!failed.empty())
-                // Another program's window came over the host's: the host goes above it again.
+            if (!failed.empty()) {
+                // Another program's window came over the host's: the host goes above it again and
+                // paints anew.
                 ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+                ::InvalidateRect(window, nullptr, FALSE);
+                ::Sleep(200);
+            }
             failed.clear();
             CScreenShot screen;
             const bool haveScreen = screen.Capture() != FALSE;

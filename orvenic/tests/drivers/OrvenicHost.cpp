@@ -181,8 +181,9 @@ LRESULT CALLBACK HostWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     }
     case WM_PAINT: {
         const LRESULT result = record(message, window, seOnPaint(window));
-        // A window without scene is painted by nobody; it must not ask again and again.
-        if (::GetUpdateRect(window, nullptr, FALSE))
+        // A window without scene is painted by nobody; it must not ask again and again. A scene's
+        // pass validates its window, or leaves it to be asked for again.
+        if (g_case == ORVENIC_HOST_NO_SCENE)
             ::ValidateRect(window, nullptr);
         return result;
     }
