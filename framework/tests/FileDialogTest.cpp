@@ -369,9 +369,24 @@ struct CBrowseCallback {
 CString CBrowseCallback::s_strStart, CBrowseCallback::s_strSeen;
 int CBrowseCallback::s_nTicks;
 
+// Tests running beside this one make and remove folders in the temporary folder all the time,
+// and the browser's tree reads a folder's children once, when it first opens it; so the folder
+// to select lies outside the temporary folder, in one of its own.
+struct CQuietFolder {
+    CString m_strPath;
+    CQuietFolder()
+    {
+        m_strPath.Format("C:\\tavo-browse-%lu", GetCurrentProcessId());
+        AfxTestRemoveTree(m_strPath);
+        AfxCreateFolder(m_strPath);
+    }
+    ~CQuietFolder() { AfxTestRemoveTree(m_strPath); }
+    CString operator/(LPCTSTR name) const { return m_strPath + "\\" + name; }
+};
+
 TEST(FolderBrowser, TheSystemsBrowserTakesTheCallbacksGbkSelection)
 {
-    CTempFolder folder;
+    CQuietFolder folder;
     CBrowseCallback::s_strStart = folder / "工作目录";
     ASSERT_TRUE(AfxCreateFolder(CBrowseCallback::s_strStart));
     CFolderBrowseDialog dlg("set work path", BIF_RETURNONLYFSDIRS | BIF_RETURNFSANCESTORS);
