@@ -134,8 +134,7 @@ private:
     int m_nWritten = 0;
 };
 
-// The ends of the texts' stroke segments get these flag words: 0x41000000 + code + kind.
-// Text labels and texts are cut at this many bytes, on a character boundary.
+// Labels and texts are cut at this many bytes, on a character boundary.
 constexpr int kTextKeep = kTextBytes - 1;
 // Copies at most nMax bytes of a GBK text, never half a double-byte character, and ends it.
 void CopyGbkText(char* pszTo, const char* pszFrom, int nMax);
