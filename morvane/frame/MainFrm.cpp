@@ -2,9 +2,9 @@
 
 #include "MorvaneView.h"
 #include "app/MorvaneState.h"
-#include "core/CurrentStyleFile.h"
 #include "core/WindowTitle.h"
 #include "database/AddPatternTypeDlg.h"
+#include "database/CurrentStyleSetting.h"
 #include "database/OutsidePrograms.h"
 #include "database/StyleFiles.h"
 #include "dialogs/AddTypeDlg.h"
@@ -65,9 +65,12 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_COMMAND(ID_MODIFY_ALL_STYLES, OnRepairAllStyles)
     ON_COMMAND(ID_DELETE_PIECE, OnDeletePiece)
     ON_COMMAND(ID_CLOTHES_LIBRARY, OnClothLibrary)
+    // Select Current Style and Search Style.
+    ON_COMMAND(ID_SELECT_CURRENT_STYLE, OnSelectCurrentStyle)
+    ON_COMMAND(ID_SEARCH_STYLE, OnSearchStyle)
 END_MESSAGE_MAP()
 
-CMainFrame::CMainFrame() : m_dlgSetSizes(this) {}
+CMainFrame::CMainFrame() : m_dlgSetSizes(this), m_dlgSearchStyle(this) {}
 
 CMainFrame* MorvaneMainFrame() { return DYNAMIC_DOWNCAST(CMainFrame, AfxGetMainWnd()); }
 
@@ -270,25 +273,8 @@ void CMainFrame::OnSetCurrentStyle()
     }
     CString name = StyleNameOfNode(pTree->GetItemText(hStyle));
     CString type = pTree->GetItemText(hType);
-    // Every program's start-up would read a longer name or type as no current style.
-    if (!CurrentStyleTextsFit((LPCTSTR)name, (LPCTSTR)type)) {
-        AfxShowMessageBox(m_hWnd,
-                          "A style name or type of more than 30 bytes (15 Chinese characters) cannot be the current style!",
-                          "Prompt", MB_OK);
+    if (!MakeCurrentStyle(this, name, type))
         return;
-    }
-    CUserProfile& profile = MorvaneProfile();
-    profile.m_strStyleName = name;
-    profile.m_strStyleType = type;
-    profile.m_strStyleFolder = GetStyleFolder(type, name);
-
-    // Where the start-up record of every program looks for it. Every program reads it: a
-    // failed write must leave the old file whole, not a short one.
-    CString path = (MorvaneDriverFile() ? profile.m_strInstallFolder : profile.m_strPatternFolder) + "\\gar.sys";
-    if (!AfxWriteWholeFile(path, CurrentStyleFileBytes((LPCTSTR)name, (LPCTSTR)type))) {
-        DWORD dwError = ::GetLastError();
-        CFileException::ThrowOsError(dwError != NO_ERROR ? (LONG)dwError : (LONG)ERROR_WRITE_FAULT, path);
-    }
     OnRefresh();
 }
 

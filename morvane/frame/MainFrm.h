@@ -1,6 +1,7 @@
 // The main frame: the database tree and the item list side by side in a static splitter, a
 // toolbar and a status bar, the window title from driver.text, and the program's commands.
 #pragma once
+#include "dialogs/SearchStyleDlg.h"
 #include "dialogs/SetSizesDlg.h"
 #include "fw.h"
 
@@ -31,6 +32,9 @@ public:
 
     // The size-names dialog, run by Set sizes and by the style creation steps.
     CSetSizesDlg& GetSetSizesDlg() { return m_dlgSetSizes; }
+
+    // The style search, whose hits of the last search the item list shows.
+    CSearchStyleDlg& GetSearchStyleDlg() { return m_dlgSearchStyle; }
 
     // Checks one style for command 101, without the closing message of command 144.
     void RepairStyle(LPCTSTR lpszStyleFolder, LPCTSTR lpszStyleName, LPCTSTR lpszStyleType);
@@ -71,9 +75,14 @@ protected:
     // FALSE when it ended before the pattern types were read.
     BOOL CheckStyleFiles(const CString& strFolder, LPCTSTR lpszMissingSuffix);
 
+    // Select Current Style and Search Style (CurrentStyleCommands.cpp).
+    afx_msg void OnSelectCurrentStyle();
+    afx_msg void OnSearchStyle();
+
     DECLARE_MESSAGE_MAP()
 
     CSetSizesDlg m_dlgSetSizes;
+    CSearchStyleDlg m_dlgSearchStyle;
     CSplitterWnd m_wndSplitter;
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;

@@ -472,14 +472,14 @@ TEST_F(FrameTest, AddStyleNeedsAStyleIndexSmallerThan64KiB)
 
 TEST_F(FrameTest, CommandsOfLaterDialogsHaveNoHandlerYet)
 {
-    for (UINT nID : {ID_ADD_STYLE, ID_DELETE_STYLE, ID_SELECT_CURRENT_STYLE, ID_EXPORT_STYLE, ID_IMPORT_STYLE,
-                     ID_SEARCH_STYLE, ID_ADD_STYLE_ORDERLY, ID_EXPORT_MARKER, ID_IMPORT_MARKER})
+    for (UINT nID : {ID_ADD_STYLE, ID_DELETE_STYLE, ID_EXPORT_STYLE, ID_IMPORT_STYLE, ID_ADD_STYLE_ORDERLY,
+                     ID_EXPORT_MARKER, ID_IMPORT_MARKER})
         EXPECT_FALSE(m_pFrame->OnCmdMsg(nID, (int)CN_COMMAND, nullptr, nullptr)) << nID;
 }
 
-TEST_F(FrameTest, AddTypesAndSetSizesAreNoLongerGreyed)
+TEST_F(FrameTest, DialogCommandsOfTheMenuAreNoLongerGreyed)
 {
-    for (UINT nID : {ID_ADD_TYPES, ID_SET_SIZES}) {
+    for (UINT nID : {ID_ADD_TYPES, ID_SET_SIZES, ID_SELECT_CURRENT_STYLE, ID_SEARCH_STYLE}) {
         AFX_CMDHANDLERINFO info = {nullptr, nullptr};
         EXPECT_TRUE(m_pFrame->OnCmdMsg(nID, (int)CN_COMMAND, nullptr, &info)) << nID;
     }
