@@ -542,8 +542,9 @@ void CCurrentStyleDlg::OnModifyDrawing()
     CString drawing = SelectedText(m_comboDrawing);
     BOOL bDrawing = m_comboDrawing.GetCurSel() >= 0;
     SetChartName(kind + ":" + (bDrawing ? drawing : CString()));
-    // Without a kind and a drawing there is no path to store.
-    if (nKind < 0 || !bDrawing || !IsPlainFileName(drawing))
+    // Without a kind and a drawing there is no path to store; a comma in the drawing's name
+    // would split the stored path in the wrong place when it is read back.
+    if (nKind < 0 || !bDrawing || !IsPlainFileName(drawing) || drawing.Find(',') >= 0)
         return;
     CString value = IndexValue();
     if (value.IsEmpty())

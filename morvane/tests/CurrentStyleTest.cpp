@@ -377,17 +377,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ModifyCase{"NoComma", "12", "12,Des\\style\\2\\b\\style.bmp"}),
     [](const ::testing::TestParamInfo<ModifyCase>& info) { return std::string(info.param.name); });
 
-TEST_F(CurrentStyle, ModifyWithoutADrawingWritesNothing)
+TEST_F(CurrentStyle, ModifyWithoutADrawingItCanStoreWritesNothing)
 {
     MakeDrawings();
     ASSERT_TRUE(AfxCreateFolderPath(m_tree / "Des\\style\\1"));
+    ASSERT_TRUE(AfxCreateFolderPath(m_tree / "Des\\style\\2\\a,b"));
     Run([&](Dlg* pDlg) {
         Choose(pDlg, pDlg->m_comboType, "Jacket");
         Choose(pDlg, pDlg->m_comboKind, "裙子"); // no drawing of this kind
         Press(pDlg, IDC_MODIFY_DRAWING);
         EXPECT_EQ(Text(pDlg, IDC_CURRENT_CHART_NAME), "裙子:");
+        EXPECT_EQ(Index("Jacket", "Coat"), "2,");
+        // A comma in the name would split the stored path in the wrong place when read back.
+        Choose(pDlg, pDlg->m_comboKind, "外套");
+        Choose(pDlg, pDlg->m_comboDrawing, "a,b");
+        Press(pDlg, IDC_MODIFY_DRAWING);
+        EXPECT_EQ(Index("Jacket", "Coat"), "2,");
     });
-    EXPECT_EQ(Index("Jacket", "Coat"), "2,");
 }
 
 TEST_F(CurrentStyle, StyleChartOpensAndClosesTheDrawing)
