@@ -763,6 +763,12 @@ BOOL AfxMoveFile(LPCTSTR lpszFrom, LPCTSTR lpszTo)
     return MoveFileW(a.c_str(), b.c_str());
 }
 
+BOOL AfxReplaceFile(LPCTSTR lpszFrom, LPCTSTR lpszTo)
+{
+    std::wstring a = Wide(lpszFrom), b = Wide(lpszTo);
+    return MoveFileExW(a.c_str(), b.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
 DWORD AfxGetFileAttributes(LPCTSTR lpszPath)
 {
     if (lpszPath == nullptr || *lpszPath == '\0')

@@ -1,6 +1,7 @@
 // The 3D view: window messages, model coordinates and the shared view state.
 #include "DrapeonView.h"
 
+#include "DrapeonDoc.h"
 #include "MainFrm.h"
 #include "SceneHost.h"
 #include "ViewZoom.h"
@@ -39,6 +40,19 @@ public:
         CPoint pt = g_pView != nullptr ? g_pView->ModelToWindow(x, y, fFactor) : CPoint(0, 0);
         *pxw = pt.x;
         *pyw = pt.y;
+    }
+    bool HasSelectedLayer() const override { return g_pView != nullptr && g_pView->m_pSelLayer != nullptr; }
+    // Undo snapshots come with the undo list; until then an edit takes none.
+    void TakeUndoSnapshot() override {}
+    void MarkModified() override
+    {
+        if (g_pDoc != nullptr)
+            g_pDoc->SetModifiedFlag(TRUE);
+    }
+    void Invalidate(bool bErase) override
+    {
+        if (g_pView != nullptr && g_pView->GetSafeHwnd() != nullptr)
+            g_pView->Invalidate(bErase);
     }
 };
 CViewHooks g_viewHooks;

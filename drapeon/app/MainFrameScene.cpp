@@ -63,6 +63,14 @@ template <class T> void TruncateTo(CTypedPtrArray<CPtrArray, T*>& list, int n)
 const char kReadError[] = "read file error";
 const char kReadGridError[] = "read grid error";
 
+template <class T> bool AnyHolds(const CTypedPtrArray<CPtrArray, T*>& list, const CControlPoint* p)
+{
+    for (int i = 0; i < list.GetSize(); i++)
+        if (list[i]->HoldsPoint(p))
+            return true;
+    return false;
+}
+
 } // namespace
 
 CLayer* CMainFrame::GetLayer(int i) const { return ItemAt(m_layers, i); }
@@ -89,6 +97,24 @@ BOOL CMainFrame::FindEqualPoint(const CControlPoint* p, CControlPoint*& pFound) 
             return TRUE;
         }
     return FALSE;
+}
+
+BOOL CMainFrame::FindGrid(const CFabricGrid* pGrid, int& index) const
+{
+    if (pGrid == nullptr)
+        return FALSE;
+    for (int i = 0; i < m_grids.GetSize(); i++)
+        if (m_grids[i]->IsEqual(*pGrid)) {
+            index = i;
+            return TRUE;
+        }
+    return FALSE;
+}
+
+BOOL CMainFrame::IsPointHeld(const CControlPoint* p) const
+{
+    // Topstitch lines hold no points of their own yet.
+    return AnyHolds(m_grids, p) || AnyHolds(m_outlines, p);
 }
 
 int CMainFrame::FindLayerIndex(const CLayer* p) const { return IndexOf(m_layers, p); }
@@ -162,6 +188,17 @@ CControlPoint* CMainFrame::CPointHooks::FindEqualPoint(const CControlPoint& p) c
     return m_pFrame->FindEqualPoint(&p, pFound) ? pFound : nullptr;
 }
 
+void CMainFrame::CPointHooks::DeletePoint(CControlPoint* p)
+{
+    m_pFrame->RemoveSceneItem(m_pFrame->FindPointIndex(p), itemPoint);
+}
+
+CFabricGrid* CMainFrame::CFrameHooks::FindEqualGrid(const CFabricGrid& grid) const
+{
+    int index = -1;
+    return m_pFrame->FindGrid(&grid, index) ? m_pFrame->GetGrid(index) : nullptr;
+}
+
 CMainFrame::CSceneMark CMainFrame::MarkScene() const
 {
     return CSceneMark{GetOutlineCount(), GetGridCount(),      GetLayerCount(),          GetTopstitchCount(),
@@ -188,9 +225,12 @@ BOOL CMainFrame::ReadSingleObject(CFile* pFile, LPCTSTR lpszError, const std::fu
         read();
         return TRUE;
     } catch (CFileException* e) {
-        e->Delete();
         RollBackScene(mark);
-        AfxMessageBox(lpszError, MB_OK);
+        if (lpszError != nullptr)
+            AfxMessageBox(lpszError, MB_OK);
+        else
+            e->ReportError(MB_OK);
+        e->Delete();
         pFile->Abort();
         return FALSE;
     } catch (...) {
@@ -199,16 +239,24 @@ BOOL CMainFrame::ReadSingleObject(CFile* pFile, LPCTSTR lpszError, const std::fu
     }
 }
 
-CFabricGrid* CMainFrame::ReadGridFile(CFile* pFile)
+template <class T> T* CMainFrame::ReadNewObject(CFile* pFile, LPCTSTR lpszError, void (CMainFrame::*add)(T*))
 {
-    CFabricGrid* pGrid = nullptr;
-    BOOL bRead = ReadSingleObject(pFile, kReadGridError, [&]() {
-        std::unique_ptr<CFabricGrid> grid(new CFabricGrid);
-        AddGrid(grid.get());
-        pGrid = grid.release();
-        pGrid->Read(pFile);
+    T* pObject = nullptr;
+    BOOL bRead = ReadSingleObject(pFile, lpszError, [&]() {
+        // In its list before it reads: a failed read takes it back with what it brought.
+        std::unique_ptr<T> object(new T);
+        (this->*add)(object.get());
+        pObject = object.release();
+        pObject->Read(pFile);
     });
-    return bRead ? pGrid : nullptr;
+    return bRead ? pObject : nullptr;
+}
+
+CFabricGrid* CMainFrame::ReadGridFile(CFile* pFile) { return ReadNewObject(pFile, kReadGridError, &CMainFrame::AddGrid); }
+
+COutlinePart* CMainFrame::ReadOutlineFile(CFile* pFile)
+{
+    return ReadNewObject(pFile, nullptr, &CMainFrame::AddOutline);
 }
 
 void CMainFrame::WriteScene(CFile* pFile)

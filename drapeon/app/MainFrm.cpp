@@ -11,10 +11,11 @@ CMainFrame::CMainFrame()
       m_crDiffuse(0xFFFFFF), m_crFore(0), m_crBackground(0xFFFFFF), m_nMaterial(materialPlain), m_bLoading(0),
       m_nLayersRead(0), m_nLayersTotal(0), m_rcPicture(0, 0, 0, 0),
       // Without a tool the view shows the arrow, not no cursor at all.
-      m_hToolCursor(::LoadCursorW(nullptr, (LPCWSTR)IDC_ARROW)), m_pointHooks(this)
+      m_hToolCursor(::LoadCursorW(nullptr, (LPCWSTR)IDC_ARROW)), m_pointHooks(this), m_frameHooks(this)
 {
-    // Record readers share their points with this list from now on.
+    // Record readers share their points and grids with these lists from now on.
     SetScenePoints(&m_pointHooks);
+    SetSceneFrame(&m_frameHooks);
 }
 
 CMainFrame::~CMainFrame()
@@ -22,6 +23,8 @@ CMainFrame::~CMainFrame()
     ClearScene();
     if (&ScenePoints() == &m_pointHooks)
         SetScenePoints(nullptr);
+    if (&SceneFrame() == &m_frameHooks)
+        SetSceneFrame(nullptr);
     // The list goes with its rendering context; delete it here only while that still lives.
     if (m_nLightingList != 0 && ::wglGetCurrentContext() != nullptr && glIsList(m_nLightingList))
         glDeleteLists(m_nLightingList, 1);

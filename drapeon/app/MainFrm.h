@@ -6,6 +6,7 @@
 #pragma once
 #include "fw.h"
 
+#include "SceneFrame.h"
 #include "SceneHost.h"
 
 #include <GL/gl.h>
@@ -50,6 +51,12 @@ public:
     int FindPointIndex(const CControlPoint* p) const; // -1 when absent or null
     // The first point of the list that is p or equal to it: record readers share points so.
     BOOL FindEqualPoint(const CControlPoint* p, CControlPoint*& pFound) const;
+    // The first grid equal to the grid (CFabricGrid::IsEqual): its index. FALSE for a null
+    // grid or when none is.
+    BOOL FindGrid(const CFabricGrid* pGrid, int& index) const;
+    // Whether a grid (net or edge curve), an outline or a topstitch line of the scene holds
+    // the point.
+    BOOL IsPointHeld(const CControlPoint* p) const;
     int FindLayerIndex(const CLayer* p) const;         // -1 when absent
     void SwapLayers(int a, int b);
     // index < 0 appends; otherwise inserts after index, or before it when nDirection is -1.
@@ -72,10 +79,14 @@ public:
     void RollBackScene(const CSceneMark& mark);
     // Runs the read of one object's file. When it raises a file exception the message shows
     // once, whatever the read appended to the lists goes again and the file is abandoned:
-    // FALSE. Other exceptions pass on after the same rollback.
+    // FALSE. Other exceptions pass on after the same rollback. Without a text of its own the
+    // message is the exception's.
     BOOL ReadSingleObject(CFile* pFile, LPCTSTR lpszError, const std::function<void()>& read);
     // A grid file: the grid read, appended to the grid list, or null with the scene as before.
     CFabricGrid* ReadGridFile(CFile* pFile);
+    // An outline file (*.pat): the outline read, appended to the outline list, or null with the
+    // scene as before after the file error's own message.
+    COutlinePart* ReadOutlineFile(CFile* pFile);
 
     // ---- lights: 1 left-up, 2 right-up, 3 left-down, 4 right-down
     void SetLightPosition1(float x, float y) { SetLightPosition(0, x, y); }
@@ -149,11 +160,26 @@ private:
         CControlPoint* FindEqualPoint(const CControlPoint& p) const override;
         void AddPoint(CControlPoint* p) override { m_pFrame->AddPoint(p); }
         bool HasPoint(const CControlPoint* p) const override { return m_pFrame->HasPoint(p) != FALSE; }
+        bool IsPointHeld(const CControlPoint* p) const override { return m_pFrame->IsPointHeld(p) != FALSE; }
+        void DeletePoint(CControlPoint* p) override;
 
     private:
         CMainFrame* m_pFrame;
     } m_pointHooks;
+    // The grid list and the cursor as grids and outlines ask for them.
+    class CFrameHooks : public CSceneFrame {
+    public:
+        explicit CFrameHooks(CMainFrame* pFrame) : m_pFrame(pFrame) {}
+        CFabricGrid* FindEqualGrid(const CFabricGrid& grid) const override;
+        void AddGrid(CFabricGrid* pGrid) override { m_pFrame->AddGrid(pGrid); }
+        void SetToolCursor(HCURSOR hCursor) override { m_pFrame->m_hToolCursor = hCursor; }
+
+    private:
+        CMainFrame* m_pFrame;
+    } m_frameHooks;
 
     void SetLightPosition(int i, float x, float y);
     void SwitchLight(int nSwitch, int on);
+    // A new object of a single-object file, appended by add and read.
+    template <class T> T* ReadNewObject(CFile* pFile, LPCTSTR lpszError, void (CMainFrame::*add)(T*));
 };

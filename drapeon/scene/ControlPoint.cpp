@@ -2,6 +2,7 @@
 #include "fw.h"
 
 #include "ControlPoint.h"
+#include "RecordFile.h"
 
 #include <GL/gl.h>
 
@@ -16,9 +17,9 @@ void CControlPoint::Read(CFile* pFile)
 {
     uint8_t record[kRecordSize];
     if (pFile->Read(record, sizeof record) != sizeof record)
-        AfxThrowFileException(CFileException::endOfFile, -1, pFile->GetFilePath());
+        ThrowRecordError(pFile, true);
     if (!DecodeRecord(record, sizeof record))
-        AfxThrowFileException(CFileException::invalidFile, -1, pFile->GetFilePath());
+        ThrowRecordError(pFile, false);
 }
 
 void CControlPoint::DrawPoint() const

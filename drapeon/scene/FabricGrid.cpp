@@ -2,8 +2,11 @@
 #include "FabricGrid.h"
 
 #include "GridRecord.h"
+#include "OutlinePart.h"
 #include "RecordFile.h"
 #include "SceneHost.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -35,9 +38,7 @@ public:
     void OnFabrics(int32_t nCount) override { m_fabrics.reserve(nCount); }
     bool ReadFabric(scene::CRecordSource&) override
     {
-        std::unique_ptr<CFabricTexture> fabric(new CFabricTexture);
-        fabric->Read(m_pFile);
-        m_fabrics.push_back(std::move(fabric));
+        ReadFabricInto(m_fabrics, m_pFile);
         return true;
     }
 
@@ -61,6 +62,8 @@ CFabricGrid::CFabricGrid()
 
 CFabricGrid::~CFabricGrid()
 {
+    // An outline left bound would keep drawing through a grid that is gone.
+    DetachOutlines();
     m_edgePoints.clear();
     m_boundOutlines.clear();
     DeletePatches();
@@ -96,9 +99,7 @@ void CFabricGrid::Read(CFile* pFile)
     CGridReading reading(pFile);
     scene::GridRecordResult result = scene::ReadGridRecord(source, reading);
     if (result != scene::gridRecordOk)
-        AfxThrowFileException(result == scene::gridRecordCutShort ? CFileException::endOfFile
-                                                                  : CFileException::invalidFile,
-                              -1, pFile->GetFilePath());
+        ThrowRecordError(pFile, result == scene::gridRecordCutShort);
     const scene::GridHead& h = reading.m_head;
     m_bFabricShown = h.fabricShown;
     m_bTexCoordsDirty = h.texCoordsDirty;
@@ -153,4 +154,80 @@ void CFabricGrid::UpdateBoundOutlines()
         return;
     if (m_bTexCoordsDirty)
         ComputeTexCoords();
+    // A copy: an outline's fabric build must not pull the list from under the walk. An
+    // outline whose record is still being read is listed before it binds the grid: it is
+    // left alone until it does.
+    std::vector<COutlinePart*> outlines = m_boundOutlines;
+    for (COutlinePart* pOutline : outlines) {
+        if (pOutline->GetGrid() != this)
+            continue;
+        if (m_bFabricShown) {
+            pOutline->SetFabricShown(1);
+            pOutline->ApplyFabric("");
+        } else {
+            pOutline->SetFabricShown(0);
+        }
+        pOutline->SetListsDirty(1);
+    }
+}
+
+void CFabricGrid::DetachOutlines()
+{
+    // Each unbinding leaves this list: the walk goes over a copy of it.
+    std::vector<COutlinePart*> outlines = m_boundOutlines;
+    for (COutlinePart* pOutline : outlines) {
+        if (pOutline->GetGrid() == this) {
+            pOutline->SetListsDirty(1);
+            pOutline->SetGrid(nullptr);
+        }
+        RemoveBoundOutline(pOutline);
+    }
+}
+
+void CFabricGrid::AddBoundOutline(COutlinePart* pOutline)
+{
+    if (pOutline != nullptr && std::find(m_boundOutlines.begin(), m_boundOutlines.end(), pOutline) == m_boundOutlines.end())
+        m_boundOutlines.push_back(pOutline);
+}
+
+void CFabricGrid::RemoveBoundOutline(COutlinePart* pOutline)
+{
+    m_boundOutlines.erase(std::remove(m_boundOutlines.begin(), m_boundOutlines.end(), pOutline), m_boundOutlines.end());
+}
+
+int CFabricGrid::CopyFrom(const CFabricGrid& source, int bMirror)
+{
+    if (&source == this)
+        return BuildMesh();
+    m_bSelected = source.m_bSelected;
+    m_bFabricShown = source.m_bFabricShown;
+    m_fabrics.clear();
+    m_pCurrentFabric = nullptr;
+    // The fabric of a bound grid is its outlines'.
+    if (!source.HasBoundOutlines()) {
+        CopyFabrics(source.m_fabrics, m_fabrics);
+        if (!m_fabrics.empty())
+            m_pCurrentFabric = m_fabrics.front().get();
+    }
+    m_strFabricPath = source.m_strFabricPath;
+    m_nPatchRows = source.m_nPatchRows;
+    m_nPatchColumns = source.m_nPatchColumns;
+    m_nMappingMode = source.m_nMappingMode;
+    CopyNetFrom(source, bMirror != 0);
+    if (bMirror && m_pCurrentFabric != nullptr)
+        m_pCurrentFabric->Mirror(1);
+    BuildPatches();
+    return BuildMesh();
+}
+
+void CFabricGrid::Offset(float dx, float dy)
+{
+    for (CPointRow& row : m_net)
+        for (CControlPoint* p : row)
+            p->MoveBy(dx, dy);
+    m_rcTransform.m_fLeft += dx;
+    m_rcTransform.m_fRight += dx;
+    m_rcTransform.m_fTop += dy;
+    m_rcTransform.m_fBottom += dy;
+    RebuildAllPatches();
 }

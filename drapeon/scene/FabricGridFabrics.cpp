@@ -10,12 +10,6 @@ namespace {
 const int kWrapClamp = 9728;
 const int kWrapRepeat = 9729;
 
-bool FileExists(LPCTSTR lpszPath)
-{
-    CFileFind find;
-    return lpszPath != nullptr && *lpszPath != 0 && find.FindFile(lpszPath);
-}
-
 void Vertex(const CControlPoint& p, bool bNormal)
 {
     if (bNormal)
@@ -45,12 +39,7 @@ CFabricTexture* CFabricGrid::GetFabric(int i) const
 
 void CFabricGrid::InsertPlainFabric(int index)
 {
-    std::unique_ptr<CFabricTexture> fabric(new CFabricTexture);
-    int nWidth = m_nTexWidth, nHeight = m_nTexHeight;
-    fabric->BuildPlainColour(&nWidth, &nHeight);
-    int at = std::max(0, std::min(index + 1, GetFabricCount()));
-    m_pCurrentFabric = fabric.get();
-    m_fabrics.insert(m_fabrics.begin() + at, std::move(fabric));
+    m_pCurrentFabric = ::InsertPlainFabric(m_fabrics, index, m_nTexWidth, m_nTexHeight);
     m_strFabricPath.Empty();
 }
 
@@ -64,46 +53,32 @@ void CFabricGrid::SelectFabric(int index)
 
 void CFabricGrid::RemoveFabric(int index)
 {
-    if (GetFabricCount() < 2 || GetFabric(index) == nullptr)
-        return;
-    m_fabrics.erase(m_fabrics.begin() + index);
-    m_pCurrentFabric = m_fabrics[index == 0 ? 0 : index - 1].get();
+    if (CFabricTexture* p = RemoveFabricAt(m_fabrics, index))
+        m_pCurrentFabric = p;
 }
 
-void CFabricGrid::CopyFabricsTo(CFabricList& fabrics) const
-{
-    fabrics.clear();
-    for (const auto& f : m_fabrics) {
-        fabrics.emplace_back(new CFabricTexture);
-        fabrics.back()->CopyFrom(*f);
-    }
-}
+void CFabricGrid::CopyFabricsTo(CFabricList& fabrics) const { CopyFabrics(m_fabrics, fabrics); }
 
 void CFabricGrid::SetFabricsFrom(const CFabricList& fabrics)
 {
     if (fabrics.empty())
         return;
-    CFabricList copies;
-    for (const auto& f : fabrics) {
-        copies.emplace_back(new CFabricTexture);
-        copies.back()->CopyFrom(*f);
-    }
-    m_fabrics.swap(copies);
+    CopyFabrics(fabrics, m_fabrics);
     m_pCurrentFabric = m_fabrics.front().get();
 }
 
 void CFabricGrid::GetFabricSettings(float* pClear, float* pScale, int* pLevelAssort, int* pVerticalAssort,
                                     float* pOffLevel, float* pOffVertical, float* pRoll, int* pCommercial) const
 {
-    const CFabricTexture* f = m_pCurrentFabric;
-    *pClear = f ? f->m_fClear : 0;
-    *pScale = f ? f->m_fScale : 1.0f;
-    *pLevelAssort = f ? f->m_bLevelAssort : 1;
-    *pVerticalAssort = f ? f->m_bVerticalAssort : 1;
-    *pOffLevel = f ? f->m_fOffLevel : 0;
-    *pOffVertical = f ? f->m_fOffVertical : 0;
-    *pRoll = f ? f->m_fRoll : 0;
-    *pCommercial = f ? f->m_nCommercial : 0;
+    FabricSettings s = SettingsOf(m_pCurrentFabric);
+    *pClear = s.fClear;
+    *pScale = s.fScale;
+    *pLevelAssort = s.bLevelAssort;
+    *pVerticalAssort = s.bVerticalAssort;
+    *pOffLevel = s.fOffLevel;
+    *pOffVertical = s.fOffVertical;
+    *pRoll = s.fRoll;
+    *pCommercial = s.nCommercial;
 }
 
 void CFabricGrid::RebuildCurrent()
@@ -162,7 +137,7 @@ void CFabricGrid::SetOffset(float fOffLevel, float fOffVertical)
 void CFabricGrid::SetFabricPath(LPCTSTR lpszPath)
 {
     CString strPath = lpszPath != nullptr ? lpszPath : "";
-    if (!FileExists(strPath)) {
+    if (!CFabricTexture::FileExists(strPath)) {
         AfxMessageBox("文件" + strPath + "不存在", MB_OK);
         return;
     }
@@ -187,7 +162,7 @@ void CFabricGrid::LoadFabric(LPCTSTR lpszPath)
     CString strPath = lpszPath != nullptr ? lpszPath : "";
     MeasureTextureSize(&m_nTexWidth, &m_nTexHeight);
     m_strFabricPath = strPath;
-    bool bExists = FileExists(strPath);
+    bool bExists = CFabricTexture::FileExists(strPath);
     glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     for (auto& fabric : m_fabrics)
         BuildFabric(*fabric, bExists, strPath, HasEdgePoints() ? kWrapClamp : kWrapRepeat);
@@ -199,7 +174,7 @@ void CFabricGrid::ApplyFabric()
         return;
     if (HasEdgePoints() && m_nMappingMode != mappingDraped && m_nMappingMode != mappingEdgeReversed)
         m_nMappingMode = mappingEdge;
-    bool bExists = FileExists(m_strFabricPath);
+    bool bExists = CFabricTexture::FileExists(m_strFabricPath);
     glPushMatrix();
     MeasureTextureSize(&m_nTexWidth, &m_nTexHeight);
     if (m_pCurrentFabric == nullptr) {

@@ -81,12 +81,6 @@ HDIB Take24Bits(HDIB hDib)
     return Replace(hDib, hPlain);
 }
 
-bool FileExists(LPCTSTR lpszPath)
-{
-    CFileFind find;
-    return lpszPath != nullptr && *lpszPath != 0 && find.FindFile(lpszPath);
-}
-
 void SetTextureParameters(GLint nWrap)
 {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, nWrap);
@@ -182,6 +176,12 @@ bool CFabricTexture::MakeWorking(LPCTSTR lpszPath)
         return false;
     m_hWorkDib = dibCopy(m_hPicture);
     return m_hWorkDib != nullptr;
+}
+
+bool CFabricTexture::FileExists(LPCTSTR lpszPath)
+{
+    CFileFind find;
+    return lpszPath != nullptr && *lpszPath != 0 && find.FindFile(lpszPath);
 }
 
 bool CFabricTexture::LoadTiled(LPCTSTR lpszPath, int* pWidth, int* pHeight, int nWrap)
@@ -503,7 +503,7 @@ void CFabricTexture::Read(CFile* pFile)
     if (pFile->Read(head, sizeof head) != sizeof head)
         AfxThrowFileException(CFileException::endOfFile, -1, pFile->GetFilePath());
     if (!scene::DecodeTextureHead(head, sizeof head, bHasPicture, settings))
-        AfxThrowFileException(CFileException::invalidFile, -1, pFile->GetFilePath());
+        AfxThrowFileException(CFileException::genericException, -1, pFile->GetFilePath());
     if (!bHasPicture) {
         SetSettings(settings);
         return;
@@ -516,7 +516,7 @@ void CFabricTexture::Read(CFile* pFile)
     if (scene::CheckTexturePicture(reinterpret_cast<const uint8_t*>(&header), sizeof header,
                                    nLength > nPosition ? nLength - nPosition : 0,
                                    &nRowBytes) != scene::texturePictureOk)
-        AfxThrowFileException(CFileException::invalidFile, -1, pFile->GetFilePath());
+        AfxThrowFileException(CFileException::genericException, -1, pFile->GetFilePath());
     header.biClrUsed = 0;
     header.biSizeImage = nRowBytes;
     HDIB hDib = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof header + nRowBytes);

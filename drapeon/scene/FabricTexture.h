@@ -32,6 +32,8 @@ public:
     // RGBA texels of 24-bit rows with the light and the hollow colour.
     std::vector<BYTE> MakeRgba(const BYTE* pBits, int nWidth, int nHeight, BYTE nAlpha) const;
     static int Clamp(int nValue, int nLow, int nHigh);
+    // A fabric's picture file, by a file search; false for an empty path.
+    static bool FileExists(LPCTSTR lpszPath);
     static void PowerOfTwoSize(int* pWidth, int* pHeight);
 
     bool Bind();

@@ -19,6 +19,14 @@ private:
     CFile* m_pFile;
 };
 
+// A record that could not be read: the end of the file when it was cut short, else an error
+// with the file's name (a *.pat read alone shows the exception's own text).
+[[noreturn]] inline void ThrowRecordError(CFile* pFile, bool bCutShort)
+{
+    AfxThrowFileException(bCutShort ? CFileException::endOfFile : CFileException::genericException, -1,
+                          pFile->GetFilePath());
+}
+
 class CFileRecordTarget : public scene::CRecordTarget {
 public:
     explicit CFileRecordTarget(CFile* pFile) : m_pFile(pFile) {}

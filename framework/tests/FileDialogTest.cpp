@@ -337,19 +337,31 @@ TEST(FolderBrowser, TheSeamChoosesAFolderOrAVirtualOne)
 }
 
 // The system's browser: the program's callback selects a Chinese folder with the 8-bit
-// message when the browser starts, and the browser is closed with OK.
+// message when the browser starts, and the browser is closed with OK once the selection has
+// reached that folder (on a loaded machine the tree can still be on its way there); after twenty
+// seconds it is closed anyway, so a selection that never arrives fails instead of hanging.
 struct CBrowseCallback {
-    static CString s_strStart;
-    static int CALLBACK Proc(HWND hWnd, UINT nMsg, LPARAM, LPARAM)
+    static CString s_strStart, s_strSeen;
+    static void CALLBACK GiveUp(HWND hWnd, UINT, UINT_PTR nID, DWORD)
+    {
+        ::KillTimer(hWnd, nID);
+        ::PostMessageW(hWnd, WM_COMMAND, IDOK, 0);
+    }
+    static int CALLBACK Proc(HWND hWnd, UINT nMsg, LPARAM lParam, LPARAM)
     {
         if (nMsg == BFFM_INITIALIZED) {
+            ::SetTimer(hWnd, 1, 20000, &GiveUp);
             ::SendMessageW(hWnd, BFFM_SETSELECTIONA, TRUE, (LPARAM)(LPCTSTR)s_strStart);
-            ::PostMessageW(hWnd, WM_COMMAND, IDOK, 0);
+        } else if (nMsg == BFFM_SELCHANGED) {
+            wchar_t path[MAX_PATH] = {};
+            s_strSeen = ::SHGetPathFromIDListW((LPCITEMIDLIST)lParam, path) ? AfxWideToGbk(path).c_str() : "";
+            if (s_strSeen.CompareNoCase(s_strStart) == 0)
+                ::PostMessageW(hWnd, WM_COMMAND, IDOK, 0);
         }
         return 0;
     }
 };
-CString CBrowseCallback::s_strStart;
+CString CBrowseCallback::s_strStart, CBrowseCallback::s_strSeen;
 
 TEST(FolderBrowser, TheSystemsBrowserTakesTheCallbacksGbkSelection)
 {
@@ -359,7 +371,8 @@ TEST(FolderBrowser, TheSystemsBrowserTakesTheCallbacksGbkSelection)
     CFolderBrowseDialog dlg("set work path", BIF_RETURNONLYFSDIRS | BIF_RETURNFSANCESTORS);
     dlg.m_bi.lpfn = &CBrowseCallback::Proc;
     ASSERT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(dlg.GetFolderPath().CompareNoCase(CBrowseCallback::s_strStart), 0);
+    EXPECT_EQ(dlg.GetFolderPath().CompareNoCase(CBrowseCallback::s_strStart), 0)
+        << (LPCTSTR)dlg.GetFolderPath() << " / last selection " << (LPCTSTR)CBrowseCallback::s_strSeen;
 }
 
 } // namespace

@@ -65,6 +65,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_COMMAND(ID_MODIFY_ALL_STYLES, OnRepairAllStyles)
     ON_COMMAND(ID_DELETE_PIECE, OnDeletePiece)
     ON_COMMAND(ID_CLOTHES_LIBRARY, OnClothLibrary)
+    // Exporting and importing styles.
+    ON_COMMAND(ID_EXPORT_STYLE, OnExportStyle)
+    ON_COMMAND(ID_IMPORT_STYLE, OnImportStyle)
     // Select Current Style and Search Style.
     ON_COMMAND(ID_SELECT_CURRENT_STYLE, OnSelectCurrentStyle)
     ON_COMMAND(ID_SEARCH_STYLE, OnSearchStyle)

@@ -75,6 +75,9 @@ protected:
     // FALSE when it ended before the pattern types were read.
     BOOL CheckStyleFiles(const CString& strFolder, LPCTSTR lpszMissingSuffix);
 
+    // Exporting and importing styles (StyleTransferCommands.cpp).
+    afx_msg void OnExportStyle();
+    afx_msg void OnImportStyle();
     // Select Current Style and Search Style (CurrentStyleCommands.cpp).
     afx_msg void OnSelectCurrentStyle();
     afx_msg void OnSearchStyle();

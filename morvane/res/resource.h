@@ -108,6 +108,15 @@
 #define IDC_CLOTH_OK 1094
 #define IDC_CLOTH_CANCEL 1095
 
+// Export Data, dialog 147, and Import Style, dialog 176: the folder or archive of a style.
+#define IDD_EXPORT_STYLE 147
+#define IDC_EXPORT_PATH 1000
+#define IDC_TRANSFER_BROWSE 1023
+#define IDD_IMPORT_STYLE 176
+#define IDC_IMPORT_SOURCE 1061
+#define IDC_IMPORT_TYPE 1022
+#define IDC_IMPORT_BROWSE_ZIP 1060
+#define IDC_IMPORT_NAME 1020
 // Style search (153), the style drawing window (117), clients info (118) and Select Current
 // Style (116); its hidden combo 1245 is IDC_PATTERN_TYPES.
 #define IDD_SEARCH_STYLE 153

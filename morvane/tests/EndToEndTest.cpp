@@ -6,6 +6,7 @@
 #include "ScreenShot.h"
 #include "TestTree.h"
 #include "SizeTable.h"
+#include "TestState.h"
 #include "WindowTexts.h"
 #include "core/CurrentStyleFile.h"
 #include "core/PieceNameTable.h"
@@ -558,6 +559,144 @@ TEST_F(EndToEnd, EditTemplateTypeOpensTheListInNotepadEvenWithBlanksInThePath)
     EXPECT_NE(WindowText(hNotepad).Find("banxi.nam"), -1) << (LPCTSTR)WindowText(hNotepad);
     ::PostMessageW(hNotepad, WM_CLOSE, 0, 0);
     EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hNotepad); }));
+}
+
+// ---------------------------------------------------------------- export and import
+
+// A button press as the dialog manager sends it, through the other process's queue.
+void PostClick(HWND hDialog, int nID)
+{
+    ::PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), (LPARAM)::GetDlgItem(hDialog, nID));
+}
+
+void SetText(HWND hWnd, LPCTSTR lpszText) { ::SendMessageW(hWnd, WM_SETTEXT, 0, (LPARAM)AfxGbkToWide(lpszText).c_str()); }
+
+// Export and import pass through the exchange folder of the prefix: it starts empty.
+class Transfer : public EndToEnd {
+protected:
+    Transfer() : m_strExports(m_tree / "exports")
+    {
+        AfxTestRemoveTree("c:\\tavotemp");
+        AfxCreateFolder(m_strExports);
+    }
+    ~Transfer() override { AfxTestRemoveTree("c:\\tavotemp"); }
+
+    HWND WaitForDialog(CMorvane& morvane, LPCTSTR lpszCaption)
+    {
+        CString caption = lpszCaption;
+        return morvane.WaitForWindow([caption](HWND h) { return WindowText(h) == caption; });
+    }
+    // The folder typed into the chooser's hidden name box and OK, then "Confirm" once the chooser
+    // shows it.
+    BOOL ChooseFolder(CMorvane& morvane, LPCTSTR lpszFolder)
+    {
+        HWND hChooser = WaitForDialog(morvane, "Select file");
+        if (hChooser == nullptr)
+            return FALSE;
+        HWND hName = ChildWithId(hChooser, 1152) != nullptr ? ChildWithId(hChooser, 1152) : ChildWithId(hChooser, 1148);
+        SetText(hName, lpszFolder);
+        PostClick(hChooser, IDOK);
+        CString folder = lpszFolder;
+        if (!WaitFor([&] { return WindowText(ChildWithId(hChooser, 1435)).CompareNoCase(folder) == 0; }))
+            return FALSE;
+        PostClick(hChooser, 1434);
+        return WaitFor([&] { return !::IsWindow(hChooser); });
+    }
+
+    CString m_strExports;
+};
+
+TEST_F(Transfer, ExportsAStyleThroughTheChooserAndImportsItUnderANewName)
+{
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    CRemoteTree tree(morvane.Process(), ChildWithId(hFrame, IDC_DATABASE_TREE));
+
+    tree.Select(tree.Child(tree.Open({"Jacket"}), "Coat(IN)"));
+    morvane.PostCommand(ID_EXPORT_STYLE);
+    HWND hExport = WaitForDialog(morvane, "Export Data");
+    ASSERT_NE(hExport, nullptr);
+    PostClick(hExport, IDC_TRANSFER_BROWSE);
+    ASSERT_TRUE(ChooseFolder(morvane, m_strExports));
+    CString target = m_strExports + "\\Coat";
+    EXPECT_EQ(WindowText(::GetDlgItem(hExport, IDC_EXPORT_PATH)), target);
+    PostClick(hExport, IDOK);
+    HWND hBox = morvane.WaitForBox("Succeed to export the style!");
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(WindowText(hBox), "Prompt");
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hExport); }));
+    EXPECT_TRUE(AfxFileExists(target + ".Zip"));
+
+    HTREEITEM hMen = tree.Child(tree.Root(), "男装");
+    tree.Select(hMen);
+    morvane.PostCommand(ID_IMPORT_STYLE);
+    HWND hImport = WaitForDialog(morvane, "Import Style");
+    ASSERT_NE(hImport, nullptr);
+    EXPECT_EQ(WindowText(::GetDlgItem(hImport, IDC_IMPORT_TYPE)), "男装");
+    SetText(::GetDlgItem(hImport, IDC_IMPORT_SOURCE), target + ".Zip");
+    SetText(::GetDlgItem(hImport, IDC_IMPORT_NAME), "Coat2");
+    PostClick(hImport, IDOK);
+    hBox = morvane.WaitForBox("Succeed to import style");
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(WindowText(hBox), "Prompt");
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hImport); }));
+
+    char value[16] = "";
+    GetPrivateProfileString("男装", "Coat2", "", value, sizeof value, Pattern("style.set"));
+    EXPECT_STREQ(value, "6,");
+    EXPECT_EQ(FolderListing(Pattern("6")), FolderListing(Pattern("2")));
+    EXPECT_EQ(tree.ChildTexts(hMen), (Texts{"西服01(CM)", "Coat2(IN)"}));
+}
+
+// The dialogs and the system's chooser as the user sees them.
+class TransferScreen : public Transfer {};
+
+TEST_F(TransferScreen, TheDialogsAndTheChooserArePainted)
+{
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    CRemoteTree tree(morvane.Process(), ChildWithId(hFrame, IDC_DATABASE_TREE));
+    auto painted = [&](HWND hWnd, LPCTSTR lpszName) {
+        morvane.WaitForIdle();
+        CRect rc;
+        ::GetWindowRect(hWnd, &rc);
+        CScreenShot shot;
+        EXPECT_TRUE(shot.CaptureUntil(hWnd, [&](const CScreenShot& s) { return !CScreenShot::IsLarge(s.LargestBlackRect(rc)); }))
+            << (LPCTSTR)shot.Report(rc, lpszName);
+    };
+
+    tree.Select(tree.Child(tree.Open({"Jacket"}), "Coat(IN)"));
+    morvane.PostCommand(ID_EXPORT_STYLE);
+    HWND hExport = WaitForDialog(morvane, "Export Data");
+    ASSERT_NE(hExport, nullptr);
+    painted(hExport, "morvane-export");
+    SetText(::GetDlgItem(hExport, IDC_EXPORT_PATH), Pattern("2\\Coat")); // the chooser opens in folder 2
+    PostClick(hExport, IDC_TRANSFER_BROWSE);
+    HWND hChooser = WaitForDialog(morvane, "Select file");
+    ASSERT_NE(hChooser, nullptr);
+    EXPECT_TRUE(WaitFor([&] { return WindowText(ChildWithId(hChooser, 1435)).CompareNoCase(Pattern("2")) == 0; }));
+    Texts texts = ChildTexts(hChooser);
+    for (LPCTSTR text : {"Select catalog:", "Confirm"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), CString(text)), texts.end()) << text;
+    HWND hFiles = ChildWithId(hChooser, 1432);
+    EXPECT_GE(::SendMessageW(hFiles, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)L"ban.nam"), 0) << "the files of folder 2";
+    painted(hChooser, "morvane-chooser");
+    PostClick(hChooser, IDCANCEL);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hChooser); }));
+    PostClick(hExport, IDCANCEL);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hExport); }));
+
+    tree.Select(tree.Child(tree.Root(), "Jacket"));
+    morvane.PostCommand(ID_IMPORT_STYLE);
+    HWND hImport = WaitForDialog(morvane, "Import Style");
+    ASSERT_NE(hImport, nullptr);
+    painted(hImport, "morvane-import");
+    PostClick(hImport, IDCANCEL);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hImport); }));
 }
 
 // The test prefix has N: as a network drive and L: as a local one; their folders hold the

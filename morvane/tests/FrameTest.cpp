@@ -472,8 +472,7 @@ TEST_F(FrameTest, AddStyleNeedsAStyleIndexSmallerThan64KiB)
 
 TEST_F(FrameTest, CommandsOfLaterDialogsHaveNoHandlerYet)
 {
-    for (UINT nID : {ID_ADD_STYLE, ID_DELETE_STYLE, ID_EXPORT_STYLE, ID_IMPORT_STYLE, ID_ADD_STYLE_ORDERLY,
-                     ID_EXPORT_MARKER, ID_IMPORT_MARKER})
+    for (UINT nID : {ID_ADD_STYLE, ID_DELETE_STYLE, ID_ADD_STYLE_ORDERLY, ID_EXPORT_MARKER, ID_IMPORT_MARKER})
         EXPECT_FALSE(m_pFrame->OnCmdMsg(nID, (int)CN_COMMAND, nullptr, nullptr)) << nID;
 }
 

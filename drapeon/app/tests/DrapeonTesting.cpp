@@ -2,6 +2,10 @@
 
 #include "Dib.h"
 
+#include <malloc.h>
+
+#include <cstring>
+
 std::vector<DWORD> CDisplaySwitchScript::s_bits;
 std::vector<LONG> CDisplaySwitchScript::s_answers;
 
@@ -80,6 +84,65 @@ COLORREF CDrapeonProgramTest::ReadPixel(int x, int y) const
     return RGB(rgba[0], rgba[1], rgba[2]);
 }
 
+void CDrapeonProgramTest::ExpectFlippedBitsReadOrTakenBack(const std::string& bytes, size_t nStep,
+                                                           const std::function<bool(const std::string&)>& read)
+{
+    const SceneSnapshot before(*Frame());
+    int nRead = 0, nRefused = 0;
+    for (size_t bit = 0; bit < bytes.size() * 8; bit += nStep) {
+        std::string flipped = bytes;
+        flipped[bit / 8] ^= char(1 << (bit % 8));
+        m_boxes->Clear();
+        CMainFrame::CSceneMark mark = Frame()->MarkScene();
+        if (read(flipped)) {
+            nRead++;
+            EXPECT_TRUE(m_boxes->Boxes().empty()) << bit;
+            Frame()->RollBackScene(mark);
+        } else {
+            nRefused++;
+            EXPECT_EQ(m_boxes->Boxes().size(), 1u) << bit;
+        }
+        ASSERT_TRUE(SceneSnapshot(*Frame()) == before) << bit;
+    }
+    EXPECT_GT(nRead, 0);
+    EXPECT_GT(nRefused, 0);
+}
+
+CDrapeonProgramTest::DamagedFiles CDrapeonProgramTest::PatchesAndCuts(const std::string& bytes,
+                                                                     const std::vector<Patch>& patches)
+{
+    DamagedFiles damaged;
+    for (const Patch& p : patches) {
+        std::string b = bytes;
+        memcpy(&b[p.offset], &p.value, 4);
+        damaged.push_back({p.name, b});
+    }
+    for (size_t n = 0; n < bytes.size(); n++)
+        damaged.push_back({"cut at " + std::to_string(n), bytes.substr(0, n)});
+    return damaged;
+}
+
+void CDrapeonProgramTest::ExpectDamagedFilesTakenBack(const DamagedFiles& damaged,
+                                                      const std::function<bool(const std::string&)>& read,
+                                                      const std::function<void(const CString&)>& check)
+{
+    const SceneSnapshot before(*Frame());
+    size_t nHeap[2] = {};
+    for (int round = 0; round < 2; round++) {
+        for (const auto& d : damaged) {
+            SCOPED_TRACE(d.first);
+            m_boxes->Clear();
+            EXPECT_FALSE(read(d.second));
+            ASSERT_EQ(m_boxes->Boxes().size(), 1u);
+            check(m_boxes->Boxes()[0].text);
+            ASSERT_TRUE(SceneSnapshot(*Frame()) == before);
+        }
+        m_boxes->Clear();
+        nHeap[round] = HeapInUse();
+    }
+    EXPECT_EQ(nHeap[1], nHeap[0]);
+}
+
 HGLOBAL QuadrantPicture()
 {
     const int n = 8, stride = 24;
@@ -97,4 +160,48 @@ HGLOBAL QuadrantPicture()
         }
     ::GlobalUnlock(h);
     return h;
+}
+
+size_t HeapInUse()
+{
+    _HEAPINFO info = {};
+    size_t nUsed = 0;
+    while (_heapwalk(&info) == _HEAPOK)
+        if (info._useflag == _USEDENTRY)
+            nUsed += info._size;
+    return nUsed;
+}
+
+CControlPoint FlatPoint(float x, float y)
+{
+    CControlPoint p(x, y, 0);
+    p.m_fLength1 = p.m_fLength2 = 0;
+    p.UpdateHandles();
+    return p;
+}
+
+namespace {
+template <class T> void Collect(std::vector<void*>& to, int n, const CMainFrame& f, T* (CMainFrame::*at)(int) const)
+{
+    for (int i = 0; i < n; i++)
+        to.push_back((f.*at)(i));
+}
+} // namespace
+
+SceneSnapshot::SceneSnapshot(const CMainFrame& f)
+{
+    Collect(items[0], f.GetOutlineCount(), f, &CMainFrame::GetOutline);
+    Collect(items[1], f.GetGridCount(), f, &CMainFrame::GetGrid);
+    Collect(items[2], f.GetLayerCount(), f, &CMainFrame::GetLayer);
+    Collect(items[3], f.GetPointCount(), f, &CMainFrame::GetPoint);
+    Collect(items[4], f.GetTopstitchCount(), f, &CMainFrame::GetTopstitchLine);
+    Collect(items[5], f.GetAdornmentCount(), f, &CMainFrame::GetAdornment);
+}
+
+bool SceneSnapshot::operator==(const SceneSnapshot& o) const
+{
+    for (int i = 0; i < 6; i++)
+        if (items[i] != o.items[i])
+            return false;
+    return true;
 }

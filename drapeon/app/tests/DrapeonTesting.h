@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,19 @@ template <class Case> std::string CaseName(const ::testing::TestParamInfo<Case>&
 // A 24-bit packed bitmap of 8 x 8 pixels seen upright: top-left red, top-right green,
 // bottom-left blue, bottom-right grey.
 HGLOBAL QuadrantPicture();
+
+// Bytes of the C run-time heap in use: what the program's own objects hold.
+size_t HeapInUse();
+
+// A point at (x, y) with handles of no length, as a record gives them back.
+CControlPoint FlatPoint(float x, float y);
+
+// Everything the frame's six lists hold, in order.
+struct SceneSnapshot {
+    std::vector<void*> items[6];
+    explicit SceneSnapshot(const CMainFrame& f);
+    bool operator==(const SceneSnapshot& o) const;
+};
 
 // The display switch of the tests: records each mode asked for and answers from a list.
 struct CDisplaySwitchScript {
@@ -60,4 +74,22 @@ protected:
     static void Pump();
     // The back buffer's colour at a client pixel of the view (y down, as windows count).
     COLORREF ReadPixel(int x, int y) const;
+    // Every nStep-th bit of a single-object file flipped and the file read (read says whether
+    // it was): each either reads without a message, and is rolled back here, or is refused with
+    // one message; the scene is as before every time, and both happen.
+    void ExpectFlippedBitsReadOrTakenBack(const std::string& bytes, size_t nStep,
+                                          const std::function<bool(const std::string&)>& read);
+    // A file's bytes with a 32-bit value put at an offset, named; and every cut of the bytes.
+    struct Patch {
+        const char* name;
+        size_t offset;
+        int32_t value;
+    };
+    typedef std::vector<std::pair<std::string, std::string>> DamagedFiles;
+    static DamagedFiles PatchesAndCuts(const std::string& bytes, const std::vector<Patch>& patches);
+    // Each damaged file is refused (read says whether it was read) with one message, whose text
+    // check is given, and the scene is as before; twice over, the second round finding the heap
+    // as the first left it, so nothing leaks.
+    void ExpectDamagedFilesTakenBack(const DamagedFiles& damaged, const std::function<bool(const std::string&)>& read,
+                                     const std::function<void(const CString&)>& check);
 };

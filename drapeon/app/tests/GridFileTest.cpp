@@ -8,59 +8,7 @@
 
 #include "testing/fwtesting.h"
 
-#include <malloc.h>
-
-#include <cstring>
-
 namespace {
-
-void Put32(std::string& b, size_t offset, int32_t v) { memcpy(&b[offset], &v, 4); }
-
-// Bytes of the C run-time heap in use: what the program's own objects hold.
-size_t HeapInUse()
-{
-    _HEAPINFO info = {};
-    size_t nUsed = 0;
-    while (_heapwalk(&info) == _HEAPOK)
-        if (info._useflag == _USEDENTRY)
-            nUsed += info._size;
-    return nUsed;
-}
-
-CControlPoint FlatPoint(float x, float y)
-{
-    CControlPoint p(x, y, 0);
-    p.m_fLength1 = p.m_fLength2 = 0;
-    p.UpdateHandles();
-    return p;
-}
-
-// Everything the frame's lists hold, in order.
-struct SceneSnapshot {
-    std::vector<void*> items[6];
-    explicit SceneSnapshot(const CMainFrame& f)
-    {
-        for (int i = 0; i < f.GetOutlineCount(); i++)
-            items[0].push_back(f.GetOutline(i));
-        for (int i = 0; i < f.GetGridCount(); i++)
-            items[1].push_back(f.GetGrid(i));
-        for (int i = 0; i < f.GetLayerCount(); i++)
-            items[2].push_back(f.GetLayer(i));
-        for (int i = 0; i < f.GetPointCount(); i++)
-            items[3].push_back(f.GetPoint(i));
-        for (int i = 0; i < f.GetTopstitchCount(); i++)
-            items[4].push_back(f.GetTopstitchLine(i));
-        for (int i = 0; i < f.GetAdornmentCount(); i++)
-            items[5].push_back(f.GetAdornment(i));
-    }
-    bool operator==(const SceneSnapshot& o) const
-    {
-        for (int i = 0; i < 6; i++)
-            if (items[i] != o.items[i])
-                return false;
-        return true;
-    }
-};
 
 class GridFile : public CDrapeonProgramTest {
 protected:
@@ -168,68 +116,32 @@ TEST_F(GridFile, DamagedFilesAreTakenBackAndLeaveTheDesignAsItWas)
               nullptr);
     const std::string bytes = SquareRecord(8);
     const size_t kRow0 = 32, kRow1 = 32 + 4 + 2 * 96, kEdge = kRow1 + 4 + 2 * 96, kFabrics = kEdge + 4;
-    std::vector<std::pair<std::string, std::string>> damaged;
-    auto with = [&](const char* name, size_t offset, int32_t v) {
-        std::string b = bytes;
-        Put32(b, offset, v);
-        damaged.push_back({name, b});
-    };
-    with("negative rows", 28, -2);
-    with("negative points", kRow0, -1);
-    with("ragged rows", kRow1, 1);
-    with("negative edge points", kEdge, -1);
-    with("negative fabrics", kFabrics, -1);
-    with("huge rows", 28, 0x7FFFFFFF);
-    with("huge points", kRow0, 0x40000000);
-    with("huge edge points", kEdge, 0x7FFFFFFF);
-    with("huge fabrics", kFabrics, 0x7FFFFFFF);
-    for (size_t n = 0; n < bytes.size(); n++)
-        damaged.push_back({"cut at " + std::to_string(n), bytes.substr(0, n)});
-
-    const SceneSnapshot before(*Frame());
+    const DamagedFiles damaged = PatchesAndCuts(bytes, {
+                                                           {"negative rows", 28, -2},
+                                                           {"negative points", kRow0, -1},
+                                                           {"ragged rows", kRow1, 1},
+                                                           {"negative edge points", kEdge, -1},
+                                                           {"negative fabrics", kFabrics, -1},
+                                                           {"huge rows", 28, 0x7FFFFFFF},
+                                                           {"huge points", kRow0, 0x40000000},
+                                                           {"huge edge points", kEdge, 0x7FFFFFFF},
+                                                           {"huge fabrics", kFabrics, 0x7FFFFFFF},
+                                                       });
     const CControlPoint sharedBefore = *pShared;
-    size_t nHeap[2] = {};
-    // Twice over: the second round finds the heap as the first left it, so nothing leaks.
-    for (int round = 0; round < 2; round++) {
-        for (const auto& d : damaged) {
-            SCOPED_TRACE(d.first);
-            m_boxes->Clear();
-            EXPECT_EQ(ReadFile(d.second), nullptr);
-            ASSERT_EQ(m_boxes->Boxes().size(), 1u);
-            EXPECT_EQ(m_boxes->Boxes()[0].text, CString("read grid error"));
-            ASSERT_TRUE(SceneSnapshot(*Frame()) == before);
+    ExpectDamagedFilesTakenBack(
+        damaged, [&](const std::string& b) { return ReadFile(b) != nullptr; },
+        [&](const CString& text) {
+            EXPECT_EQ(text, CString("read grid error"));
             EXPECT_TRUE(pShared->Equals(sharedBefore));
             EXPECT_EQ(pShared->m_nType, sharedBefore.m_nType);
             EXPECT_EQ(pShared->m_bSelected, 1);
-        }
-        m_boxes->Clear();
-        nHeap[round] = HeapInUse();
-    }
-    EXPECT_EQ(nHeap[1], nHeap[0]);
+        });
 }
 
 TEST_F(GridFile, FlippedBitsEitherReadOrAreTakenBack)
 {
-    const std::string bytes = SquareRecord(8);
-    const SceneSnapshot before(*Frame());
-    int nRead = 0, nRefused = 0;
-    for (size_t bit = 0; bit < bytes.size() * 8; bit += 11) {
-        std::string flipped = bytes;
-        flipped[bit / 8] ^= char(1 << (bit % 8));
-        m_boxes->Clear();
-        CMainFrame::CSceneMark mark = Frame()->MarkScene();
-        if (ReadFile(flipped) != nullptr) {
-            nRead++;
-            EXPECT_TRUE(m_boxes->Boxes().empty()) << bit;
-            Frame()->RollBackScene(mark);
-        } else {
-            nRefused++;
-            EXPECT_EQ(m_boxes->Boxes().size(), 1u) << bit;
-        }
-        ASSERT_TRUE(SceneSnapshot(*Frame()) == before) << bit;
-    }
-    EXPECT_GT(nRead, 0);
-    EXPECT_GT(nRefused, 0);
+    auto read = [&](const std::string& b) { return ReadFile(b) != nullptr; };
+    ExpectFlippedBitsReadOrTakenBack(SquareRecord(8), 11, read);
 }
 
 TEST_F(GridFile, ARollbackDeletesObjectsBeforePoints)

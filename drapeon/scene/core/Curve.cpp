@@ -120,6 +120,23 @@ bool SplineThroughPoints(CPointArray* pOut, const CPointArray& in, int* pCount, 
     return true;
 }
 
+CPointArray SplineSamples(const CPointArray& points, float fStep)
+{
+    CPointArray samples;
+    int nCount = 0;
+    SplineThroughPoints(&samples, points, &nCount, fStep);
+    return samples;
+}
+
+CPointArray CopiesOf(const CPointRow& points)
+{
+    CPointArray copies;
+    copies.reserve(points.size());
+    for (const CControlPoint* p : points)
+        copies.push_back(*p);
+    return copies;
+}
+
 void BuildCurvePoints(CControlPoint* const* ppPoints, int nCount, CPointArray* pOut)
 {
     pOut->clear();

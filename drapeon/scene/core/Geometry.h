@@ -77,6 +77,10 @@ CControlPoint RotateByDegrees(double fDegrees, const CControlPoint& center, cons
 // for fewer than two points, a step that is not above 0, or more than kMaxSplineSamples
 // samples.
 bool SplineThroughPoints(CPointArray* pOut, const CPointArray& in, int* pCount, float fStep);
+// The samples of SplineThroughPoints at the step; none when it refuses.
+CPointArray SplineSamples(const CPointArray& points, float fStep);
+// Copies of shared points, by value.
+CPointArray CopiesOf(const CPointRow& points);
 // The dense point list of a closed curve: corners as they are, curved stretches sampled one
 // model unit apart. The first point becomes a corner.
 void BuildCurvePoints(CControlPoint* const* ppPoints, int nCount, CPointArray* pOut);

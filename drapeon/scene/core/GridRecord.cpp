@@ -1,7 +1,7 @@
 #include "GridRecord.h"
 
+#include "RecordCounts.h"
 #include "RecordFields.h"
-#include "TextureRecord.h"
 
 namespace scene {
 namespace {
@@ -17,40 +17,31 @@ template <class Visit, class Head> void VisitHead(Visit v, Head& h)
     v(h.mappingModeAgain);
 }
 
-bool ReadCount(CRecordSource& source, int32_t* pCount)
+GridRecordResult FromCount(RecordCountResult r)
 {
-    uint8_t bytes[4];
-    if (!source.ReadBytes(bytes, sizeof bytes))
-        return false;
-    CFieldReader(bytes).Get(*pCount);
-    return true;
-}
-
-void WriteCount(CRecordTarget& target, int32_t n)
-{
-    uint8_t bytes[4];
-    CFieldWriter(bytes).Put(n);
-    target.WriteBytes(bytes, sizeof bytes);
-}
-
-// A count of records of nSize bytes each, at most nLimit, that the bytes left can hold.
-GridRecordResult CheckCount(int32_t n, uint64_t nSize, int64_t nLimit, const CRecordSource& source)
-{
-    if (n < 0)
+    switch (r) {
+    case recordCountOk:
+        return gridRecordOk;
+    case recordCountCutShort:
+        return gridRecordCutShort;
+    case recordCountNegative:
         return gridRecordNegativeCount;
-    if (n > nLimit)
+    case recordCountTooLarge:
         return gridRecordTooLarge;
-    if ((uint64_t)n * nSize > source.BytesLeft())
+    default:
         return gridRecordBeyondRecord;
-    return gridRecordOk;
+    }
+}
+
+GridRecordResult CheckGridCount(int32_t n, uint64_t nSize, int64_t nLimit, const CRecordSource& source)
+{
+    return FromCount(CheckCount(n, nSize, nLimit, source));
 }
 
 GridRecordResult ReadPoint(CRecordSource& source, CControlPoint* p)
 {
-    uint8_t record[CControlPoint::kRecordSize];
-    if (!source.ReadBytes(record, sizeof record))
-        return gridRecordCutShort;
-    return p->DecodeRecord(record, sizeof record) ? gridRecordOk : gridRecordBadPoint;
+    PointRecordResult r = ReadPointRecord(source, p);
+    return r == pointRecordOk ? gridRecordOk : r == pointRecordCutShort ? gridRecordCutShort : gridRecordBadPoint;
 }
 
 } // namespace
@@ -80,7 +71,7 @@ GridRecordResult ReadGridRecord(CRecordSource& source, CGridRecordSink& sink)
     if (!ReadCount(source, &nRows))
         return gridRecordCutShort;
     // Every row holds at least its point count.
-    GridRecordResult result = CheckCount(nRows, 4, kMaxGridPoints, source);
+    GridRecordResult result = CheckGridCount(nRows, 4, kMaxGridPoints, source);
     if (result != gridRecordOk)
         return result;
     for (int32_t i = 0; i < nRows; i++) {
@@ -88,7 +79,7 @@ GridRecordResult ReadGridRecord(CRecordSource& source, CGridRecordSink& sink)
         if (!ReadCount(source, &nPoints))
             return gridRecordCutShort;
         if (i == 0) {
-            result = CheckCount(nPoints, CControlPoint::kRecordSize, kMaxGridPoints / nRows, source);
+            result = CheckGridCount(nPoints, CControlPoint::kRecordSize, kMaxGridPoints / nRows, source);
             if (result != gridRecordOk)
                 return result;
             nFirst = nPoints;
@@ -111,7 +102,7 @@ GridRecordResult ReadGridRecord(CRecordSource& source, CGridRecordSink& sink)
     int32_t nEdge = 0;
     if (!ReadCount(source, &nEdge))
         return gridRecordCutShort;
-    if ((result = CheckCount(nEdge, CControlPoint::kRecordSize, kMaxGridPoints, source)) != gridRecordOk)
+    if ((result = CheckGridCount(nEdge, CControlPoint::kRecordSize, kMaxGridPoints, source)) != gridRecordOk)
         return result;
     sink.OnEdgePoints(nEdge);
     for (int32_t k = 0; k < nEdge; k++) {
@@ -124,7 +115,7 @@ GridRecordResult ReadGridRecord(CRecordSource& source, CGridRecordSink& sink)
     int32_t nFabrics = 0;
     if (!ReadCount(source, &nFabrics))
         return gridRecordCutShort;
-    if ((result = CheckCount(nFabrics, kMinFabricRecordSize, kMaxGridFabrics, source)) != gridRecordOk)
+    if ((result = CheckGridCount(nFabrics, kMinFabricRecordSize, kMaxGridFabrics, source)) != gridRecordOk)
         return result;
     sink.OnFabrics(nFabrics);
     for (int32_t k = 0; k < nFabrics; k++)
@@ -139,13 +130,10 @@ void WriteGridRecord(CRecordTarget& target, const GridHead& head, const CPointNe
     uint8_t headBytes[kGridHeadSize];
     EncodeGridHead(head, headBytes);
     target.WriteBytes(headBytes, sizeof headBytes);
-    uint8_t record[CControlPoint::kRecordSize];
     auto writePoints = [&](const CPointRow& points) {
         WriteCount(target, (int32_t)points.size());
-        for (const CControlPoint* p : points) {
-            p->EncodeRecord(record);
-            target.WriteBytes(record, sizeof record);
-        }
+        for (const CControlPoint* p : points)
+            WritePointRecord(target, *p);
     };
     WriteCount(target, (int32_t)net.size());
     for (const CPointRow& row : net)
@@ -172,15 +160,7 @@ public:
     void OnEdgePoints(int32_t nCount) override { m_layout.nEdgePoints = nCount; }
     void OnEdgePoint(const CControlPoint&) override {}
     void OnFabrics(int32_t nCount) override { m_layout.nFabrics = nCount; }
-    bool ReadFabric(CRecordSource& source) override
-    {
-        CMemorySource& memory = static_cast<CMemorySource&>(source);
-        TextureRecordLayout texture;
-        if (!MeasureTextureRecord(memory.Cursor(), (size_t)memory.BytesLeft(), texture))
-            return false;
-        memory.Skip(texture.nRecordBytes);
-        return true;
-    }
+    bool ReadFabric(CRecordSource& source) override { return SkipTextureRecord(static_cast<CMemorySource&>(source)); }
 
 private:
     GridRecordLayout& m_layout;

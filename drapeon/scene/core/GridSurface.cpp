@@ -30,16 +30,6 @@ int AdaptiveSampleCount(double fLongestChord, int nMode)
     return s > kMaxSamplesPerPatch ? kMaxSamplesPerPatch : (int)s;
 }
 
-// Copies of the points of a row of shared points.
-CPointArray Copies(const CPointRow& row)
-{
-    CPointArray copies;
-    copies.reserve(row.size());
-    for (const CControlPoint* p : row)
-        copies.push_back(*p);
-    return copies;
-}
-
 // Moves every point of a mesh row onto the nearest point of a curve; x and y only.
 void MoveRowOnto(CPointArray& row, const CPointArray& curve)
 {
@@ -50,14 +40,6 @@ void MoveRowOnto(CPointArray& row, const CPointArray& curve)
             p.m_fY = y;
         }
     }
-}
-
-CPointArray SplineOf(const CPointArray& points, float fStep)
-{
-    CPointArray spline;
-    int nCount = 0;
-    SplineThroughPoints(&spline, points, &nCount, fStep);
-    return spline;
 }
 
 } // namespace
@@ -283,10 +265,10 @@ void CGridSurface::FitToEdge()
 {
     if (!m_bFabricShown || m_edgePoints.empty() || m_net.empty() || m_mesh.empty())
         return;
-    CPointArray edge = SplineOf(Copies(m_edgePoints), kEdgeSplineStep);
+    CPointArray edge = SplineSamples(CopiesOf(m_edgePoints), kEdgeSplineStep);
     const int nMode = m_nMappingMode;
     if (nMode == mappingDraped || nMode == mappingUniform || nMode == mappingEdge || nMode == mappingEdgeReversed)
-        MoveRowOnto(m_mesh.front(), SplineOf(Copies(m_net.front()), kFirstRowSplineStep));
+        MoveRowOnto(m_mesh.front(), SplineSamples(CopiesOf(m_net.front()), kFirstRowSplineStep));
     MoveRowOnto(m_mesh.back(), edge);
 }
 

@@ -1,5 +1,6 @@
 #include "SceneHost.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -67,4 +68,24 @@ bool CScenePointStore::HasPoint(const CControlPoint* p) const
         if (q.get() == p)
             return true;
     return false;
+}
+
+bool CScenePointStore::IsPointHeld(const CControlPoint* p) const
+{
+    for (const CPointHolder* pHolder : m_holders)
+        if (pHolder->HoldsPoint(p))
+            return true;
+    return false;
+}
+
+void CScenePointStore::DeletePoint(CControlPoint* p)
+{
+    auto it = std::find_if(m_points.begin(), m_points.end(), [p](const auto& q) { return q.get() == p; });
+    if (it != m_points.end())
+        m_points.erase(it);
+}
+
+void CScenePointStore::RemoveHolder(const CPointHolder* pHolder)
+{
+    m_holders.erase(std::remove(m_holders.begin(), m_holders.end(), pHolder), m_holders.end());
 }

@@ -40,25 +40,3 @@ void GridTest::UseQuadrants(CFabricTexture& fabric)
     fabric.SetPicture(QuadrantPicture());
     fabric.m_bLevelAssort = fabric.m_bVerticalAssort = 0;
 }
-
-CString GridTest::WriteGrid(CFabricGrid& grid, LPCTSTR lpszName)
-{
-    CString path = m_dir / lpszName;
-    CFile file(path, CFile::modeCreate | CFile::modeWrite);
-    grid.Write(&file);
-    return path;
-}
-
-bool GridTest::ReadGrid(CFabricGrid& grid, const std::string& bytes)
-{
-    CString path = m_dir / "in.grd";
-    EXPECT_TRUE(AfxTestWriteFile(path, bytes));
-    CFile file(path, CFile::modeRead);
-    try {
-        grid.Read(&file);
-    } catch (CFileException* e) {
-        e->Delete();
-        return false;
-    }
-    return true;
-}

@@ -26,9 +26,30 @@ protected:
     // bottom-right grey; stretched once over a grid when its tiling is off.
     static HGLOBAL QuadrantPicture();
     static void UseQuadrants(CFabricTexture& fabric);
-    CString WriteGrid(CFabricGrid& grid, LPCTSTR lpszName = "grid.grd");
-    // False when the reader raised a file exception.
-    bool ReadGrid(CFabricGrid& grid, const std::string& bytes);
+    // An object's record as a file of the test's folder.
+    template <class T> CString WriteRecord(T& object, LPCTSTR lpszName)
+    {
+        CString path = m_dir / lpszName;
+        CFile file(path, CFile::modeCreate | CFile::modeWrite);
+        object.Write(&file);
+        return path;
+    }
+    // The bytes read by the object from a file; false when the reader raised a file exception.
+    template <class T> bool ReadRecord(T& object, const std::string& bytes, LPCTSTR lpszName)
+    {
+        CString path = m_dir / lpszName;
+        EXPECT_TRUE(AfxTestWriteFile(path, bytes));
+        CFile file(path, CFile::modeRead);
+        try {
+            object.Read(&file);
+        } catch (CFileException* e) {
+            e->Delete();
+            return false;
+        }
+        return true;
+    }
+    CString WriteGrid(CFabricGrid& grid, LPCTSTR lpszName = "grid.grd") { return WriteRecord(grid, lpszName); }
+    bool ReadGrid(CFabricGrid& grid, const std::string& bytes) { return ReadRecord(grid, bytes, "in.grd"); }
 
     CTestGLContext m_gl;
     CScenePointStore m_points;

@@ -2,40 +2,18 @@
 // flipped bits.
 #include "GridRecord.h"
 
-#include "HexBytes.h"
-#include "TextureRecord.h"
+#include "RecordTesting.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-typedef std::vector<uint8_t> Bytes;
+using namespace recordtest;
+
 using scene::GridHead;
 using scene::GridRecordResult;
 
 const GridHead kHead = {1, 0, 8, 1, 0, 2, 8};
-
-CControlPoint At(float x, float y)
-{
-    CControlPoint p(x, y, 0);
-    p.UpdateHandles(); // the offsets a reader computes from the record
-    return p;
-}
-
-Bytes PointBytes(const CControlPoint& p)
-{
-    uint8_t record[CControlPoint::kRecordSize];
-    p.EncodeRecord(record);
-    return Bytes(record, record + sizeof record);
-}
-
-Bytes FabricBytes(float fScale)
-{
-    scene::TextureSettings s = {fScale, 1, 1, 0, 0, 10, 0, 0, 0xFFFFFF, 0xF0D6BB, 0, 0, 0};
-    uint8_t head[scene::kTextureHeadSize];
-    scene::EncodeTextureHead(false, s, head);
-    return Bytes(head, head + sizeof head);
-}
 
 // A grid's record: a net of rows x points, edge points and fabrics without pictures.
 struct Record {
@@ -85,12 +63,10 @@ public:
     void OnFabrics(int32_t nCount) override { m_nFabrics = nCount; }
     bool ReadFabric(scene::CRecordSource& source) override
     {
-        uint8_t head[scene::kTextureHeadSize];
-        scene::TextureSettings s;
-        bool bPicture = false;
-        if (!source.ReadBytes(head, sizeof head) || !scene::DecodeTextureHead(head, sizeof head, bPicture, s))
+        float fScale = 0;
+        if (!recordtest::ReadFabricScale(source, &fScale))
             return false;
-        m_scales.push_back(s.scale);
+        m_scales.push_back(fScale);
         return true;
     }
 
@@ -105,12 +81,6 @@ GridRecordResult Read(const Bytes& bytes, CRecordingSink& sink)
 {
     scene::CMemorySource source(bytes.data(), bytes.size());
     return scene::ReadGridRecord(source, sink);
-}
-
-void Put32(Bytes& b, size_t offset, int32_t v)
-{
-    for (int i = 0; i < 4; i++)
-        b[offset + i] = uint8_t(uint32_t(v) >> (8 * i));
 }
 
 TEST(GridRecord, GoldenBytes)

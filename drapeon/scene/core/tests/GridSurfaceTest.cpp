@@ -2,10 +2,7 @@
 // joined mesh, relief, the edge fit, normals by mode, texture coordinates, bounds and the
 // texture size.
 #include "GridSurface.h"
-#include "SceneHost.h"
-#include "ViewZoom.h"
-
-#include <gtest/gtest.h>
+#include "SceneDoubles.h"
 
 #include <cmath>
 
@@ -15,14 +12,8 @@ struct XY {
     float x, y;
 };
 
-class GridSurface : public ::testing::Test {
+class GridSurface : public SceneTest {
 protected:
-    void SetUp() override { SetScenePoints(&m_points); }
-    void TearDown() override
-    {
-        SetScenePoints(nullptr);
-        SetViewZoomSource(nullptr);
-    }
     // A net of scene points without tangents, row by row.
     void MakeNet(CGridSurface& grid, const std::vector<std::vector<XY>>& rows)
     {
@@ -42,17 +33,6 @@ protected:
                 rows[i].push_back({j * step, -i * step});
         MakeNet(grid, rows);
     }
-    CControlPoint* Point(float x, float y)
-    {
-        CControlPoint* p = new CControlPoint;
-        p->m_fX = x;
-        p->m_fY = y;
-        p->m_fDx1 = p->m_fDy1 = p->m_fDx2 = p->m_fDy2 = 0;
-        m_points.AddPoint(p);
-        return p;
-    }
-
-    CScenePointStore m_points;
 };
 
 TEST_F(GridSurface, TheMeshSizeFollowsTheNetAndTheSampleCount)
