@@ -43,13 +43,24 @@ std::string ExportTargetPath(const std::string& strFolder, const std::string& st
 {
     // The node's text ends in the four characters "(CM)" or "(IN)".
     std::string name = strNodeText.size() > 4 ? strNodeText.substr(0, strNodeText.size() - 4) : std::string();
+    return ExportTargetIn(strFolder, name);
+}
+
+std::string ExportTargetIn(const std::string& strFolder, const std::string& strName)
+{
     bool bDriveRoot = strFolder.size() == 3 && strFolder[1] == ':' && IsSeparator(strFolder[2]);
-    return bDriveRoot ? strFolder + name : strFolder + "\\" + name;
+    return bDriveRoot ? strFolder + strName : strFolder + "\\" + strName;
 }
 
 bool IsSameStyleName(const std::string& a, const std::string& b)
 {
     return gbk::CompareNoCase(a.data(), a.size(), b.data(), b.size()) == 0;
+}
+
+bool IsMarkerSheetName(const std::string& strFileName)
+{
+    const size_t n = 4; // ".dat"; no trail byte is a dot, so the last four bytes are the extension
+    return strFileName.size() >= n && gbk::CompareNoCase(strFileName.data() + strFileName.size() - n, n, ".dat", n) == 0;
 }
 
 std::string FolderFilesPattern(const std::string& strFolder)

@@ -10,13 +10,6 @@ namespace {
 
 const UINT kErrorBox = MB_OK | MB_ICONERROR;
 
-void SetBox(CTransferBox& rBox, const CString& strText, LPCTSTR lpszCaption, UINT nType)
-{
-    rBox.strText = strText;
-    rBox.strCaption = lpszCaption;
-    rBox.nType = nType;
-}
-
 // What an exception of the archive library or the files says, for the line under a failure.
 CString ExceptionText(CException* e, LPCTSTR lpszArchive)
 {
@@ -31,6 +24,15 @@ CString ExceptionText(CException* e, LPCTSTR lpszArchive)
     return text;
 }
 
+} // namespace
+
+void SetTransferBox(CTransferBox& rBox, const CString& strText, LPCTSTR lpszCaption, UINT nType)
+{
+    rBox.strText = strText;
+    rBox.strCaption = lpszCaption;
+    rBox.nType = nType;
+}
+
 CString WithDetail(const CString& strText, const CString& strDetail)
 {
     return strDetail.IsEmpty() ? strText : strText + "\n" + strDetail;
@@ -40,19 +42,17 @@ BOOL ClearExchangeFolder(CTransferBox& rBox)
 {
     if (MorvaneArchiver().ClearTempFolder())
         return TRUE;
-    SetBox(rBox, "Fail to clear the catalog " + CStyleArchiver::ExchangeFolder() + "!", "Error", kErrorBox);
+    SetTransferBox(rBox, "Fail to clear the catalog " + CStyleArchiver::ExchangeFolder() + "!", "Error", kErrorBox);
     return FALSE;
 }
 
-} // namespace
-
-BOOL ExportStyleFolder(LPCTSTR lpszStyleFolder, LPCTSTR lpszTarget, CTransferBox& rBox)
+BOOL ExportFolderThroughExchange(LPCTSTR lpszFolder, LPCTSTR lpszTarget, LPCTSTR lpszWhat, CTransferBox& rBox)
 {
     if (!ClearExchangeFolder(rBox))
         return FALSE;
     CString exchange = CStyleArchiver::ExchangeFolder();
-    if (!CopyFolder(lpszStyleFolder, exchange)) {
-        SetBox(rBox, CString("Fail to copy ") + lpszStyleFolder + " into " + exchange + "!", "Error", kErrorBox);
+    if (!CopyFolder(lpszFolder, exchange)) {
+        SetTransferBox(rBox, CString("Fail to copy ") + lpszFolder + " into " + exchange + "!", "Error", kErrorBox);
         return FALSE;
     }
     CString archive = CString(lpszTarget) + ".Zip";
@@ -65,8 +65,36 @@ BOOL ExportStyleFolder(LPCTSTR lpszStyleFolder, LPCTSTR lpszTarget, CTransferBox
         e->Delete();
     }
     if (!bPacked)
-        SetBox(rBox, WithDetail("Fail to export the style into " + archive + "!", detail), "Error", kErrorBox);
+        SetTransferBox(rBox, WithDetail(CString("Fail to export the ") + lpszWhat + " into " + archive + "!", detail),
+                       "Error", kErrorBox);
     return bPacked;
+}
+
+BOOL CheckImportSource(LPCTSTR lpszSource, BOOL& rbArchive, CTransferBox& rBox)
+{
+    rbArchive = IsArchiveSource(lpszSource);
+    DWORD dwAttributes = AfxGetFileAttributes(lpszSource);
+    BOOL bFolder = dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (dwAttributes != INVALID_FILE_ATTRIBUTES && rbArchive != bFolder)
+        return TRUE;
+    SetTransferBox(rBox, CString(lpszSource) + " Can't find!", "Warning", MB_OK | MB_ICONWARNING);
+    return FALSE;
+}
+
+BOOL FillFromSource(LPCTSTR lpszSource, BOOL bArchive, LPCTSTR lpszFolder, CString& rDetail)
+{
+    try {
+        return bArchive ? MorvaneArchiver().UnzipAll(lpszFolder, lpszSource) : CopyFolder(lpszSource, lpszFolder) != 0;
+    } catch (CException* e) {
+        rDetail = ExceptionText(e, lpszSource);
+        e->Delete();
+    }
+    return FALSE;
+}
+
+BOOL ExportStyleFolder(LPCTSTR lpszStyleFolder, LPCTSTR lpszTarget, CTransferBox& rBox)
+{
+    return ExportFolderThroughExchange(lpszStyleFolder, lpszTarget, "style", rBox);
 }
 
 int NextStyleFolderNumber()
@@ -85,43 +113,34 @@ int NextStyleFolderNumber()
 
 BOOL ImportStyle(LPCTSTR lpszSource, LPCTSTR lpszType, LPCTSTR lpszName, CString& rFolder, CTransferBox& rBox)
 {
-    BOOL bArchive = IsArchiveSource(lpszSource);
-    DWORD dwAttributes = AfxGetFileAttributes(lpszSource);
-    BOOL bFolder = dwAttributes != INVALID_FILE_ATTRIBUTES && (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    if (dwAttributes == INVALID_FILE_ATTRIBUTES || bArchive == bFolder) {
-        SetBox(rBox, CString(lpszSource) + " Can't find!", "Warning", MB_OK | MB_ICONWARNING);
+    BOOL bArchive = FALSE;
+    if (!CheckImportSource(lpszSource, bArchive, rBox))
         return FALSE;
-    }
     CString number;
     number.Format("%d", NextStyleFolderNumber());
     CString folder = PatternFile(number);
     if (!bArchive && IsInsideFolder(folder, lpszSource)) {
-        SetBox(rBox, CString(lpszSource) + " holds the new style catalog " + folder + ", it can't be imported!", "Error",
-               kErrorBox);
+        SetTransferBox(rBox, CString(lpszSource) + " holds the new style catalog " + folder + ", it can't be imported!",
+                       "Error", kErrorBox);
         return FALSE;
     }
     if (bArchive && !ClearExchangeFolder(rBox))
         return FALSE;
     if (!AfxCreateFolder(folder)) {
-        SetBox(rBox, "Fail to found new style catalog!", "Error", MB_OKCANCEL | MB_ICONERROR);
+        SetTransferBox(rBox, "Fail to found new style catalog!", "Error", MB_OKCANCEL | MB_ICONERROR);
         return FALSE;
     }
 
     CString detail;
-    BOOL bDone = FALSE;
-    try {
-        bDone = bArchive ? MorvaneArchiver().UnzipAll(folder, lpszSource) : CopyFolder(lpszSource, folder) != 0;
-    } catch (CException* e) {
-        detail = ExceptionText(e, lpszSource);
-        e->Delete();
-    }
+    BOOL bDone = FillFromSource(lpszSource, bArchive, folder, detail);
     // The index names the style only once its folder is whole.
     CString index = PatternFile("style.set");
     bDone = bDone && WritePrivateProfileString("Set", "Sum", number, index) &&
             WritePrivateProfileString(lpszType, lpszName, number + ",", index);
     if (!bDone) {
         DeleteFolder(folder);
-        SetBox(rBox, WithDetail(CString("Fail to import style from ") + lpszSource + "!", detail), "Error", kErrorBox);
+        SetTransferBox(rBox, WithDetail(CString("Fail to import style from ") + lpszSource + "!", detail), "Error",
+                       kErrorBox);
         return FALSE;
     }
     rFolder = folder;

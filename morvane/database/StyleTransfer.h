@@ -24,3 +24,27 @@ BOOL ImportStyle(LPCTSTR lpszSource, LPCTSTR lpszType, LPCTSTR lpszName, CString
 // The first folder number from the index's "Sum" plus one up that is no folder or file below
 // the pattern folder and that no entry of the index names.
 int NextStyleFolderNumber();
+
+// ---- the steps the style and the marker transfer share
+
+void SetTransferBox(CTransferBox& rBox, const CString& strText, LPCTSTR lpszCaption, UINT nType);
+
+// Empties the exchange folder; FALSE, with "Fail to clear the catalog c:\tavotemp!", when that
+// cannot be done: packing or counting what is left would mix in another transfer's files.
+BOOL ClearExchangeFolder(CTransferBox& rBox);
+
+// Packs a copy of the folder, made in the emptied exchange folder, into <target>.Zip. A failure
+// reads "Fail to export the <what> into <target>.Zip!" with its cause.
+BOOL ExportFolderThroughExchange(LPCTSTR lpszFolder, LPCTSTR lpszTarget, LPCTSTR lpszWhat, CTransferBox& rBox);
+
+// Whether the import source is an archive (IsArchiveSource) or a folder. FALSE, with
+// "<source> Can't find!", when it is missing or of the other kind: an archive name that is a
+// folder, a folder name that is a file.
+BOOL CheckImportSource(LPCTSTR lpszSource, BOOL& rbArchive, CTransferBox& rBox);
+
+// Unpacks the archive into the folder, or copies the source folder into it. Exceptions of the
+// archive library and the files are caught: rDetail receives what they said.
+BOOL FillFromSource(LPCTSTR lpszSource, BOOL bArchive, LPCTSTR lpszFolder, CString& rDetail);
+
+// The failure text with the line of its cause under it, when there is one.
+CString WithDetail(const CString& strText, const CString& strDetail);

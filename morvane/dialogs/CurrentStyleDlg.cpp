@@ -8,7 +8,7 @@
 #include "core/StyleNames.h"
 #include "core/TextList.h"
 #include "database/AddPatternTypeDlg.h"
-#include "database/CurrentStyleSetting.h"
+#include "database/CurrentStyle.h"
 #include "database/OrderFiles.h"
 #include "database/SizeTableBuffer.h"
 #include "database/StyleFiles.h"
@@ -69,7 +69,7 @@ BEGIN_MESSAGE_MAP(CCurrentStyleDlg, CDialog)
     ON_BN_CLICKED(IDC_MODIFY_DRAWING, OnModifyDrawing)
     ON_BN_CLICKED(IDC_SORT_STYLES, OnSortStyles)
     ON_BN_CLICKED(IDC_SEARCH_CLIENT, OnSearchClient)
-    ON_BN_CLICKED(IDC_ADD_PATTERN_TYPE, OnAddPatternType)
+    ON_BN_CLICKED(IDC_CURRENT_ADD_PATTERN_TYPE, OnAddPatternType)
 END_MESSAGE_MAP()
 
 CCurrentStyleDlg::CCurrentStyleDlg(CWnd* pParent)

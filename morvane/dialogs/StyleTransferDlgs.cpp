@@ -137,23 +137,27 @@ BOOL CImportStyleDlg::OnInitDialog()
     return FALSE;
 }
 
-void CImportStyleDlg::OnBrowse()
+void BrowseImportFolder(CDialog* pDlg, int nSourceID)
 {
     CString text;
-    GetDlgItemText(IDC_IMPORT_SOURCE, text);
+    pDlg->GetDlgItemText(nSourceID, text);
     if (!text.IsEmpty())
         g_folderDialogFileName = text + kChooserFileName;
     CFolderDialog dlg("Select file");
     if (dlg.DoModal() == IDOK)
-        SetDlgItemText(IDC_IMPORT_SOURCE, dlg.GetFolder());
+        pDlg->SetDlgItemText(nSourceID, dlg.GetFolder());
 }
 
-void CImportStyleDlg::OnBrowseZip()
+void BrowseImportArchive(CDialog* pDlg, int nSourceID)
 {
-    CFileDialog dlg(TRUE, "Zip", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "(*.Zip) | *.Zip||", this);
+    CFileDialog dlg(TRUE, "Zip", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "(*.Zip) | *.Zip||", pDlg);
     if (dlg.DoModal() == IDOK)
-        SetDlgItemText(IDC_IMPORT_SOURCE, dlg.GetPathName());
+        pDlg->SetDlgItemText(nSourceID, dlg.GetPathName());
 }
+
+void CImportStyleDlg::OnBrowse() { BrowseImportFolder(this, IDC_IMPORT_SOURCE); }
+
+void CImportStyleDlg::OnBrowseZip() { BrowseImportArchive(this, IDC_IMPORT_SOURCE); }
 
 void CImportStyleDlg::Refuse(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 {

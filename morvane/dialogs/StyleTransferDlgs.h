@@ -42,3 +42,9 @@ protected:
     CMainFrame* m_pFrame;
     CComboBox m_comboNames;
 };
+
+// "Browse" and "Browse Compressed File" of the import dialogs: the folder chooser, opening in the
+// folder the source edit names, or the file-open dialog for archives; the choice becomes the
+// edit's text.
+void BrowseImportFolder(CDialog* pDlg, int nSourceID);
+void BrowseImportArchive(CDialog* pDlg, int nSourceID);

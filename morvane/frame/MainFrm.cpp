@@ -4,7 +4,7 @@
 #include "app/MorvaneState.h"
 #include "core/WindowTitle.h"
 #include "database/AddPatternTypeDlg.h"
-#include "database/CurrentStyleSetting.h"
+#include "database/CurrentStyle.h"
 #include "database/OutsidePrograms.h"
 #include "database/StyleFiles.h"
 #include "dialogs/AddTypeDlg.h"
@@ -71,9 +71,20 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     // Select Current Style and Search Style.
     ON_COMMAND(ID_SELECT_CURRENT_STYLE, OnSelectCurrentStyle)
     ON_COMMAND(ID_SEARCH_STYLE, OnSearchStyle)
+    // Creating and deleting styles.
+    ON_COMMAND(ID_ADD_STYLE, OnAddStyle)
+    ON_COMMAND(ID_DELETE_STYLE, OnDeleteStyle)
+    ON_COMMAND(ID_ADD_STYLE_ORDERLY, OnAddStyleOrderly)
+    // Exporting and importing markers.
+    ON_COMMAND(ID_EXPORT_MARKER, OnExportMarker)
+    ON_COMMAND(ID_IMPORT_MARKER, OnImportMarker)
 END_MESSAGE_MAP()
 
-CMainFrame::CMainFrame() : m_dlgSetSizes(this), m_dlgSearchStyle(this) {}
+CMainFrame::CMainFrame()
+    : m_dlgCreateStyle(this), m_dlgSetSizes(this), m_dlgSearchStyle(this), m_dlgDeleteStyle(this),
+      m_dlgCreateSteps(this)
+{
+}
 
 CMainFrame* MorvaneMainFrame() { return DYNAMIC_DOWNCAST(CMainFrame, AfxGetMainWnd()); }
 

@@ -1,6 +1,9 @@
 // The main frame: the database tree and the item list side by side in a static splitter, a
 // toolbar and a status bar, the window title from driver.text, and the program's commands.
 #pragma once
+#include "dialogs/CreateStyleDlg.h"
+#include "dialogs/CreateStyleStepsDlg.h"
+#include "dialogs/DeleteStyleDlg.h"
 #include "dialogs/SearchStyleDlg.h"
 #include "dialogs/SetSizesDlg.h"
 #include "fw.h"
@@ -32,6 +35,8 @@ public:
 
     // The size-names dialog, run by Set sizes and by the style creation steps.
     CSetSizesDlg& GetSetSizesDlg() { return m_dlgSetSizes; }
+    CCreateStyleDlg& GetCreateStyleDlg() { return m_dlgCreateStyle; }
+    CDeleteStyleDlg& GetDeleteStyleDlg() { return m_dlgDeleteStyle; }
 
     // The style search, whose hits of the last search the item list shows.
     CSearchStyleDlg& GetSearchStyleDlg() { return m_dlgSearchStyle; }
@@ -82,10 +87,21 @@ protected:
     afx_msg void OnSelectCurrentStyle();
     afx_msg void OnSearchStyle();
 
+    // Creating and deleting styles (StyleCreationCommands.cpp).
+    afx_msg void OnAddStyle();
+    afx_msg void OnDeleteStyle();
+    afx_msg void OnAddStyleOrderly();
+    // Exporting and importing markers (MarkerTransferCommands.cpp).
+    afx_msg void OnExportMarker();
+    afx_msg void OnImportMarker();
+
     DECLARE_MESSAGE_MAP()
 
+    CCreateStyleDlg m_dlgCreateStyle;
     CSetSizesDlg m_dlgSetSizes;
     CSearchStyleDlg m_dlgSearchStyle;
+    CDeleteStyleDlg m_dlgDeleteStyle;
+    CCreateStyleStepsDlg m_dlgCreateSteps;
     CSplitterWnd m_wndSplitter;
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;

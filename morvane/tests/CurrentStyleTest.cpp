@@ -45,12 +45,6 @@ CString Text(const CWnd& wnd)
     wnd.GetWindowText(s);
     return s;
 }
-CString Text(CDialog* pDlg, UINT nID)
-{
-    CString s;
-    pDlg->GetDlgItemText(nID, s);
-    return s;
-}
 
 class CurrentStyle : public FrameTest {
 protected:
@@ -65,7 +59,6 @@ protected:
         });
         Command(ID_SELECT_CURRENT_STYLE);
     }
-    static void Press(CDialog* pDlg, UINT nID) { pDlg->SendMessage(WM_COMMAND, nID); }
     static void Choose(CDialog* pDlg, CComboBox& combo, LPCTSTR lpszText)
     {
         ASSERT_GE(combo.FindStringExact(-1, lpszText), 0) << lpszText;
@@ -340,7 +333,7 @@ TEST_F(CurrentStyle, TheStoredDrawingChoosesKindAndDrawing)
 
         // Another kind: its first drawing.
         Choose(pDlg, pDlg->m_comboKind, "上衣");
-        EXPECT_EQ(Entries(pDlg->m_comboDrawing), (Texts{"a", "coat"}));
+        EXPECT_EQ(Entries(pDlg->m_comboDrawing), (Texts{"a", "coat", "J001"})) << "with the demo tree's own";
         EXPECT_EQ(pDlg->m_strDrawingPath, m_tree / "Des\\style\\0\\a\\style.bmp");
         Choose(pDlg, pDlg->m_comboDrawing, "coat");
         EXPECT_EQ(pDlg->m_strDrawingPath, m_tree / "Des\\style\\0\\coat\\style.bmp");
@@ -450,7 +443,7 @@ TEST_P(AddPatternType, RewritesBanNamAndMakesThePieceFolder)
             pCombo->SetCurSel(pCombo->FindStringExact(-1, c.added));
             pAdd->SendMessage(WM_COMMAND, IDOK);
         });
-        Press(pDlg, IDC_ADD_PATTERN_TYPE);
+        Press(pDlg, IDC_CURRENT_ADD_PATTERN_TYPE);
         shown = Entries(pDlg->m_comboPattern);
     });
     EXPECT_EQ(AfxTestReadFile(m_tree.Pattern("2\\ban.nam")), c.after);
@@ -491,7 +484,7 @@ TEST_F(CurrentStyle, AddPatternTypeNeedsAStyleWithAFolder)
                 bAsked = TRUE;
                 pAdd->SendMessage(WM_COMMAND, IDCANCEL);
             });
-            Press(pDlg, IDC_ADD_PATTERN_TYPE);
+            Press(pDlg, IDC_CURRENT_ADD_PATTERN_TYPE);
             AfxSetDialogTestHook(nullptr);
         });
         EXPECT_FALSE(bAsked) << type;

@@ -63,6 +63,17 @@ TEST(ExportTargets, AreTheStyleNameInTheChosenFolder)
     EXPECT_EQ(ExportTargetPath("D:\\", "S1(CM)"), "D:\\S1");
     EXPECT_EQ(ExportTargetPath("F:\\exports", "Coat(IN)"), "F:\\exports\\Coat");
     EXPECT_EQ(ExportTargetPath("F:\\导出", "西服01(CM)"), "F:\\导出\\西服01");
+    // A marker's name has no unit mark to cut.
+    EXPECT_EQ(ExportTargetIn("D:\\", "M1"), "D:\\M1");
+    EXPECT_EQ(ExportTargetIn("F:\\exports", "CoatMarker"), "F:\\exports\\CoatMarker");
+}
+
+TEST(MarkerSheets, AreTheFilesWhoseExtensionIsDat)
+{
+    for (const char* name : {"marker1.dat", "MARKER3.DAT", "1.Dat", "排料.dat", ".dat"})
+        EXPECT_TRUE(IsMarkerSheetName(name)) << name;
+    for (const char* name : {"marker1.data", "marker1.dat.bak", "dat", "markerdat", "a.da"})
+        EXPECT_FALSE(IsMarkerSheetName(name)) << name;
 }
 
 TEST(StyleNames, CompareAsTheIndexKeysDo)

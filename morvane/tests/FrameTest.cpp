@@ -5,6 +5,7 @@
 #include "core/StyleIndex.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -328,15 +329,6 @@ TEST_F(FrameTest, AGarSysThatCannotBeWrittenIsReportedAndTheRecordIsAlreadyChang
     EXPECT_EQ(MorvaneProfile().m_strStyleName, "Coat");
 }
 
-std::string StandInCommand(const CDatabaseTree& tree)
-{
-    CString path = tree / "garment\\command.txt";
-    for (int i = 0; i < 1000 && !AfxFileExists(path); ++i)
-        Sleep(10);
-    Sleep(50);
-    return AfxTestReadFile(path);
-}
-
 TEST_F(FrameTest, MakeSpecTableStartsTheSizeProgramOnTheCurrentStyle)
 {
     Command(ID_MAKE_SPEC_TABLE);
@@ -470,10 +462,31 @@ TEST_F(FrameTest, AddStyleNeedsAStyleIndexSmallerThan64KiB)
     EXPECT_TRUE(boxes.Boxes().empty()) << "no index: nothing happens";
 }
 
-TEST_F(FrameTest, CommandsOfLaterDialogsHaveNoHandlerYet)
+// An item without a handler is greyed: every command of the menu has its dialog now.
+TEST_F(FrameTest, NoItemOfTheMenuIsLeftWithoutAHandler)
 {
-    for (UINT nID : {ID_ADD_STYLE, ID_DELETE_STYLE, ID_ADD_STYLE_ORDERLY, ID_EXPORT_MARKER, ID_IMPORT_MARKER})
-        EXPECT_FALSE(m_pFrame->OnCmdMsg(nID, (int)CN_COMMAND, nullptr, nullptr)) << nID;
+    std::vector<HMENU> menus = {::GetMenu(m_pFrame->m_hWnd)};
+    ASSERT_NE(menus[0], nullptr);
+    std::vector<UINT> seen;
+    while (!menus.empty()) {
+        HMENU hMenu = menus.back();
+        menus.pop_back();
+        for (int i = 0, n = ::GetMenuItemCount(hMenu); i < n; ++i) {
+            if (HMENU hSub = ::GetSubMenu(hMenu, i)) {
+                menus.push_back(hSub);
+                continue;
+            }
+            // The class library's own commands (About, Exit ...) are the application's.
+            UINT nID = ::GetMenuItemID(hMenu, i);
+            if (nID == 0 || nID == (UINT)-1 || nID >= 0xE000)
+                continue;
+            seen.push_back(nID);
+            AFX_CMDHANDLERINFO info = {nullptr, nullptr};
+            EXPECT_TRUE(m_pFrame->OnCmdMsg(nID, (int)CN_COMMAND, nullptr, &info)) << nID;
+        }
+    }
+    for (UINT nID : {ID_SELECT_CURRENT_STYLE, ID_SEARCH_STYLE, ID_SET_SIZES})
+        EXPECT_NE(std::find(seen.begin(), seen.end(), nID), seen.end()) << nID << " is on the menu";
 }
 
 TEST_F(FrameTest, DialogCommandsOfTheMenuAreNoLongerGreyed)

@@ -48,7 +48,7 @@ TEST(CorvaneProgram, StartsOnTheDemoTreeMakesItsFoldersAndClosesCleanly)
         EXPECT_EQ(Descendants(hFrame, "msctls_statusbar32").size(), 1u);
         EXPECT_EQ(Descendants(hFrame, "ReBarWindow32").size(), 1u);
         EXPECT_EQ(Descendants(hFrame, "msctls_progress32").size(), 1u);
-        HWND hToolBox = run.WaitForWindow(Titled("Toolbox"), 0);
+        HWND hToolBox = run.WaitForWindow(Titled("Toolbox"));
         ASSERT_NE(hToolBox, nullptr);
         EXPECT_EQ(Descendants(hToolBox, "ToolbarWindow32").size(), 1u);
         EXPECT_EQ(GetWindow(hToolBox, GW_OWNER), hFrame);

@@ -1,12 +1,24 @@
-#include "CurrentStyleSetting.h"
+#include "CurrentStyle.h"
 
 #include "StyleFiles.h"
 #include "app/MorvaneState.h"
 #include "core/CurrentStyleFile.h"
 
+CString CurrentStyleFilePath()
+{
+    const CUserProfile& profile = MorvaneProfile();
+    return (MorvaneDriverFile() ? profile.m_strInstallFolder : profile.m_strPatternFolder) + "\\gar.sys";
+}
+
+BOOL WriteCurrentStyleFile(const CString& strStyleName, const CString& strStyleType)
+{
+    if (!CurrentStyleTextsFit((LPCTSTR)strStyleName, (LPCTSTR)strStyleType))
+        return FALSE;
+    return AfxWriteWholeFile(CurrentStyleFilePath(), CurrentStyleFileBytes((LPCTSTR)strStyleName, (LPCTSTR)strStyleType));
+}
+
 BOOL MakeCurrentStyle(CWnd* pOwner, const CString& strName, const CString& strType)
 {
-    // Every program's start-up would read a longer name or type as no current style.
     if (!CurrentStyleTextsFit((LPCTSTR)strName, (LPCTSTR)strType)) {
         AfxShowMessageBox(pOwner->GetSafeHwnd(),
                           "A style name or type of more than 30 bytes (15 Chinese characters) cannot be the current style!",
@@ -18,11 +30,10 @@ BOOL MakeCurrentStyle(CWnd* pOwner, const CString& strName, const CString& strTy
     profile.m_strStyleType = strType;
     profile.m_strStyleFolder = GetStyleFolder(strType, strName);
 
-    // Every program reads it: a failed write must leave the old file whole, not a short one.
-    CString path = (MorvaneDriverFile() ? profile.m_strInstallFolder : profile.m_strPatternFolder) + "\\gar.sys";
-    if (!AfxWriteWholeFile(path, CurrentStyleFileBytes((LPCTSTR)strName, (LPCTSTR)strType))) {
+    if (!WriteCurrentStyleFile(strName, strType)) {
         DWORD dwError = ::GetLastError();
-        CFileException::ThrowOsError(dwError != NO_ERROR ? (LONG)dwError : (LONG)ERROR_WRITE_FAULT, path);
+        CFileException::ThrowOsError(dwError != NO_ERROR ? (LONG)dwError : (LONG)ERROR_WRITE_FAULT,
+                                     CurrentStyleFilePath());
     }
     return TRUE;
 }
