@@ -16,7 +16,8 @@ const int kDiscSlices = 48;
 
 CButtonAdornment::CButtonAdornment()
     : m_nDisplayList(HasContext() ? glGenLists(1) : 0), m_fCentreX(0), m_fCentreY(0), m_fRadius(3.0f), m_fClear(0),
-      m_bSelected(0), m_crColour(0xFF0000), m_pQuadric(gluNewQuadric()), m_nFlag(1), m_pAttached(nullptr)
+      m_bSelected(0), m_crColour(0xFF0000), m_pQuadric(gluNewQuadric()), m_nFlag(1), m_pAttached(nullptr),
+      m_bDiscCompiled(false)
 {
 }
 
@@ -99,12 +100,13 @@ bool CButtonAdornment::BuildDiscList()
         m_nDisplayList = glGenLists(1);
     if (m_nDisplayList == 0 || m_pQuadric == nullptr)
         return false;
-    if (glIsList(m_nDisplayList))
+    if (m_bDiscCompiled)
         return true;
     glNewList(m_nDisplayList, GL_COMPILE);
     gluQuadricDrawStyle(m_pQuadric, GLU_FILL);
     gluDisk(m_pQuadric, 0, 1, kDiscSlices, 1);
     glEndList();
+    m_bDiscCompiled = true;
     return true;
 }
 

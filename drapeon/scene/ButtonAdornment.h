@@ -56,6 +56,8 @@ public:
     CButtonAttachment* m_pAttached;
 
 private:
-    // The unit disc, compiled once into the display list.
+    // The unit disc, compiled once into the display list (a name from glGenLists already
+    // counts as a list, compiled or not).
     bool BuildDiscList();
+    bool m_bDiscCompiled;
 };

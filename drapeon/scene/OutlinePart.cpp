@@ -100,6 +100,7 @@ void COutlinePart::DeleteLists()
 {
     DeleteList(m_nFillList);
     DeleteList(m_nMeshList);
+    m_bMeshCompiled = false;
 }
 
 void COutlinePart::Write(CFile* pFile)

@@ -165,4 +165,6 @@ private:
     void DeleteLists();
     // The box becomes the bounds of the points, when there are points.
     void BoxToPointBounds();
+    // Whether the mesh list holds the mesh: a name from glGenLists already counts as a list.
+    bool m_bMeshCompiled = false;
 };

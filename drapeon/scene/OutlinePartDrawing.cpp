@@ -81,7 +81,7 @@ BOOL COutlinePart::BuildFillList()
     if (m_nFillList == 0)
         return bWasDirty;
     // One list cannot be compiled inside another: the mesh list the fill calls is made first.
-    if (m_pGrid != nullptr && (m_nMeshList == 0 || !glIsList(m_nMeshList)))
+    if (m_pGrid != nullptr && !m_bMeshCompiled)
         BuildMeshList();
     if (glIsList(m_nFillList))
         glDeleteLists(m_nFillList, 1);
@@ -223,15 +223,16 @@ void COutlinePart::BuildMeshList()
     glFlush();
     glPopMatrix();
     glEndList();
+    m_bMeshCompiled = true;
 }
 
 void COutlinePart::CallMeshList()
 {
     if (m_pGrid == nullptr)
         return;
-    if (m_nMeshList == 0 || !glIsList(m_nMeshList))
+    if (!m_bMeshCompiled)
         BuildMeshList();
-    if (m_nMeshList != 0)
+    if (m_bMeshCompiled)
         glCallList(m_nMeshList);
 }
 
