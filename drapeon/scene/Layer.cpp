@@ -245,10 +245,13 @@ void CLayer::UpdateThumbnail()
     if (hScreen == nullptr)
         return;
     m_hThumbnail = ::CreateCompatibleBitmap(hScreen, kThumbnailSide, kThumbnailSide);
-    HDC hMemory = ::CreateCompatibleDC(hScreen);
-    if (m_hThumbnail != nullptr && hMemory != nullptr) {
-        HGDIOBJ hOld = ::SelectObject(hMemory, m_hThumbnail);
-        CDC* pDC = CDC::FromHandle(hMemory);
+    // A DC of its own, not a temporary one: layers are drawn while a design is read, long
+    // before the idle time that frees temporaries.
+    CDC memory;
+    memory.Attach(::CreateCompatibleDC(hScreen));
+    if (m_hThumbnail != nullptr && memory.GetSafeHdc() != nullptr) {
+        HGDIOBJ hOld = ::SelectObject(memory.GetSafeHdc(), m_hThumbnail);
+        CDC* pDC = &memory;
         CRect all(0, 0, kThumbnailSide, kThumbnailSide);
         pDC->FillSolidRect(&all, kPanelColour);
         for (COutlinePart* pOutline : m_outlines)
@@ -262,9 +265,8 @@ void CLayer::UpdateThumbnail()
             rc.SetRect(0, dy, kThumbnailSide, dy + rc.Height());
             pDC->DrawText(text, &rc, DT_CENTER | DT_WORDBREAK);
         }
-        ::SelectObject(hMemory, hOld);
+        ::SelectObject(memory.GetSafeHdc(), hOld);
     }
-    if (hMemory != nullptr)
-        ::DeleteDC(hMemory);
+    memory.DeleteDC();
     ::ReleaseDC(nullptr, hScreen);
 }

@@ -191,6 +191,11 @@ void COutlinePart::BuildMeshList()
     glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glEnable(GL_LIGHTING);
+    // The mesh's quads face away (its rows run left to right from the top), so the two-sided
+    // lighting takes the back material, which the frame's lighting list leaves alone and a
+    // grid drawn before may have left in any colour: it is white here, as for a free grid.
+    glColor4f(1, 1, 1, 1);
+    glEnable(GL_COLOR_MATERIAL);
     auto vertex = [](const CControlPoint& p) {
         glNormal3dv(p.m_dNormal);
         glTexCoord2f(p.m_fS, p.m_fT);
@@ -216,6 +221,7 @@ void COutlinePart::BuildMeshList()
         glPopMatrix();
     }
     glMatrixMode(GL_MODELVIEW);
+    glDisable(GL_COLOR_MATERIAL);
     glDisable(GL_NORMALIZE);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
