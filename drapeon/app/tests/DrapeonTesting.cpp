@@ -76,6 +76,13 @@ void CDrapeonProgramTest::Pump()
     }
 }
 
+CControlPoint* CDrapeonProgramTest::AddFramePoint(float x, float y)
+{
+    CControlPoint* p = new CControlPoint(FlatPoint(x, y));
+    Frame()->AddPoint(p);
+    return p;
+}
+
 COLORREF CDrapeonProgramTest::ReadPixel(int x, int y) const
 {
     GLubyte rgba[4] = {};

@@ -22,12 +22,7 @@ const COLORREF kBlue = RGB(0, 0, 255);
 
 class LayerScene : public CDrapeonProgramTest {
 protected:
-    CControlPoint* P(float x, float y)
-    {
-        CControlPoint* p = new CControlPoint(FlatPoint(x, y));
-        Frame()->AddPoint(p);
-        return p;
-    }
+    CControlPoint* P(float x, float y) { return AddFramePoint(x, y); }
     COutlinePart* FrameOutline(const CPointRow& points, COLORREF cr)
     {
         COutlinePart* p = new COutlinePart;
