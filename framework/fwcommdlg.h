@@ -62,6 +62,9 @@ public:
     void SetControlText(int nID, LPCTSTR lpsz);
     void HideControl(int nID);
     void SetDefExt(LPCTSTR lpsz);
+    // Ends the dialog from the program's side, as ::EndDialog on the explorer dialog does: with
+    // IDOK, DoModal returns IDOK with the name m_ofn holds, unchecked and without OnFileNameOK.
+    void EndFileDialog(int nResult);
 
     OPENFILENAME m_ofn;
 

@@ -205,6 +205,7 @@ int CListBox::GetTextLen(int nIndex) const { return ItemText(m_hWnd, LB_GETTEXTL
 int CListBox::FindString(int nStartAfter, LPCTSTR lpszItem) const { return (int)SendText(m_hWnd, LB_FINDSTRING, (WPARAM)nStartAfter, lpszItem); }
 int CListBox::FindStringExact(int nIndexStart, LPCTSTR lpszFind) const { return (int)SendText(m_hWnd, LB_FINDSTRINGEXACT, (WPARAM)nIndexStart, lpszFind); }
 int CListBox::SelectString(int nStartAfter, LPCTSTR lpszItem) { return (int)SendText(m_hWnd, LB_SELECTSTRING, (WPARAM)nStartAfter, lpszItem); }
+int CListBox::Dir(UINT attr, LPCTSTR lpszWildCard) { return (int)SendText(m_hWnd, LB_DIR, attr, lpszWildCard); }
 
 UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const
 {

@@ -119,6 +119,8 @@ public:
     int FindString(int nStartAfter, LPCTSTR lpszItem) const;
     int FindStringExact(int nIndexStart, LPCTSTR lpszFind) const;
     int SelectString(int nStartAfter, LPCTSTR lpszItem);
+    // Adds the names a wildcard path matches (LB_DIR; attr: the DDL_ flags).
+    int Dir(UINT attr, LPCTSTR lpszWildCard);
     DWORD_PTR GetItemData(int nIndex) const { return (DWORD_PTR)::SendMessageW(m_hWnd, LB_GETITEMDATA, (WPARAM)nIndex, 0); }
     int SetItemData(int nIndex, DWORD_PTR dwItemData) { return (int)SendMessage(LB_SETITEMDATA, (WPARAM)nIndex, (LPARAM)dwItemData); }
     void* GetItemDataPtr(int nIndex) const { return (void*)GetItemData(nIndex); }

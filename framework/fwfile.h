@@ -205,6 +205,9 @@ BOOL AfxRemoveFolder(LPCTSTR lpszPath);    // an empty folder
 BOOL AfxDeleteFile(LPCTSTR lpszPath);
 BOOL AfxCopyFile(LPCTSTR lpszFrom, LPCTSTR lpszTo, BOOL bFailIfExists);
 BOOL AfxMoveFile(LPCTSTR lpszFrom, LPCTSTR lpszTo);
+// Moves the file over an existing one in a single step: the target is either the old file or
+// the new one, never neither.
+BOOL AfxReplaceFile(LPCTSTR lpszFrom, LPCTSTR lpszTo);
 DWORD AfxGetFileAttributes(LPCTSTR lpszPath);
 BOOL AfxSetFileAttributes(LPCTSTR lpszPath, DWORD dwAttributes);
 CString AfxGetFullPathName(LPCTSTR lpszPath);

@@ -179,6 +179,20 @@ LPCDLGTEMPLATE EmptyChildTemplate()
 }
 
 enum { kLookIn = 1091, kFolderCombo = 1137, kReadOnly = 1040 };
+
+// The folder part of an initial file name ("D:\x\a.txt" gives "D:\x", "D:\a.txt" gives "D:\"); empty
+// without one.
+CString FolderOfFileName(LPCTSTR lpszFileName)
+{
+    CString name = lpszFileName;
+    int slash = name.ReverseFind('\\');
+    if (slash < 0)
+        return CString();
+    CString folder = name.Left(slash);
+    if (folder.GetLength() == 2 && folder[1] == ':')
+        folder += '\\';
+    return folder;
+}
 } // namespace
 
 class CFileDialogStandIn : public CDialog {
@@ -265,7 +279,7 @@ BOOL CFileDialogStandIn::Make(HWND hOwner, const CString& folder)
     m_pOfn->nFilterIndex = nIndex + 1;
     CString start = m_pOfn->lpstrFile != nullptr ? CString(m_pOfn->lpstrFile) : CString();
     if (start.FindOneOf("*?") < 0)
-        SetDlgItemText(1152, start);
+        SetDlgItemText(1152, FolderOfFileName(start).IsEmpty() ? start : start.Mid(start.ReverseFind('\\') + 1));
     m_strFolder = folder;
 
     // The child dialog, from the program's template or an empty one, below the standard part.
@@ -601,8 +615,14 @@ INT_PTR CFileDialog::RunStandIn(OPENFILENAMEW& ofn)
         ::EnableWindow(hOwner, FALSE);
     CString folder = m_ofn.lpstrInitialDir != nullptr && *m_ofn.lpstrInitialDir != '\0' ? CString(m_ofn.lpstrInitialDir)
                                                                                         : AfxGetCurrentDirectory();
+    // As the system's dialog: an initial name with a path opens in that path's folder.
+    CString inFileName = FolderOfFileName(m_ofn.lpstrFile);
+    if (!inFileName.IsEmpty() && AfxFolderExists(inFileName))
+        folder = inFileName;
     folder = AfxGetFullPathName(folder);
     folder.TrimRight('\\');
+    if (folder.GetLength() == 2 && folder[1] == ':')
+        folder += '\\'; // a drive's root keeps its backslash, as the system shows it
     CFileDialogStandIn standIn(this, &ofn);
     m_pStandIn = &standIn;
     m_nModalResult = IDCANCEL;
@@ -760,6 +780,19 @@ void CFileDialog::SetControlText(int nID, LPCTSTR lpsz) { SendToExplorer(CDM_SET
 void CFileDialog::HideControl(int nID) { SendToExplorer(CDM_HIDECONTROL, (WPARAM)nID, 0); }
 
 void CFileDialog::SetDefExt(LPCTSTR lpsz) { SendToExplorer(CDM_SETDEFEXT, 0, (LPARAM)lpsz); }
+
+void CFileDialog::EndFileDialog(int nResult)
+{
+    if (m_pStandIn != nullptr) {
+        m_bAcceptedInDialog = nResult == IDOK;
+        EndDialog(nResult);
+        return;
+    }
+    // The system's dialog returns what it is ended with: anything but IDOK must read FALSE.
+    HWND hExplorer = m_hWnd != nullptr ? ::GetParent(m_hWnd) : nullptr;
+    if (hExplorer != nullptr)
+        ::EndDialog(hExplorer, nResult == IDOK ? IDOK : 0);
+}
 
 void CFileDialog::OnInitDone() {}
 void CFileDialog::OnFileNameChange() {}

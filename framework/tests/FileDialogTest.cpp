@@ -337,35 +337,56 @@ TEST(FolderBrowser, TheSeamChoosesAFolderOrAVirtualOne)
 }
 
 // The system's browser: the program's callback selects a Chinese folder with the 8-bit
-// message when the browser starts, and the browser is closed with OK once the selection has
-// reached that folder (on a loaded machine the tree can still be on its way there); after five
-// seconds it is closed anyway, so a selection that never arrives fails instead of hanging.
+// message, and the browser is closed with OK once the selection has reached that folder. On a
+// loaded machine the browser's tree may not take the first selection, so it is asked again
+// every 200 ms; after twenty seconds the browser is closed anyway, so a selection that never
+// arrives fails instead of hanging.
 struct CBrowseCallback {
     static CString s_strStart, s_strSeen;
-    static void CALLBACK GiveUp(HWND hWnd, UINT, UINT_PTR nID, DWORD)
+    static int s_nTicks;
+    static void CALLBACK Tick(HWND hWnd, UINT, UINT_PTR nID, DWORD)
     {
-        ::KillTimer(hWnd, nID);
-        ::PostMessageW(hWnd, WM_COMMAND, IDOK, 0);
+        if (s_strSeen.CompareNoCase(s_strStart) == 0 || ++s_nTicks > 100) {
+            ::KillTimer(hWnd, nID);
+            ::PostMessageW(hWnd, WM_COMMAND, IDOK, 0);
+        } else {
+            ::SendMessageW(hWnd, BFFM_SETSELECTIONA, TRUE, (LPARAM)(LPCTSTR)s_strStart);
+        }
     }
     static int CALLBACK Proc(HWND hWnd, UINT nMsg, LPARAM lParam, LPARAM)
     {
         if (nMsg == BFFM_INITIALIZED) {
-            ::SetTimer(hWnd, 1, 5000, &GiveUp);
+            s_nTicks = 0;
             ::SendMessageW(hWnd, BFFM_SETSELECTIONA, TRUE, (LPARAM)(LPCTSTR)s_strStart);
+            ::SetTimer(hWnd, 1, 200, &Tick);
         } else if (nMsg == BFFM_SELCHANGED) {
             wchar_t path[MAX_PATH] = {};
             s_strSeen = ::SHGetPathFromIDListW((LPCITEMIDLIST)lParam, path) ? AfxWideToGbk(path).c_str() : "";
-            if (s_strSeen.CompareNoCase(s_strStart) == 0)
-                ::PostMessageW(hWnd, WM_COMMAND, IDOK, 0);
         }
         return 0;
     }
 };
 CString CBrowseCallback::s_strStart, CBrowseCallback::s_strSeen;
+int CBrowseCallback::s_nTicks;
+
+// Tests running beside this one make and remove folders in the temporary folder all the time,
+// and the browser's tree reads a folder's children once, when it first opens it; so the folder
+// to select lies outside the temporary folder, in one of its own.
+struct CQuietFolder {
+    CString m_strPath;
+    CQuietFolder()
+    {
+        m_strPath.Format("C:\\tavo-browse-%lu", GetCurrentProcessId());
+        AfxTestRemoveTree(m_strPath);
+        AfxCreateFolder(m_strPath);
+    }
+    ~CQuietFolder() { AfxTestRemoveTree(m_strPath); }
+    CString operator/(LPCTSTR name) const { return m_strPath + "\\" + name; }
+};
 
 TEST(FolderBrowser, TheSystemsBrowserTakesTheCallbacksGbkSelection)
 {
-    CTempFolder folder;
+    CQuietFolder folder;
     CBrowseCallback::s_strStart = folder / "工作目录";
     ASSERT_TRUE(AfxCreateFolder(CBrowseCallback::s_strStart));
     CFolderBrowseDialog dlg("set work path", BIF_RETURNONLYFSDIRS | BIF_RETURNFSANCESTORS);

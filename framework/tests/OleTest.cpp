@@ -1,6 +1,7 @@
 // OLE data exchange: text on the clipboard between this program and another one that uses
 // only the system's plain calls (framework_clipboard_peer.exe), a drop on a registered target
 // in this program through the system's drag loop, and the target's own rules.
+#include "PointerScript.h"
 #include "ProgramRun.h"
 #include "WindowTestUtil.h"
 #include "testing/fwtesting.h"
@@ -157,39 +158,6 @@ public:
     }
 };
 
-// The mouse as a user moves it, given to the system's input one step per timer tick while
-// the drag loop runs.
-struct CMouseScript {
-    static std::vector<INPUT> s_steps;
-    static size_t s_next;
-    static INPUT Move(POINT pt)
-    {
-        INPUT in = {};
-        in.type = INPUT_MOUSE;
-        in.mi.dx = (LONG)((pt.x * 65535LL) / (::GetSystemMetrics(SM_CXSCREEN) - 1));
-        in.mi.dy = (LONG)((pt.y * 65535LL) / (::GetSystemMetrics(SM_CYSCREEN) - 1));
-        in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        return in;
-    }
-    static INPUT Button(DWORD flags)
-    {
-        INPUT in = {};
-        in.type = INPUT_MOUSE;
-        in.mi.dwFlags = flags;
-        return in;
-    }
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR nID, DWORD)
-    {
-        if (s_next >= s_steps.size()) {
-            ::KillTimer(nullptr, nID);
-            return;
-        }
-        ::SendInput(1, &s_steps[s_next++], sizeof(INPUT));
-    }
-};
-std::vector<INPUT> CMouseScript::s_steps;
-size_t CMouseScript::s_next;
-
 class DragAndDrop : public OleExchange {
 protected:
     void SetUp() override
@@ -205,13 +173,11 @@ protected:
     // Presses the button over the source, and drags to pt (screen) where it lets go.
     DROPEFFECT Drag(COleDataSource& source, DWORD dwEffects, POINT pt)
     {
-        INPUT start[2] = {CMouseScript::Move({70, 70}), CMouseScript::Button(MOUSEEVENTF_LEFTDOWN)};
+        INPUT start[2] = {CPointerScript::Move({70, 70}), CPointerScript::Button(MOUSEEVENTF_LEFTDOWN)};
         ::SendInput(2, start, sizeof(INPUT));
         DrainMessages(); // the press is the thread's key state before the loop starts
-        CMouseScript::s_steps = {CMouseScript::Move({pt.x - 10, pt.y - 10}), CMouseScript::Move(pt),
-                                 CMouseScript::Move({pt.x + 1, pt.y}), CMouseScript::Button(MOUSEEVENTF_LEFTUP)};
-        CMouseScript::s_next = 0;
-        ::SetTimer(nullptr, 0, 60, &CMouseScript::Tick);
+        CPointerScript::Play({CPointerScript::Move({pt.x - 10, pt.y - 10}), CPointerScript::Move(pt),
+                              CPointerScript::Move({pt.x + 1, pt.y}), CPointerScript::Button(MOUSEEVENTF_LEFTUP)});
         return source.DoDragDrop(dwEffects);
     }
     CWnd m_source, m_target;

@@ -14,14 +14,6 @@ CString WithoutTrailingSlash(LPCTSTR lpszPath)
     return path;
 }
 
-// A copy of a folder into a folder of its own tree would never end.
-BOOL LiesInside(LPCTSTR lpszInner, LPCTSTR lpszOuter)
-{
-    CString inner = WithoutTrailingSlash(lpszInner) + "\\";
-    CString outer = WithoutTrailingSlash(lpszOuter) + "\\";
-    return inner.GetLength() >= outer.GetLength() && inner.Left(outer.GetLength()).CompareNoCase(outer) == 0;
-}
-
 int CopyInto(const CString& strSource, const CString& strDestination)
 {
     DWORD dwTarget = AfxGetFileAttributes(strDestination);
@@ -57,9 +49,16 @@ int CopyInto(const CString& strSource, const CString& strDestination)
 
 int CopyFolder(LPCTSTR lpszSource, LPCTSTR lpszDestination)
 {
-    if (!AfxFolderExists(lpszSource) || LiesInside(lpszDestination, lpszSource))
+    if (!AfxFolderExists(lpszSource) || IsInsideFolder(lpszDestination, lpszSource))
         return 0;
     return CopyInto(lpszSource, lpszDestination);
+}
+
+BOOL IsInsideFolder(LPCTSTR lpszInner, LPCTSTR lpszOuter)
+{
+    CString inner = WithoutTrailingSlash(lpszInner) + "\\";
+    CString outer = WithoutTrailingSlash(lpszOuter) + "\\";
+    return inner.GetLength() >= outer.GetLength() && inner.Left(outer.GetLength()).CompareNoCase(outer) == 0;
 }
 
 void DeleteFolder(LPCTSTR lpszFolder)

@@ -12,3 +12,7 @@ int CopyFolder(LPCTSTR lpszSource, LPCTSTR lpszDestination);
 
 // Removes the folder with everything in it; what cannot be removed stays, silently.
 void DeleteFolder(LPCTSTR lpszFolder);
+
+// Whether the folder lies inside the other one or is that folder (letter case ignored): a copy
+// of a folder into its own tree would never end.
+BOOL IsInsideFolder(LPCTSTR lpszInner, LPCTSTR lpszOuter);

@@ -19,6 +19,14 @@ std::vector<CString> ReadSectionLines(LPCTSTR lpszPath, LPCTSTR lpszSection)
     return lines;
 }
 
+std::vector<CString> ReadSectionKeys(LPCTSTR lpszPath, LPCTSTR lpszSection)
+{
+    std::vector<CString> keys;
+    for (const CString& line : ReadSectionLines(lpszPath, lpszSection))
+        keys.push_back(SectionLineKey((LPCTSTR)line).c_str());
+    return keys;
+}
+
 BOOL ReadWholeSection(LPCTSTR lpszPath, LPCTSTR lpszSection, std::string& rLines)
 {
     const DWORD kLargest = 64 * 1024 * 1024;

@@ -14,6 +14,8 @@ constexpr DWORD kSectionBufferSize = 32000;
 
 // The "key=value" lines of a section; none when the file or the section is missing.
 std::vector<CString> ReadSectionLines(LPCTSTR lpszPath, LPCTSTR lpszSection);
+// The keys of those lines, in file order.
+std::vector<CString> ReadSectionKeys(LPCTSTR lpszPath, LPCTSTR lpszSection);
 
 // The whole section, however long, as the profile functions list it: each "key=value" line
 // ends with a NUL (the text's own terminator makes the second NUL). Empty for a missing

@@ -18,15 +18,6 @@ namespace {
 
 const char kNull[] = "Null";
 
-// The keys of a section of an INI file of the pattern folder.
-std::vector<CString> SectionKeys(LPCTSTR lpszPath, LPCTSTR lpszSection)
-{
-    std::vector<CString> keys;
-    for (const CString& line : ReadSectionLines(lpszPath, lpszSection))
-        keys.push_back(SectionLineKey((LPCTSTR)line).c_str());
-    return keys;
-}
-
 CString SelectedText(const CComboBox& combo)
 {
     CString text;
@@ -141,7 +132,7 @@ BOOL CClothLibraryDlg::OnInitDialog()
     CString types = PatternFile("styles.set");
     if (!WaitForFile(this, types, " Can't find!"))
         return TRUE;
-    for (const CString& type : SectionKeys(types, "styles"))
+    for (const CString& type : ReadSectionKeys(types, "styles"))
         m_comboStyleType.AddString(type);
     int nType = m_comboStyleType.FindString(-1, profile.m_strStyleType);
     m_comboStyleType.SetCurSel(nType >= 0 ? nType : 0);
@@ -156,7 +147,7 @@ BOOL CClothLibraryDlg::OnInitDialog()
         return TRUE;
     FillSourceStyles();
     // The destination's folder is looked up in the current style type: its styles are listed.
-    for (const CString& style : SectionKeys(index, profile.m_strStyleType))
+    for (const CString& style : ReadSectionKeys(index, profile.m_strStyleType))
         m_comboDestStyle.AddString(style);
     int nStyle = m_comboDestStyle.FindStringExact(-1, profile.m_strStyleName);
     if (m_comboDestStyle.GetCount() == 0) {
@@ -185,7 +176,7 @@ void CClothLibraryDlg::ClearSource()
 void CClothLibraryDlg::FillSourceStyles()
 {
     ClearSource();
-    for (const CString& style : SectionKeys(PatternFile("style.set"), m_strStyleType))
+    for (const CString& style : ReadSectionKeys(PatternFile("style.set"), m_strStyleType))
         m_comboSourceStyle.AddString(style);
     if (m_comboSourceStyle.GetCount() > 0) {
         m_comboSourceStyle.SetCurSel(0);

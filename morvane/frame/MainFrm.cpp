@@ -5,6 +5,7 @@
 #include "core/CurrentStyleFile.h"
 #include "core/WindowTitle.h"
 #include "database/AddPatternTypeDlg.h"
+#include "database/CurrentStyle.h"
 #include "database/OutsidePrograms.h"
 #include "database/StyleFiles.h"
 #include "dialogs/AddTypeDlg.h"
@@ -65,9 +66,22 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_COMMAND(ID_MODIFY_ALL_STYLES, OnRepairAllStyles)
     ON_COMMAND(ID_DELETE_PIECE, OnDeletePiece)
     ON_COMMAND(ID_CLOTHES_LIBRARY, OnClothLibrary)
+    // Exporting and importing styles.
+    ON_COMMAND(ID_EXPORT_STYLE, OnExportStyle)
+    ON_COMMAND(ID_IMPORT_STYLE, OnImportStyle)
+    // Creating and deleting styles.
+    ON_COMMAND(ID_ADD_STYLE, OnAddStyle)
+    ON_COMMAND(ID_DELETE_STYLE, OnDeleteStyle)
+    ON_COMMAND(ID_ADD_STYLE_ORDERLY, OnAddStyleOrderly)
+    // Exporting and importing markers.
+    ON_COMMAND(ID_EXPORT_MARKER, OnExportMarker)
+    ON_COMMAND(ID_IMPORT_MARKER, OnImportMarker)
 END_MESSAGE_MAP()
 
-CMainFrame::CMainFrame() : m_dlgSetSizes(this) {}
+CMainFrame::CMainFrame()
+    : m_dlgCreateStyle(this), m_dlgSetSizes(this), m_dlgDeleteStyle(this), m_dlgCreateSteps(this)
+{
+}
 
 CMainFrame* MorvaneMainFrame() { return DYNAMIC_DOWNCAST(CMainFrame, AfxGetMainWnd()); }
 
@@ -282,12 +296,10 @@ void CMainFrame::OnSetCurrentStyle()
     profile.m_strStyleType = type;
     profile.m_strStyleFolder = GetStyleFolder(type, name);
 
-    // Where the start-up record of every program looks for it. Every program reads it: a
-    // failed write must leave the old file whole, not a short one.
-    CString path = (MorvaneDriverFile() ? profile.m_strInstallFolder : profile.m_strPatternFolder) + "\\gar.sys";
-    if (!AfxWriteWholeFile(path, CurrentStyleFileBytes((LPCTSTR)name, (LPCTSTR)type))) {
+    if (!WriteCurrentStyleFile(name, type)) {
         DWORD dwError = ::GetLastError();
-        CFileException::ThrowOsError(dwError != NO_ERROR ? (LONG)dwError : (LONG)ERROR_WRITE_FAULT, path);
+        CFileException::ThrowOsError(dwError != NO_ERROR ? (LONG)dwError : (LONG)ERROR_WRITE_FAULT,
+                                     CurrentStyleFilePath());
     }
     OnRefresh();
 }

@@ -1,6 +1,9 @@
 // The main frame: the database tree and the item list side by side in a static splitter, a
 // toolbar and a status bar, the window title from driver.text, and the program's commands.
 #pragma once
+#include "dialogs/CreateStyleDlg.h"
+#include "dialogs/CreateStyleStepsDlg.h"
+#include "dialogs/DeleteStyleDlg.h"
 #include "dialogs/SetSizesDlg.h"
 #include "fw.h"
 
@@ -31,6 +34,8 @@ public:
 
     // The size-names dialog, run by Set sizes and by the style creation steps.
     CSetSizesDlg& GetSetSizesDlg() { return m_dlgSetSizes; }
+    CCreateStyleDlg& GetCreateStyleDlg() { return m_dlgCreateStyle; }
+    CDeleteStyleDlg& GetDeleteStyleDlg() { return m_dlgDeleteStyle; }
 
     // Checks one style for command 101, without the closing message of command 144.
     void RepairStyle(LPCTSTR lpszStyleFolder, LPCTSTR lpszStyleName, LPCTSTR lpszStyleType);
@@ -71,9 +76,24 @@ protected:
     // FALSE when it ended before the pattern types were read.
     BOOL CheckStyleFiles(const CString& strFolder, LPCTSTR lpszMissingSuffix);
 
+    // Exporting and importing styles (StyleTransferCommands.cpp).
+    afx_msg void OnExportStyle();
+    afx_msg void OnImportStyle();
+
+    // Creating and deleting styles (StyleCreationCommands.cpp).
+    afx_msg void OnAddStyle();
+    afx_msg void OnDeleteStyle();
+    afx_msg void OnAddStyleOrderly();
+    // Exporting and importing markers (MarkerTransferCommands.cpp).
+    afx_msg void OnExportMarker();
+    afx_msg void OnImportMarker();
+
     DECLARE_MESSAGE_MAP()
 
+    CCreateStyleDlg m_dlgCreateStyle;
     CSetSizesDlg m_dlgSetSizes;
+    CDeleteStyleDlg m_dlgDeleteStyle;
+    CCreateStyleStepsDlg m_dlgCreateSteps;
     CSplitterWnd m_wndSplitter;
     CStatusBar m_wndStatusBar;
     CToolBar m_wndToolBar;

@@ -17,6 +17,48 @@
 #define IDC_RETURN_DELETE 1025
 #define IDC_NEW_TYPE_NAME 1069
 
+// Creating a style: dialog 105, its order record 107 and the steps dialog 157.
+#define IDD_CREATE_STYLE 105
+#define IDC_EXISTING_STYLES 1024
+#define IDC_NEW_STYLE_TYPE 1026
+#define IDC_NEW_STYLE_NAME 1028
+#define IDC_EXISTING_COUNT 1029
+#define IDC_WANT_DRAWING 1031
+#define IDC_BASE_SIZE 1032
+#define IDC_TEMPLATE 1033
+#define IDC_DRAWING_KIND 1034
+#define IDC_DRAWING 1035
+#define IDC_OFFERED_PATTERN_TYPES 1036
+#define IDC_CHOSEN_PATTERN_TYPES 1037
+#define IDC_ADD_PATTERN_TYPE 1038
+#define IDC_REMOVE_PATTERN_TYPE 1039
+#define IDC_USER_ARCHIVES 1052
+#define IDC_UNIT_CM 1063
+#define IDC_UNIT_INCH 1064
+#define IDC_TYPE_NO_LABEL 1274
+#define IDC_TYPE_NO 1275
+#define IDC_SELECT_STYLE_CHART 1276
+#define IDD_USER_ARCHIVE 107
+#define IDC_ARCHIVE_CLIENT 1223
+#define IDC_ARCHIVE_CONTRACT 1224
+#define IDC_ARCHIVE_REMARK 1228
+#define IDC_ARCHIVE_TYPE 1229
+#define IDC_ARCHIVE_STYLE 1230
+#define IDD_CREATE_STYLE_STEPS 157
+#define IDC_STEP_SET_SIZES 1025
+#define IDC_STEP_CREATE 1026
+#define IDC_STEP_SPEC_TABLE 1027
+#define IDC_STEP_TYPES 1028
+#define IDC_STEP_DELETE 1029
+
+// Deleting styles: dialog 115.
+#define IDD_DELETE_STYLE 115
+#define IDC_MARK_STYLE 3
+#define IDC_DELETE_TYPES 1020
+#define IDC_DELETE_STYLES 1024
+#define IDC_DELETED_STYLE 1025
+#define IDC_DELETE_COUNT 1029
+
 // The size names dialog: the list number and the 40 name boxes, in four runs of ids.
 #define IDD_SET_SIZES 138
 #define IDC_LIST_NO 1010
@@ -107,3 +149,22 @@
 #define IDC_CLOTH_COPY_TABLE 5
 #define IDC_CLOTH_OK 1094
 #define IDC_CLOTH_CANCEL 1095
+
+// Export Data, dialog 147, and Import Style, dialog 176: the folder or archive of a style.
+#define IDD_EXPORT_STYLE 147
+#define IDC_EXPORT_PATH 1000
+#define IDC_TRANSFER_BROWSE 1023
+#define IDD_IMPORT_STYLE 176
+#define IDC_IMPORT_SOURCE 1061
+#define IDC_IMPORT_TYPE 1022
+#define IDC_IMPORT_BROWSE_ZIP 1060
+#define IDC_IMPORT_NAME 1020
+
+// Export Marker, dialog 171, and Import Marker, dialog 172: the folder or archive of a marker.
+// "Browse" is IDC_TRANSFER_BROWSE and "Browse Compressed File" IDC_IMPORT_BROWSE_ZIP.
+#define IDD_EXPORT_MARKER 171
+#define IDC_MARKER_EXPORT_PATH 1031
+#define IDD_IMPORT_MARKER 172
+#define IDC_MARKER_SOURCE 1035
+#define IDC_MARKER_TYPE 1036
+#define IDC_MARKER_NAME 1034

@@ -465,16 +465,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- the size program
 
-// Waits for the stand-in to write what it was given.
-std::string StandInCommand(const CDatabaseTree& tree)
-{
-    CString path = tree / "garment\\command.txt";
-    for (int i = 0; i < 1000 && !AfxFileExists(path); ++i)
-        Sleep(10);
-    Sleep(50);
-    return AfxTestReadFile(path);
-}
-
 TEST(SizeProgram, StartsBesideTheDataRootWithTypeStyleAndCommas)
 {
     CDatabaseTree tree;

@@ -5,9 +5,14 @@
 #include "ScreenShot.h"
 #include "TestTree.h"
 #include "SizeTable.h"
+#include "ZipArchiver.h"
+#include "TestState.h"
 #include "WindowTexts.h"
+#include "core/ClientFiles.h"
 #include "core/CurrentStyleFile.h"
+#include "core/NewStyle.h"
 #include "core/PieceNameTable.h"
+#include "core/SaleRecord.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>
@@ -114,15 +119,28 @@ public:
     // A click of the left button on the item's text, through the message queue.
     void Click(HTREEITEM hItem) const
     {
+        LPARAM at = ItemCenter(hItem);
+        ::PostMessageW(m_hTree, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::PostMessageW(m_hTree, WM_LBUTTONUP, 0, at);
+    }
+    LPARAM ItemCenter(HTREEITEM hItem) const
+    {
         // The item goes where the rectangle comes back.
         ::WriteProcessMemory(m_hProcess, m_pRemote, &hItem, sizeof hItem, nullptr);
         RECT rc = {};
         ::SendMessageW(m_hTree, TVM_GETITEMRECT, TRUE, (LPARAM)m_pRemote);
         ::ReadProcessMemory(m_hProcess, m_pRemote, &rc, sizeof rc, nullptr);
-        LPARAM at = MAKELPARAM((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-        ::PostMessageW(m_hTree, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        ::PostMessageW(m_hTree, WM_LBUTTONUP, 0, at);
+        return MAKELPARAM((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
     }
+    // The same with the right button, which opens the item's context menu.
+    void RightClick(HTREEITEM hItem) const
+    {
+        LPARAM at = ItemCenter(hItem);
+        ::PostMessageW(m_hTree, WM_RBUTTONDOWN, MK_RBUTTON, at);
+        ::PostMessageW(m_hTree, WM_RBUTTONUP, 0, at);
+    }
+    // Keys while a menu is open go to the menu.
+    void MenuKey(UINT nKey) const { ::PostMessageW(m_hTree, WM_KEYDOWN, nKey, 0); }
     void Select(HTREEITEM hItem) const { ::SendMessageW(m_hTree, TVM_SELECTITEM, TVGN_CARET, (LPARAM)hItem); }
     // The control reports a programmatic expansion only the first time; keys always, as clicks.
     void KeyCollapse(HTREEITEM hItem) const { Key(hItem, VK_SUBTRACT); }
@@ -272,6 +290,42 @@ TEST_F(EndToEnd, TheTreeShowsTypesStylesProgramsSizesPiecesAndMarkers)
     EXPECT_EQ(tree.ChildTexts(tree.Root()), (Texts{"女装", "Jacket", "男装", "童装", "外套"}));
 }
 
+// A window of the run with that caption that holds a control of that id.
+HWND WaitForDialog(const CMorvane& morvane, LPCTSTR lpszCaption, int nControl)
+{
+    return morvane.WaitForWindow(
+        [&](HWND h) { return WindowText(h) == lpszCaption && ChildWithId(h, nControl) != nullptr; }, kTreeTimeout);
+}
+
+// Opens the item's context menu with the right button and chooses its first item with the keys.
+BOOL ChooseFirstMenuItem(const CMorvane& morvane, const CRemoteTree& tree, HTREEITEM hItem)
+{
+    tree.RightClick(hItem);
+    BOOL bOpen = WaitFor([&] {
+        std::vector<HWND> windows = morvane.TopWindows();
+        return std::any_of(windows.begin(), windows.end(), [](HWND h) { return ClassName(h) == "#32768"; });
+    });
+    tree.MenuKey(VK_DOWN);
+    tree.MenuKey(VK_RETURN);
+    return bOpen;
+}
+
+// A button press as the dialog manager sends it, through the other process's queue.
+void PostClick(HWND hDialog, int nID)
+{
+    ::PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), (LPARAM)::GetDlgItem(hDialog, nID));
+}
+
+void SetText(HWND hWnd, LPCTSTR lpszText) { ::SendMessageW(hWnd, WM_SETTEXT, 0, (LPARAM)AfxGbkToWide(lpszText).c_str()); }
+
+// Selects the entry of a list box of another process's dialog, as a click would.
+void ChooseInList(HWND hDlg, int nID, int nIndex)
+{
+    HWND hList = ChildWithId(hDlg, nID);
+    ::SendMessageW(hList, LB_SETCURSEL, nIndex, 0);
+    ::SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(nID, LBN_SELCHANGE), (LPARAM)hList);
+}
+
 // What the user sees: the frame with its bars, the tree and the empty list with its header,
 // every part painted.
 class MorvaneScreen : public EndToEnd {};
@@ -312,6 +366,63 @@ TEST_F(MorvaneScreen, TheClothLibraryIsPaintedWithBothStyles)
         << (LPCTSTR)shot.Report(rc, "morvane-cloth-library");
     ::PostMessageW(hDlg, WM_COMMAND, MAKEWPARAM(IDC_CLOTH_CANCEL, BN_CLICKED), 0);
     EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hDlg); }));
+}
+
+// The dialogs that create and delete styles, from their commands on the demo tree.
+TEST_F(MorvaneScreen, TheCreationStepsAndDeletionDialogsArePainted)
+{
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    CRemoteTree tree(morvane.Process(), ChildWithId(hFrame, IDC_DATABASE_TREE));
+    const struct {
+        UINT nCommand;
+        LPCTSTR lpszNode; // selected under Jacket, or the type itself
+        LPCTSTR lpszCaption;
+        int nControl;
+        std::vector<LPCTSTR> texts;
+    } kDialogs[] = {
+        {ID_ADD_STYLE, nullptr, "Create New Style", IDC_NEW_STYLE_NAME,
+         {"Name of New Style:", "Subsistent style:", "Style Amount:", "Template:", "Add>>", "Delete<<", "Users Archives",
+          "CM", "Inch", "TYPE NO:", "Select Style Chart", "Fashion Drawing", "Jacket", "3"}},
+        {ID_ADD_STYLE_ORDERLY, nullptr, "Create New Style", IDC_STEP_SPEC_TABLE,
+         {"First Step:", "Second Step:", "Third Step:", "Fourth Step:", "Set Specification", "Types Management",
+          "Create New Style", "Set Spec Table", "Delete Style", "Exit"}},
+        {ID_DELETE_STYLE, "Blazer(CM)", "Delete Style", IDC_DELETED_STYLE,
+         {"Style Type:", "Subsistent style:", "Deleted Style:", "Style Amount:", "Delete", "Confirm Exit",
+          "Cancel Deletion", "Blazer", "3"}},
+    };
+    // Its texts are there and nothing of it is left unpainted.
+    auto expectPainted = [&](HWND hDlg, const std::vector<LPCTSTR>& expected) {
+        morvane.WaitForIdle();
+        Texts texts = ChildTexts(hDlg);
+        for (LPCTSTR text : expected)
+            EXPECT_NE(std::find(texts.begin(), texts.end(), CString(text)), texts.end()) << text;
+        CRect rc;
+        ::GetWindowRect(hDlg, &rc);
+        CScreenShot shot;
+        EXPECT_TRUE(shot.CaptureUntil(hDlg, [&](const CScreenShot& s) { return !CScreenShot::IsLarge(s.LargestBlackRect(rc)); }))
+            << (LPCTSTR)shot.Report(rc, "morvane-style-dialog");
+        ::PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
+        EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hDlg); }));
+    };
+    HTREEITEM hJacket = tree.Open({"Jacket"});
+    for (const auto& d : kDialogs) {
+        tree.Select(d.lpszNode != nullptr ? tree.Child(hJacket, d.lpszNode) : hJacket);
+        morvane.PostCommand(d.nCommand);
+        HWND hDlg = WaitForDialog(morvane, d.lpszCaption, d.nControl);
+        ASSERT_NE(hDlg, nullptr) << d.lpszCaption;
+        if (d.nControl == IDC_NEW_STYLE_NAME) {
+            // The order record's dialog over it.
+            ::SendMessageW(ChildWithId(hDlg, IDC_NEW_STYLE_NAME), WM_SETTEXT, 0, (LPARAM)L"Parka");
+            PostClick(hDlg, IDC_USER_ARCHIVES);
+            HWND hArchive = WaitForDialog(morvane, "Input Users Archives", IDC_ARCHIVE_CLIENT);
+            ASSERT_NE(hArchive, nullptr);
+            expectPainted(hArchive, {"Style Type:", "Style Name:", "Client Name:", "Contract No.:", "Remark:", "OK",
+                                     "Cancel", "Jacket", "Parka"});
+        }
+        expectPainted(hDlg, d.texts);
+    }
 }
 
 TEST_F(EndToEnd, SetAsCurrentStyleWritesGarSysAndMakeSpecTableStartsTheSizeProgram)
@@ -513,6 +624,107 @@ TEST_F(EndToEnd, AddTypesFromTheRootsMenuAndSetSizesWriteTheirFiles)
     EXPECT_TRUE(AfxTestReadFile(Pattern("size.set")) == sizes) << "nothing changed since";
 }
 
+// ---------------------------------------------------------------- creating and deleting a style
+
+TEST_F(EndToEnd, AStyleMadeFromItsTypesMenuGetsItsFilesItsSpecTableAndGoesAgain)
+{
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    CRemoteTree tree(morvane.Process(), ChildWithId(hFrame, IDC_DATABASE_TREE));
+
+    // List 3 confirmed in Set sizes.
+    morvane.PostCommand(ID_SET_SIZES);
+    HWND hSizes = WaitForDialog(morvane, "Set Sizes", IDC_LIST_NO);
+    ASSERT_NE(hSizes, nullptr);
+    PostClick(hSizes, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !::IsWindow(hSizes); }));
+
+    // "Add Style", the first item of the type's menu.
+    HTREEITEM hJacket = tree.Child(tree.Root(), "Jacket");
+    ASSERT_TRUE(ChooseFirstMenuItem(morvane, tree, hJacket)) << "the menu";
+    HWND hDlg = WaitForDialog(morvane, "Create New Style", IDC_NEW_STYLE_NAME);
+    ASSERT_NE(hDlg, nullptr);
+    EXPECT_EQ(WindowText(ChildWithId(hDlg, IDC_NEW_STYLE_TYPE)), "Jacket");
+    EXPECT_EQ(WindowText(ChildWithId(hDlg, IDC_EXISTING_COUNT)), "3");
+    ::SendMessageW(ChildWithId(hDlg, IDC_NEW_STYLE_NAME), WM_SETTEXT, 0, (LPARAM)L"Parka");
+    for (int nType : {0, 2}) { // front, sleeve
+        ChooseInList(hDlg, IDC_OFFERED_PATTERN_TYPES, nType);
+        ::SendMessageW(ChildWithId(hDlg, IDC_ADD_PATTERN_TYPE), BM_CLICK, 0, 0);
+    }
+    EXPECT_EQ(::SendMessageW(ChildWithId(hDlg, IDC_CHOSEN_PATTERN_TYPES), LB_GETCOUNT, 0, 0), 2);
+    ::SendMessageW(ChildWithId(hDlg, IDC_BASE_SIZE), CB_SETCURSEL, 1, 0); // M
+    PostClick(hDlg, IDC_USER_ARCHIVES);
+    HWND hArchive = WaitForDialog(morvane, "Input Users Archives", IDC_ARCHIVE_CLIENT);
+    ASSERT_NE(hArchive, nullptr);
+    EXPECT_EQ(WindowText(ChildWithId(hArchive, IDC_ARCHIVE_STYLE)), "Parka");
+    ::SendMessageW(ChildWithId(hArchive, IDC_ARCHIVE_CLIENT), WM_SETTEXT, 0, (LPARAM)L"Acme");
+    ::SendMessageW(ChildWithId(hArchive, IDC_ARCHIVE_CONTRACT), WM_SETTEXT, 0, (LPARAM)L"K-02");
+    PostClick(hArchive, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !::IsWindow(hArchive); }));
+    PostClick(hDlg, IDOK);
+    HWND hBox = morvane.WaitForBox("Succeed to create new style");
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(WindowText(hBox), "Prompt");
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
+
+    // Its files, byte for byte.
+    EXPECT_EQ(AfxTestReadFile(Pattern("6\\ban.nam")), std::string("front\0\rsleeve\0\r", 15));
+    EXPECT_TRUE(AfxFileExists(Pattern("6\\P0")) && AfxFileExists(Pattern("6\\P1")) && !AfxFileExists(Pattern("6\\P2")));
+    EXPECT_EQ(GetPrivateProfileInt("Set", "Sum", 0, Pattern("style.set")), 6u);
+    char value[128];
+    GetPrivateProfileString("Jacket", "Parka", "", value, sizeof value, Pattern("style.set"));
+    EXPECT_STREQ(value, "6,Des\\style\\0\\J001\\style.bmp");
+    EXPECT_EQ(AfxTestReadFile(Pattern("gar.sys")), std::string("\x05\x00" "Parka" "\x06\x00" "Jacket", 15));
+    std::string table = AfxTestReadFile(Pattern("6\\D\\size.d"));
+    EXPECT_EQ(table.size(), 82004u);
+    EXPECT_TRUE(table == SizeTableFileBytes(NewStyleSizeTable({"S", "M", "L"}, 1, {"Length", "Chest", "Shoulder", "Sleeve"})));
+    EXPECT_EQ(AfxTestReadFile(Pattern("6\\D\\config.ini")), "[unit]\r\nmetric=1\r\n");
+    EXPECT_TRUE(AfxTestReadFile(Pattern("6\\sale.inf")) == SaleRecord::Order("Acme", "K-02", "Parka", "0", "").Bytes());
+    EXPECT_EQ(AfxTestReadFile(Pattern("buyers.ini")), "[buyer]\r\nAcme=\r\n");
+    EXPECT_EQ(AfxTestReadFile(Pattern("buyer.ini")), "[Acme]\r\nK-01=3\r\nK-02=6\r\n");
+    GetPrivateProfileString("K-02", "Parka", "", value, sizeof value, Pattern("contract.ini"));
+    EXPECT_STREQ(value, "Jacket");
+    CTime now = CTime::GetCurrentTime();
+    GetPrivateProfileString("demo", "Parka", "", value, sizeof value, Pattern("opcode.ini"));
+    EXPECT_EQ(std::string(value), OpcodeDate(CalendarDate{now.GetYear(), now.GetMonth(), now.GetDay()}));
+    hJacket = tree.Open({"Jacket"});
+    EXPECT_EQ(tree.Get(tree.Child(hJacket, "Parka(CM)")).nImage, 10) << "the current style";
+
+    // The steps dialog starts the size program on it.
+    morvane.PostCommand(ID_ADD_STYLE_ORDERLY);
+    HWND hSteps = WaitForDialog(morvane, "Create New Style", IDC_STEP_SPEC_TABLE);
+    ASSERT_NE(hSteps, nullptr);
+    EXPECT_FALSE(::IsWindowEnabled(ChildWithId(hSteps, IDC_STEP_DELETE)));
+    PostClick(hSteps, IDC_STEP_SPEC_TABLE);
+    CString command = m_tree / "garment\\command.txt";
+    EXPECT_TRUE(WaitFor([&] { return AfxFileExists(command) != FALSE; }));
+    Sleep(100);
+    EXPECT_EQ(AfxTestReadFile(command), "Jacket,Parka,");
+    PostClick(hSteps, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !::IsWindow(hSteps); }));
+
+    // "Delete Style", the first item of the style's menu.
+    ASSERT_TRUE(ChooseFirstMenuItem(morvane, tree, tree.Child(hJacket, "Parka(CM)"))) << "the menu";
+    HWND hDelete = WaitForDialog(morvane, "Delete Style", IDC_DELETED_STYLE);
+    ASSERT_NE(hDelete, nullptr);
+    EXPECT_EQ(WindowText(ChildWithId(hDelete, IDC_DELETED_STYLE)), "Parka");
+    EXPECT_EQ(WindowText(ChildWithId(hDelete, IDC_DELETE_COUNT)), "4");
+    PostClick(hDelete, IDOK);
+    hBox = morvane.WaitForBox("Succeed to delete the style");
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
+    EXPECT_FALSE(AfxFileExists(Pattern("6")));
+    GetPrivateProfileString("Jacket", "Parka", "gone", value, sizeof value, Pattern("style.set"));
+    EXPECT_STREQ(value, "gone");
+    GetPrivateProfileString("K-02", "Parka", "gone", value, sizeof value, Pattern("contract.ini"));
+    EXPECT_STREQ(value, "gone");
+    GetPrivateProfileString("demo", "Parka", "gone", value, sizeof value, Pattern("opcode.ini"));
+    EXPECT_STREQ(value, "gone");
+    EXPECT_EQ(GetPrivateProfileInt("Set", "Sum", 0, Pattern("style.set")), 6u);
+    EXPECT_EQ(tree.ChildTexts(hJacket), (Texts{"CoatMarker", "Coat(IN)", "Blazer(CM)", "Sample(CM)"}));
+}
+
 TEST_F(EndToEnd, TheTitleFollowsDriverText)
 {
     CMorvane morvane;
@@ -557,6 +769,242 @@ TEST_F(EndToEnd, EditTemplateTypeOpensTheListInNotepadEvenWithBlanksInThePath)
     EXPECT_NE(WindowText(hNotepad).Find("banxi.nam"), -1) << (LPCTSTR)WindowText(hNotepad);
     ::PostMessageW(hNotepad, WM_CLOSE, 0, 0);
     EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hNotepad); }));
+}
+
+// ---------------------------------------------------------------- export and import
+
+// Export and import pass through the exchange folder of the prefix: it starts empty.
+class Transfer : public EndToEnd {
+protected:
+    Transfer() : m_strExports(m_tree / "exports")
+    {
+        AfxTestRemoveTree("c:\\tavotemp");
+        AfxCreateFolder(m_strExports);
+    }
+    ~Transfer() override { AfxTestRemoveTree("c:\\tavotemp"); }
+
+    HWND WaitForDialog(CMorvane& morvane, LPCTSTR lpszCaption)
+    {
+        CString caption = lpszCaption;
+        return morvane.WaitForWindow([caption](HWND h) { return WindowText(h) == caption; });
+    }
+    // The folder typed into the chooser's hidden name box and OK, then "Confirm" once the chooser
+    // shows it.
+    BOOL ChooseFolder(CMorvane& morvane, LPCTSTR lpszFolder)
+    {
+        HWND hChooser = WaitForDialog(morvane, "Select file");
+        if (hChooser == nullptr)
+            return FALSE;
+        HWND hName = ChildWithId(hChooser, 1152) != nullptr ? ChildWithId(hChooser, 1152) : ChildWithId(hChooser, 1148);
+        SetText(hName, lpszFolder);
+        PostClick(hChooser, IDOK);
+        CString folder = lpszFolder;
+        if (!WaitFor([&] { return WindowText(ChildWithId(hChooser, 1435)).CompareNoCase(folder) == 0; }))
+            return FALSE;
+        PostClick(hChooser, 1434);
+        return WaitFor([&] { return !::IsWindow(hChooser); });
+    }
+
+    CString m_strExports;
+};
+
+TEST_F(Transfer, ExportsAStyleThroughTheChooserAndImportsItUnderANewName)
+{
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    CRemoteTree tree(morvane.Process(), ChildWithId(hFrame, IDC_DATABASE_TREE));
+
+    tree.Select(tree.Child(tree.Open({"Jacket"}), "Coat(IN)"));
+    morvane.PostCommand(ID_EXPORT_STYLE);
+    HWND hExport = WaitForDialog(morvane, "Export Data");
+    ASSERT_NE(hExport, nullptr);
+    PostClick(hExport, IDC_TRANSFER_BROWSE);
+    ASSERT_TRUE(ChooseFolder(morvane, m_strExports));
+    CString target = m_strExports + "\\Coat";
+    EXPECT_EQ(WindowText(::GetDlgItem(hExport, IDC_EXPORT_PATH)), target);
+    PostClick(hExport, IDOK);
+    HWND hBox = morvane.WaitForBox("Succeed to export the style!");
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(WindowText(hBox), "Prompt");
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hExport); }));
+    EXPECT_TRUE(AfxFileExists(target + ".Zip"));
+
+    HTREEITEM hMen = tree.Child(tree.Root(), "男装");
+    tree.Select(hMen);
+    morvane.PostCommand(ID_IMPORT_STYLE);
+    HWND hImport = WaitForDialog(morvane, "Import Style");
+    ASSERT_NE(hImport, nullptr);
+    EXPECT_EQ(WindowText(::GetDlgItem(hImport, IDC_IMPORT_TYPE)), "男装");
+    SetText(::GetDlgItem(hImport, IDC_IMPORT_SOURCE), target + ".Zip");
+    SetText(::GetDlgItem(hImport, IDC_IMPORT_NAME), "Coat2");
+    PostClick(hImport, IDOK);
+    hBox = morvane.WaitForBox("Succeed to import style");
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(WindowText(hBox), "Prompt");
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hImport); }));
+
+    char value[16] = "";
+    GetPrivateProfileString("男装", "Coat2", "", value, sizeof value, Pattern("style.set"));
+    EXPECT_STREQ(value, "6,");
+    EXPECT_EQ(FolderListing(Pattern("6")), FolderListing(Pattern("2")));
+    EXPECT_EQ(tree.ChildTexts(hMen), (Texts{"西服01(CM)", "Coat2(IN)"}));
+}
+
+// The names an archive stores, in their order.
+Texts StoredNames(LPCTSTR lpszArchive)
+{
+    Texts names;
+    CZipArchiver zip;
+    try {
+        zip.Open(lpszArchive, CZipArchiver::openReadOnly);
+        for (int i = 0; i < zip.GetCount(); ++i) {
+            CZipEntryHeader header;
+            zip.GetFileInfo(header, (WORD)i);
+            names.push_back(header.m_strFileName.c_str());
+        }
+        zip.Close();
+    } catch (CException* e) {
+        e->Delete();
+        ADD_FAILURE() << lpszArchive << " can't be read";
+    }
+    return names;
+}
+
+// The local drive L: of the test prefix holds the archive of a bare-drive export.
+TEST_F(Transfer, ExportsAMarkerToABareDriveAndImportsItIntoAnotherType)
+{
+    ASSERT_EQ(GetDriveTypeW(L"L:\\"), (UINT)DRIVE_FIXED);
+    const CString archive = "L:\\CoatMarker.Zip";
+    struct CRemoved {
+        CString path;
+        ~CRemoved() { AfxDeleteFile(path); }
+    } removed{archive};
+    AfxDeleteFile(archive);
+    CString markers = m_tree / "Tavo\\mark0";
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    CRemoteTree tree(morvane.Process(), ChildWithId(hFrame, IDC_DATABASE_TREE));
+
+    tree.Select(tree.Child(tree.Open({"Jacket"}), "CoatMarker"));
+    morvane.PostCommand(ID_EXPORT_MARKER);
+    HWND hExport = WaitForDialog(morvane, "Export Marker");
+    ASSERT_NE(hExport, nullptr);
+    SetText(::GetDlgItem(hExport, IDC_MARKER_EXPORT_PATH), "L:");
+    PostClick(hExport, IDOK);
+    HWND hBox = morvane.WaitForBox("Succed to export the marker!");
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(WindowText(hBox), "Prompt");
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hExport); }));
+    Texts names = StoredNames(archive);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (Texts{"tavotemp\\marker1.dat", "tavotemp\\marker3.dat"}));
+
+    HTREEITEM hMen = tree.Child(tree.Root(), "男装");
+    tree.Select(hMen);
+    morvane.PostCommand(ID_IMPORT_MARKER);
+    HWND hImport = WaitForDialog(morvane, "Import Marker");
+    ASSERT_NE(hImport, nullptr);
+    EXPECT_EQ(WindowText(::GetDlgItem(hImport, IDC_MARKER_TYPE)), "男装");
+    SetText(::GetDlgItem(hImport, IDC_MARKER_SOURCE), archive);
+    SetText(::GetDlgItem(hImport, IDC_MARKER_NAME), "M2");
+    PostClick(hImport, IDOK);
+    hBox = morvane.WaitForBox("Succeed to import the marker");
+    ASSERT_NE(hBox, nullptr);
+    EXPECT_EQ(WindowText(hBox), "Prompt");
+    EXPECT_TRUE(AnswerBox(hBox, IDOK));
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hImport); }));
+
+    char value[16] = "";
+    GetPrivateProfileString("男装", "M2", "", value, sizeof value, markers + "\\marker.set");
+    EXPECT_STREQ(value, "2,2");
+    EXPECT_EQ(GetPrivateProfileInt("Set", "Sum", 0, markers + "\\marker.set"), 2u);
+    EXPECT_EQ(FolderListing(markers + "\\2"), FolderListing(markers + "\\1"));
+    EXPECT_EQ(tree.ChildTexts(hMen), (Texts{"M2", "西服01(CM)"}));
+    EXPECT_EQ(tree.ChildTexts(tree.Child(hMen, "M2")), (Texts{"marker1", "marker2(Null)"}));
+}
+
+// The dialogs and the system's chooser as the user sees them.
+class TransferScreen : public Transfer {};
+
+TEST_F(TransferScreen, TheDialogsAndTheChooserArePainted)
+{
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    CRemoteTree tree(morvane.Process(), ChildWithId(hFrame, IDC_DATABASE_TREE));
+    auto painted = [&](HWND hWnd, LPCTSTR lpszName) {
+        morvane.WaitForIdle();
+        CRect rc;
+        ::GetWindowRect(hWnd, &rc);
+        CScreenShot shot;
+        EXPECT_TRUE(shot.CaptureUntil(hWnd, [&](const CScreenShot& s) { return !CScreenShot::IsLarge(s.LargestBlackRect(rc)); }))
+            << (LPCTSTR)shot.Report(rc, lpszName);
+    };
+
+    tree.Select(tree.Child(tree.Open({"Jacket"}), "Coat(IN)"));
+    morvane.PostCommand(ID_EXPORT_STYLE);
+    HWND hExport = WaitForDialog(morvane, "Export Data");
+    ASSERT_NE(hExport, nullptr);
+    painted(hExport, "morvane-export");
+    SetText(::GetDlgItem(hExport, IDC_EXPORT_PATH), Pattern("2\\Coat")); // the chooser opens in folder 2
+    PostClick(hExport, IDC_TRANSFER_BROWSE);
+    HWND hChooser = WaitForDialog(morvane, "Select file");
+    ASSERT_NE(hChooser, nullptr);
+    EXPECT_TRUE(WaitFor([&] { return WindowText(ChildWithId(hChooser, 1435)).CompareNoCase(Pattern("2")) == 0; }));
+    Texts texts = ChildTexts(hChooser);
+    for (LPCTSTR text : {"Select catalog:", "Confirm"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), CString(text)), texts.end()) << text;
+    HWND hFiles = ChildWithId(hChooser, 1432);
+    EXPECT_GE(::SendMessageW(hFiles, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)L"ban.nam"), 0) << "the files of folder 2";
+    painted(hChooser, "morvane-chooser");
+    PostClick(hChooser, IDCANCEL);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hChooser); }));
+    PostClick(hExport, IDCANCEL);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hExport); }));
+
+    tree.Select(tree.Child(tree.Root(), "Jacket"));
+    morvane.PostCommand(ID_IMPORT_STYLE);
+    HWND hImport = WaitForDialog(morvane, "Import Style");
+    ASSERT_NE(hImport, nullptr);
+    painted(hImport, "morvane-import");
+    PostClick(hImport, IDCANCEL);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hImport); }));
+}
+
+TEST_F(TransferScreen, TheMarkerDialogsArePainted)
+{
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    CRemoteTree tree(morvane.Process(), ChildWithId(hFrame, IDC_DATABASE_TREE));
+    struct Case {
+        UINT nCommand;
+        LPCTSTR lpszCaption;
+        LPCTSTR lpszShot;
+        LPCTSTR lpszMarker; // null: the type itself
+    };
+    for (const Case& c : {Case{ID_EXPORT_MARKER, "Export Marker", "morvane-export-marker", "CoatMarker"},
+                          Case{ID_IMPORT_MARKER, "Import Marker", "morvane-import-marker", nullptr}}) {
+        SCOPED_TRACE(c.lpszCaption);
+        HTREEITEM hItem = tree.Open({"Jacket"});
+        tree.Select(c.lpszMarker != nullptr ? tree.Child(hItem, c.lpszMarker) : hItem);
+        morvane.PostCommand(c.nCommand);
+        HWND hDlg = WaitForDialog(morvane, c.lpszCaption);
+        ASSERT_NE(hDlg, nullptr);
+        morvane.WaitForIdle();
+        CRect rc;
+        ::GetWindowRect(hDlg, &rc);
+        CScreenShot shot;
+        EXPECT_TRUE(shot.CaptureUntil(hDlg, [&](const CScreenShot& s) { return !CScreenShot::IsLarge(s.LargestBlackRect(rc)); }))
+            << (LPCTSTR)shot.Report(rc, c.lpszShot);
+        PostClick(hDlg, IDCANCEL);
+        EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hDlg); }));
+    }
 }
 
 // The test prefix has N: as a network drive and L: as a local one; their folders hold the

@@ -18,6 +18,16 @@
 
 typedef std::vector<CString> Texts;
 
+// A control of a dialog the frame runs, in the dialog's own process.
+inline CString Text(CDialog* pDlg, UINT nID)
+{
+    CString text;
+    pDlg->GetDlgItemText(nID, text);
+    return text;
+}
+inline BOOL Enabled(CDialog* pDlg, UINT nID) { return pDlg->GetDlgItem(nID)->IsWindowEnabled(); }
+inline void Press(CDialog* pDlg, UINT nID) { pDlg->SendMessage(WM_COMMAND, nID); }
+
 // The frame of one test: made by the document template like the program's, gone at the end.
 class FrameTest : public ::testing::Test {
 protected:

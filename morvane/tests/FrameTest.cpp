@@ -328,15 +328,6 @@ TEST_F(FrameTest, AGarSysThatCannotBeWrittenIsReportedAndTheRecordIsAlreadyChang
     EXPECT_EQ(MorvaneProfile().m_strStyleName, "Coat");
 }
 
-std::string StandInCommand(const CDatabaseTree& tree)
-{
-    CString path = tree / "garment\\command.txt";
-    for (int i = 0; i < 1000 && !AfxFileExists(path); ++i)
-        Sleep(10);
-    Sleep(50);
-    return AfxTestReadFile(path);
-}
-
 TEST_F(FrameTest, MakeSpecTableStartsTheSizeProgramOnTheCurrentStyle)
 {
     Command(ID_MAKE_SPEC_TABLE);
@@ -472,8 +463,7 @@ TEST_F(FrameTest, AddStyleNeedsAStyleIndexSmallerThan64KiB)
 
 TEST_F(FrameTest, CommandsOfLaterDialogsHaveNoHandlerYet)
 {
-    for (UINT nID : {ID_ADD_STYLE, ID_DELETE_STYLE, ID_SELECT_CURRENT_STYLE, ID_EXPORT_STYLE, ID_IMPORT_STYLE,
-                     ID_SEARCH_STYLE, ID_ADD_STYLE_ORDERLY, ID_EXPORT_MARKER, ID_IMPORT_MARKER})
+    for (UINT nID : {ID_SELECT_CURRENT_STYLE, ID_SEARCH_STYLE})
         EXPECT_FALSE(m_pFrame->OnCmdMsg(nID, (int)CN_COMMAND, nullptr, nullptr)) << nID;
 }
 

@@ -19,15 +19,6 @@ protected:
     // The demo tree's type list.
     static std::string DemoTypes() { return "[styles]\r\n女装=\r\nJacket=\r\n男装=\r\n童装=\r\n"; }
 
-    static CString Text(CDialog* pDlg, UINT nID)
-    {
-        CString text;
-        pDlg->GetDlgItemText(nID, text);
-        return text;
-    }
-    static BOOL Enabled(CDialog* pDlg, UINT nID) { return pDlg->GetDlgItem(nID)->IsWindowEnabled(); }
-    static void Press(CDialog* pDlg, UINT nID) { pDlg->SendMessage(WM_COMMAND, nID); }
-
     // ---- dialog 136
     // Command 109 on the root with the name typed and OK pressed; fnAfter sees the dialog
     // after OK (it is still open when the name was refused) and ends it when needed.

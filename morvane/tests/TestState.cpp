@@ -46,6 +46,15 @@ CDatabaseTree::~CDatabaseTree()
 
 CString CDatabaseTree::Pattern(LPCTSTR lpszRelative) const { return *this / (CString("Tavo\\pat0\\") + lpszRelative); }
 
+std::string StandInCommand(const CDatabaseTree& tree)
+{
+    CString path = tree / "garment\\command.txt";
+    for (int i = 0; i < 1000 && !AfxFileExists(path); ++i)
+        Sleep(10);
+    Sleep(50);
+    return AfxTestReadFile(path);
+}
+
 namespace {
 
 void AddListing(const CString& strFolder, const CString& strPrefix, std::vector<CString>& rListing)

@@ -3,6 +3,7 @@
 #include "TestTree.h"
 #include "app/MorvaneState.h"
 
+#include <string>
 #include <vector>
 
 void SetTestDriverFile(int nDriverFile);
@@ -16,6 +17,10 @@ public:
     // A path below the pattern folder.
     CString Pattern(LPCTSTR lpszRelative) const;
 };
+
+// What the size program's stand-in (garment\size.exe beside the data root) was started with,
+// once it has written it.
+std::string StandInCommand(const CDatabaseTree& tree);
 
 // Every entry below the folder, sorted: "<path>=<bytes>" for a file, "<path>\" for a folder
 // and "<path>@" for a link, which is not followed. Paths are relative to the folder.

@@ -63,8 +63,18 @@ BEGIN_MESSAGE_MAP(CGridCtrl, CWnd)
     ON_WM_SETCURSOR()
     ON_WM_CAPTURECHANGED()
     ON_WM_TIMER()
+    ON_WM_DESTROY()
     ON_MESSAGE(WM_SETFONT, HandleSetFont)
     ON_MESSAGE(WM_GETFONT, HandleGetFont)
+    ON_NOTIFY(GN_ENDEDIT, IDC_GRID_EDIT, OnCellEditDone)
+    ON_COMMAND(ID_EDIT_CUT, OnEditCut)
+    ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+    ON_COMMAND(ID_EDIT_SELECT_ALL, OnEditSelectAll)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateEditCut)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_SELECT_ALL, OnUpdateEditSelectAll)
 END_MESSAGE_MAP()
 
 // ---------------------------------------------------------------- construction
@@ -73,15 +83,21 @@ CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols, GridP
     : m_nBasicSize(0), m_nUnit(0), m_program(program), m_bEditingOn(TRUE), m_bDragDropOn(FALSE), m_nRows(0),
       m_nFixedRows(0), m_nCols(0), m_nFixedCols(0), m_nCellMargin(0), m_nDefaultColWidth(0), m_nDefaultRowHeight(30),
       m_nVScrollLimit(0), m_nHScrollLimit(0), m_lfGridFont(), m_nMouseMode(MODE_IDLE), m_nAutoScrollTimer(0),
-      m_nWheelLines(3), m_bOleInitHere(FALSE), m_nScrollBarDepth(0)
+      m_nWheelLines(3), m_bOleInitHere(FALSE), m_nPrintCharWidth(0), m_nPrintCharHeight(0), m_nPrintBodyHeight(0),
+      m_nPrintPageWidth(0), m_nPrintPageHeight(0), m_nPrintDeviceWidth(0), m_nPrintDeviceHeight(0),
+      m_nScrollBarDepth(0), m_bDraggingOut(FALSE)
 {
     ReadSystemColors();
     RegisterGridClass();
-    // Clipboard and drag and drop speak OLE; a thread that has it already keeps its own count.
-    if (SUCCEEDED(::OleInitialize(nullptr)))
-        m_bOleInitHere = TRUE;
-    else
-        AfxMessageBox("OLE initialization failed. Make sure that the OLE libraries are the correct version", MB_OK);
+    // Clipboard and drag and drop speak OLE. A program that called AfxOleInit has it; any
+    // other thread's count goes up here and down again with the grid.
+    if (!AfxOleIsInitialized()) {
+        if (SUCCEEDED(::OleInitialize(nullptr)))
+            m_bOleInitHere = TRUE;
+        else
+            AfxMessageBox("OLE initialization failed. Make sure that the OLE libraries are the correct version",
+                          MB_OK);
+    }
     m_nWheelLines = ReadWheelScrollLines();
     m_lfGridFont = MessageBoxFont();
     ChangeRowTotal(nRows);
@@ -141,6 +157,10 @@ BOOL CGridCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwSty
     // The class library binds a window it creates without the subclassing hook.
     if (m_screenFont.GetSafeHandle() == nullptr)
         PreSubclassWindow();
+    m_dropTarget.Register(this);
+    // Plotrax's pieces grid shows no title tips.
+    if (!IsReducedForm())
+        m_titleTip.Create(this);
     try {
         m_rowHeights.SetSize(m_nRows);
         m_colWidths.SetSize(m_nCols);
@@ -155,6 +175,13 @@ BOOL CGridCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwSty
         m_colWidths[c] = (UINT)m_nDefaultColWidth;
     UpdateScrollBars();
     return TRUE;
+}
+
+void CGridCtrl::OnDestroy()
+{
+    // The tip is a window of its own, without a parent to take it along.
+    m_titleTip.DestroyWindow();
+    CWnd::OnDestroy();
 }
 
 void CGridCtrl::PreSubclassWindow()
@@ -654,19 +681,6 @@ BOOL CGridCtrl::RangeInGrid(const CGridCellRange& range) const
     return range.minRow >= 0 && range.minCol >= 0 && range.maxRow >= 0 && range.maxCol >= 0 &&
            range.maxRow < m_nRows && range.maxCol < m_nCols && range.maxRow >= range.minRow &&
            range.maxCol >= range.minCol;
-}
-
-void CGridCtrl::ClearSelectedCells()
-{
-    if (!m_bEditingOn)
-        return;
-    CArray<CGridCellPos, const CGridCellPos&> cells;
-    CellsOf(m_selectedCells, cells);
-    for (INT_PTR i = 0; i < cells.GetSize(); ++i)
-        if (CGridCellData* pCell = CellAt(cells[i].row, cells[i].col))
-            BlankCell(pCell, cells[i].row, cells[i].col);
-    if (m_hWnd)
-        Invalidate();
 }
 
 // ---------------------------------------------------------------- sizes

@@ -7,13 +7,18 @@
 // they reach, so one line step moves exactly one row or column.
 #pragma once
 #include "GridCell.h"
+#include "GridDropTarget.h"
+#include "GridEditBox.h"
+#include "GridTipWnd.h"
 #include "SizeTable.h"
 #include "fw.h"
+#include "fwole.h"
 
 // The programs that use the control. Plotrax's pieces grid is the older, reduced form: its
 // cells have no font of their own and are made without NewCell, new rows take the default
 // row height, and it takes no notice of mouse moves (no border cursors or resizing, no drag
-// selection).
+// selection, no title tips, no drag-out). Of the clipboard it has only Ctrl+X, Ctrl+C and
+// Ctrl+V, and its in-place editor reports to the grid's parent.
 enum GridProgram {
     gridSizeProgram,
     gridGradeProgram,
@@ -78,7 +83,6 @@ public:
 
     // ---- cells; outside the grid nothing is done and FALSE (or the empty value) comes back
     BOOL PutCellText(int nRow, int nCol, LPCTSTR lpszText);
-    virtual CString CellTextAt(int nRow, int nCol) const;
     BOOL PutCellState(int nRow, int nCol, UINT nState);
     UINT CellStateOf(int nRow, int nCol) const;
     BOOL PutCellFormat(int nRow, int nCol, UINT nFormat);
@@ -91,14 +95,17 @@ public:
     BOOL CellEditable(int nRow, int nCol) const { return !(CellStateOf(nRow, nCol) & GCS_READONLY); }
     BOOL CellEditableAt(const CGridCellPos& cell) const { return CellEditable(cell.row, cell.col); }
     BOOL IsEditingOn() const { return m_bEditingOn; }
-    // No program turns it on; a press on a selected cell then waits for a drag.
+    // Cells may be cleared, cut, pasted and dropped on (typing into a cell depends only on
+    // its read-only bit).
+    void EnableEditing(BOOL bEnable) { m_bEditingOn = bEnable; }
+    // The size and grade views turn it on: a press on a selected cell then waits for a drag,
+    // and text may be dropped on the cells.
     void EnableDragAndDrop(BOOL bEnable) { m_bDragDropOn = bEnable; }
+    BOOL IsDragAndDropOn() const { return m_bDragDropOn; }
     BOOL CellInGrid(int nRow, int nCol) const { return nRow >= 0 && nRow < m_nRows && nCol >= 0 && nCol < m_nCols; }
     BOOL CellPosInGrid(const CGridCellPos& cell) const { return CellInGrid(cell.row, cell.col); }
     BOOL RangeInGrid(const CGridCellRange& range) const;
     BOOL IsFixedCell(int nRow, int nCol) const { return nRow < m_nFixedRows || nCol < m_nFixedCols; }
-    virtual CGridCellData* NewCell(int nRow, int nCol);
-    virtual void BlankCell(CGridCellData* pCell, int nRow, int nCol);
 
     // ---- sizes
     int RowHeightOf(int nRow) const;
@@ -113,7 +120,6 @@ public:
     int DefaultColWidth() const { return m_nDefaultColWidth; }
     int CellMargin() const { return m_nCellMargin; }
     CSize TextExtentIn(LPCTSTR lpszText, BOOL bBold = FALSE);
-    virtual CSize MeasureCell(int nRow, int nCol, CDC* pDC);
 
     // ---- fonts and notifications
     const LOGFONT& GridFont() const { return m_lfGridFont; }
@@ -123,20 +129,71 @@ public:
     // WM_NOTIFY with a CGridNotify to the owner, or the parent; 0 without either window.
     LRESULT SendNotify(int nRow, int nCol, int nCode);
 
-    // ---- what the keys and the mouse call for clearing, the clipboard and editing; cut,
-    // copy, paste and in-place editing come with their own code and do nothing until then
+    // ---- the overridables, in the order of their slots
+    // Every read of a cell text goes through here.
+    virtual CString CellTextAt(int nRow, int nCol) const;
+    // With editing on: blanks every selected cell but the read-only ones.
     virtual void ClearSelectedCells();
-    virtual void CutSelection() {}
-    virtual void CopySelection() {}
-    virtual void PasteClipboard() {}
+    // The selection as CF_TEXT (GridText.h); null without a selection. The caller owns it.
+    virtual COleDataSource* SelectionToDataSource();
+    // Writes the CF_TEXT of pDataObject into the cells from (nRow, nCol) on, each field in its
+    // own column; read-only cells keep their text. FALSE when the start cell is outside the
+    // grid or read-only, or there is no text.
+    virtual BOOL PasteTextAt(int nRow, int nCol, COleDataObject* pDataObject);
+    virtual void CutSelection();
+    virtual void CopySelection();
+    // With editing on: pastes at the focus cell, or at the first visible cell without one.
+    virtual void PasteClipboard();
     virtual void SelectEverything() { SelectAllCells(); }
-    virtual void StartCellEdit(int nRow, int nCol, UINT nFirstKey) {}
-
-    // ---- drawing
+    // The printout: the owning view forwards its begin-printing, each page and its end here.
+    // Every column is scaled onto the page width; rows run over as many pages as needed.
+    virtual void PrintBegin(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintPage(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintEnd(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintColumnHeads(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintPageHeader(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintPageFooter(CDC* pDC, CPrintInfo* pInfo);
+    // A masked picture of the focus cell, its size in *pSize; null without one. The caller
+    // owns the list.
+    virtual CImageList* MakeDragImage(CSize* pSize);
+    virtual void SelectHeadLine(const CGridCellPos& cell);
+    virtual void SortByHeadCell(const CGridCellPos& cell);
+    virtual CSize MeasureCell(int nRow, int nCol, CDC* pDC);
+    // Stores an edited text.
+    virtual void CommitCellEdit(int nRow, int nCol, LPCTSTR lpszText);
+    // Scrolls the cell into view and opens the in-place editor on it (nothing on a read-only
+    // cell). nFirstKey: see CGridEditBox.
+    virtual void StartCellEdit(int nRow, int nCol, UINT nFirstKey);
+    // The grid's editor factory: a CGridEditBox, or null when none could be made.
+    virtual CWnd* MakeCellEditor(const CRect& rect, DWORD dwStyle, UINT nID, int nRow, int nCol,
+                                 const CString& strText, UINT nFirstKey);
     virtual void DrawGrid(CDC* pDC);
-    void FillEmptyArea(CDC* pDC);
     virtual BOOL DrawHeadCell(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bErase = FALSE);
     virtual BOOL DrawBodyCell(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bErase = FALSE);
+    virtual CGridCellData* NewCell(int nRow, int nCol);
+    virtual void BlankCell(CGridCellData* pCell, int nRow, int nCol);
+
+    // ---- clipboard and drag and drop
+    // Drags the selection out: a drop moves the cells, or copies them with Ctrl held.
+    void StartDragOut();
+    DROPEFFECT DragEnterCheck(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    DROPEFFECT DragOverCheck(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    void ClearDropMark();
+    BOOL DropText(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    CGridCellPos LastDragOverCell() const { return m_lastDragOverCell; }
+    const CGridDropTarget& DropTarget() const { return m_dropTarget; }
+    CGridTipWnd& TitleTip() { return m_titleTip; }
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+    // ---- printing: what PrintBegin measured
+    int PrintCharWidth() const { return m_nPrintCharWidth; }
+    int PrintCharHeight() const { return m_nPrintCharHeight; }
+    int PrintBodyHeight() const { return m_nPrintBodyHeight; }
+    int PrintPageWidth() const { return m_nPrintPageWidth; }
+    int PrintPageHeight() const { return m_nPrintPageHeight; }
+
+    // ---- drawing
+    void FillEmptyArea(CDC* pDC);
     BOOL RedrawOneCell(int nRow, int nCol, CDC* pDC = nullptr);
     BOOL RedrawCellAt(const CGridCellPos& cell, CDC* pDC = nullptr) { return RedrawOneCell(cell.row, cell.col, pDC); }
     BOOL InvalidateCell(const CGridCellPos& cell);
@@ -175,8 +232,6 @@ public:
     void SelectCellsTo(const CGridCellPos& cell);
     void ExtendSelection(const CGridCellPos& cell);
     void ClearSelection();
-    virtual void SelectHeadLine(const CGridCellPos& cell);
-    virtual void SortByHeadCell(const CGridCellPos& cell);
     int SelectedCellTotal() const { return (int)m_selectedCells.GetCount(); }
 
     // ---- the size table size.d (row 0: sizes from column 2; column 1: parts from row 1)
@@ -212,6 +267,16 @@ protected:
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnCaptureChanged(CWnd* pWnd);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnDestroy();
+    afx_msg void OnCellEditDone(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnEditCut();
+    afx_msg void OnEditCopy();
+    afx_msg void OnEditPaste();
+    afx_msg void OnEditSelectAll();
+    afx_msg void OnUpdateEditCut(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditPaste(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditSelectAll(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -252,6 +317,15 @@ private:
     void StopAutoScroll();
     void NotifyClick();
 
+    // editing, clipboard and printing helpers
+    CGridEditBox* MakeReducedEditor(int nRow, int nCol, UINT nFirstKey);
+    BOOL CanCopy() const;
+    BOOL CanPasteHere() const;
+    void MarkDropCell(const CGridCellPos& cell, BOOL bMark);
+    BOOL PrintMetricsUsable() const;
+    int PrintPageRows(UINT nPage, int* pFirst, int* pLast) const;
+    void PrintRows(CDC* pDC, int nFirstRow, int nLastRow);
+
     // size table helpers
     BOOL ReadTableFile(const CString& strPath, SizeTableForm form);
     BOOL WriteTableFile(const CString& strPath, SizeTableForm form);
@@ -289,6 +363,21 @@ private:
     int m_nWheelLines;
     CCellMap m_selectedCells;
     CCellMap m_previousSelection;
+    CGridTipWnd m_titleTip;
     BOOL m_bOleInitHere;
+    CGridCellPos m_lastDragOverCell;
+    CGridDropTarget m_dropTarget;
+    CFont m_printerFont;
+    int m_nPrintCharWidth;
+    int m_nPrintCharHeight;
+    int m_nPrintBodyHeight;
+    int m_nPrintPageWidth; // logical
+    int m_nPrintPageHeight;
+    int m_nPrintDeviceWidth;
+    int m_nPrintDeviceHeight;
     int m_nScrollBarDepth; // UpdateScrollBars re-entered through the WM_SIZE its bars cause
+    // While this grid drags cells out: the cells a drop on this same grid wrote, which a move
+    // must not empty afterwards.
+    BOOL m_bDraggingOut;
+    CCellMap m_dropWritten;
 };

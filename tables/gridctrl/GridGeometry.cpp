@@ -217,8 +217,10 @@ void CGridCtrl::OnVScroll(UINT nSBCode, UINT, CScrollBar*) { ScrollBody(SB_VERT,
 // of SB_HORZ (SB_LINELEFT ...).
 void CGridCtrl::ScrollBody(int nBar, UINT nSBCode)
 {
+    // Taking the focus ends an edit in the cells.
     if (GetFocus() != this)
         SetFocus();
+    m_titleTip.Hide();
     const BOOL bHorz = nBar == SB_HORZ;
     const int nPos = ScrollPosOf(nBar);
     const CGridCellPos first = FirstVisibleCell();

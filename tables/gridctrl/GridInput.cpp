@@ -159,6 +159,7 @@ UINT CGridCtrl::OnGetDlgCode()
 
 void CGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
+    m_titleTip.Hide();
     if (!m_focusCell.IsValid()) {
         Default();
         return;
@@ -249,7 +250,8 @@ void CGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             ++next.row;
         break;
     case VK_DELETE:
-        if (CellEditableAt(m_focusCell)) {
+        // Emptying a cell is a clearing, which editing turned off forbids.
+        if (m_bEditingOn && CellEditableAt(m_focusCell)) {
             if (CGridCellData* pCell = CellAt(m_focusCell.row, m_focusCell.col))
                 pCell->m_strText.Empty();
             RedrawCellAt(m_focusCell);
@@ -380,6 +382,7 @@ void CGridCtrl::EndBorderResize(CPoint point, BOOL bColumn)
 void CGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 {
     const BOOL bHadFocus = ::GetFocus() == m_hWnd;
+    m_titleTip.Hide();
     m_ptButtonDown = point;
     m_clickDownCell = CellAtPoint(point, TRUE);
     if (!CellPosInGrid(m_clickDownCell))
@@ -475,6 +478,10 @@ void CGridCtrl::OnMouseMove(UINT nFlags, CPoint point)
                 SetStandardCursor((LPCWSTR)IDC_ARROW);
             m_nMouseMode = MODE_IDLE;
         }
+        CRect rect;
+        const CGridCellPos cell = CellAtPoint(point, TRUE);
+        if (m_nMouseMode == MODE_IDLE && CellRectAt(cell, &rect))
+            m_titleTip.Show(rect, CellTextAt(cell.row, cell.col), 0);
     } else if (CellPosInGrid(m_clickDownCell)) {
         switch (m_nMouseMode) {
         case MODE_SELECT_COLUMNS:
@@ -495,6 +502,9 @@ void CGridCtrl::OnMouseMove(UINT nFlags, CPoint point)
             InvertTrackingBand(bColumn ? point.x : point.y, bColumn);
             break;
         }
+        case MODE_PENDING_DRAG:
+            StartDragOut();
+            break;
         default:
             break;
         }

@@ -1,14 +1,20 @@
 #include "GridHost.h"
 
-BOOL CGridHost::Open(int cx, int cy)
+BOOL CGridHost::Open(int cx, int cy, BOOL bTopmost)
 {
-    return CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), "表格", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, cx, cy,
-                    nullptr, nullptr);
+    return CreateEx(bTopmost ? WS_EX_TOPMOST : 0, AfxRegisterWndClass(CS_DBLCLKS), "表格",
+                    WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, cx, cy, nullptr, nullptr);
 }
 
 BOOL CGridHost::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)
 {
     const CGridNotify* pNotify = reinterpret_cast<const CGridNotify*>(lParam);
+    if ((int)pNotify->hdr.code == GN_ENDEDIT && pNotify->hdr.idFrom == IDC_GRID_EDIT) {
+        const CGridEditNotify* pEdit = reinterpret_cast<const CGridEditNotify*>(lParam);
+        ++m_nEditReports;
+        m_strEditText = pEdit->item.strText;
+        m_nEditKey = (UINT)pEdit->item.lParam;
+    }
     m_notes.push_back(Note{(int)pNotify->hdr.code, pNotify->nRow, pNotify->nCol});
     *pResult = 0;
     return TRUE;
@@ -51,6 +57,20 @@ void Key(CWnd& wnd, UINT nKey, BOOL bShift, BOOL bControl)
 {
     CHeldKeys held(bShift, bControl);
     wnd.SendMessage(WM_KEYDOWN, nKey, 1);
+}
+
+void KeyTo(HWND hWnd, UINT nMessage, UINT nKey, BOOL bControl)
+{
+    CHeldKeys held(FALSE, bControl);
+    ::SendMessageW(hWnd, nMessage, nKey, 1);
+}
+
+CString TextOf(HWND hWnd)
+{
+    CString text;
+    if (CWnd* pWnd = CWnd::FromHandle(hWnd))
+        pWnd->GetWindowText(text);
+    return text;
 }
 
 ::std::ostream& operator<<(::std::ostream& os, const CGridCellPos& cell)

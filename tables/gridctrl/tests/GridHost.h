@@ -20,10 +20,15 @@ public:
         int nCol;
         bool operator==(const Note& o) const { return nCode == o.nCode && nRow == o.nRow && nCol == o.nCol; }
     };
-    // A visible popup window whose client area is cx x cy, at the screen's top-left corner.
-    BOOL Open(int cx = 600, int cy = 400);
+    // A visible popup window whose client area is cx x cy, at the screen's top-left corner;
+    // over every other window when bTopmost is set.
+    BOOL Open(int cx = 600, int cy = 400, BOOL bTopmost = FALSE);
     std::vector<Note> m_notes;
     int m_nClicks = 0;
+    // What an in-place editor reported here itself (the reduced form's editor does).
+    int m_nEditReports = 0;
+    CString m_strEditText;
+    UINT m_nEditKey = 0;
 
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
@@ -39,7 +44,8 @@ void DrainMessages();
 template <class G> struct HostedGrid : ::testing::Test {
     CGridHost host;
     G grid;
-    void SetUp() override { ASSERT_TRUE(host.Open()); }
+    BOOL topmost = FALSE; // cases that find windows by screen points keep others out
+    void SetUp() override { ASSERT_TRUE(host.Open(600, 400, topmost)); }
     // Creates the grid's window: every row h and every column w pixels.
     void Make(int nRows, int nCols, int nFixedRows, int nFixedCols, int w = 50, int h = 20,
               CRect rect = CRect(0, 0, 400, 300))
@@ -113,4 +119,8 @@ private:
 };
 
 void Key(CWnd& wnd, UINT nKey, BOOL bShift = FALSE, BOOL bControl = FALSE);
+// The same to a window that has no object of ours.
+void KeyTo(HWND hWnd, UINT nMessage, UINT nKey, BOOL bControl = FALSE);
+// The window's text in GBK.
+CString TextOf(HWND hWnd);
 

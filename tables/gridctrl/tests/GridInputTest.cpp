@@ -1,6 +1,8 @@
 // The focus cell, the selection, the keys and the mouse, driven by messages to a real grid.
 #include "GridHost.h"
 
+#include <algorithm>
+
 namespace {
 
 const CPoint kAway(1000, 700);
@@ -305,7 +307,9 @@ TEST_F(GridInput, TimerExtendsTheSelectionTowardsThePointerOutsideTheCells)
     }
     EXPECT_GT(grid.FirstVisibleCell().row, 1) << "the body scrolled along";
     EXPECT_GE(grid.FocusCell().row, 15);
-    EXPECT_EQ(Selected().maxRow, grid.FirstVisibleCell().row + 14) << "to the row at the bottom edge";
+    // On a loaded machine the timer may step on to the last row before the loop looks.
+    EXPECT_EQ(Selected().maxRow, std::min(grid.FirstVisibleCell().row + 14, grid.RowTotal() - 1))
+        << "to the row at the bottom edge";
     Release(CPoint(175, 350));
     const int nStopped = grid.FocusCell().row;
     ::Sleep(100);

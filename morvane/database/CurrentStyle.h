@@ -1,0 +1,11 @@
+// The current style file gar.sys as this program writes it: in the install folder when
+// Driver.dat named a data drive at start-up, else in the pattern folder.
+#pragma once
+#include "fw.h"
+
+CString CurrentStyleFilePath();
+
+// Writes the style and its type, whole or not at all: every program reads the file at
+// start-up, so a failed write leaves the old one. FALSE, writing nothing, for texts that
+// the readers would not take back (more than 30 bytes).
+BOOL WriteCurrentStyleFile(const CString& strStyleName, const CString& strStyleType);
