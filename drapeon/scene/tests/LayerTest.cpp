@@ -329,7 +329,7 @@ TEST_F(LayerTest, ALayerComesBackWithItsObjectsOnSharedPoints)
     layer.AddGrid(free);
     layer.AddTopstitchLine(line);
     layer.AddAdornment(Button(20, 20, 3));
-    layer.SetName("part 7");
+    layer.SetName("left sleeve");
     const std::string bytes = Written(layer, FALSE);
 
     const int nPoints = m_points.Count(), nGrids = m_store.Count();
@@ -350,7 +350,7 @@ TEST_F(LayerTest, ALayerComesBackWithItsObjectsOnSharedPoints)
     EXPECT_EQ(m_store.Count(), nGrids + 1);
     EXPECT_EQ(read.GetTopstitchLine(0)->m_points, CPointRow({a, b}));
     EXPECT_EQ(read.GetAdornment(0)->m_fCentreX, 20);
-    EXPECT_EQ(read.GetName(), CString("part 7"));
+    EXPECT_EQ(read.GetName(), CString("left sleeve"));
     // Every object read joined the lists of the scene.
     EXPECT_EQ(m_store.OutlineCount(), 2);
     EXPECT_EQ(m_store.TopstitchCount(), 2);
