@@ -12,13 +12,14 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_COMMAND(ID_VIEW_PART_LIST, OnViewPartList)
     ON_UPDATE_COMMAND_UI(ID_VIEW_PART_LIST, OnUpdateViewPartList)
     ON_COMMAND(IDC_SET_EQUAL_DIFF, OnSetEqualDiff)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdate)
 END_MESSAGE_MAP()
 
 namespace {
 const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 } // namespace
 
-CMainFrame::CMainFrame() : m_nPartListCheck(1), m_nPartListState(0), m_bEqualDialogShown(0) {}
+CMainFrame::CMainFrame() : m_nPartListCheck(1), m_nPartListState(0), m_bEqualDialogShown(0), m_bToolsLifted(FALSE) {}
 
 CMainFrame::~CMainFrame() = default;
 
@@ -69,6 +70,24 @@ void CMainFrame::ShowPartList()
     m_dlgPartList.ShowWindow(SW_SHOW);
     const CPoint at = PartListOrigin(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
     m_dlgPartList.SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+LRESULT CMainFrame::OnIdleUpdate(WPARAM wParam, LPARAM lParam)
+{
+    // The tool windows are shown before the frame. Under Wine without a window manager the
+    // frame's window, mapped later, can end up over them; shown again once the start-up's
+    // events are handled, they lie above their frame as Windows keeps owned windows. The
+    // caption, set before the table's window was maximised, is joined with its title then.
+    if (!m_bToolsLifted && IsWindowVisible()) {
+        m_bToolsLifted = TRUE;
+        for (CWnd* pTool : {static_cast<CWnd*>(&m_dlgPartList), static_cast<CWnd*>(&m_dlgEqualDiff)})
+            if (pTool->m_hWnd != nullptr && pTool->IsWindowVisible()) {
+                pTool->ShowWindow(SW_HIDE);
+                pTool->ShowWindow(SW_SHOWNA);
+            }
+        SetWindowText(GetTitle());
+    }
+    return CMDIFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
 }
 
 void CMainFrame::OnViewPartList()

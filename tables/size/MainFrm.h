@@ -26,6 +26,9 @@ public:
     CReBar m_wndReBar;
     CSizeOptionBar m_wndOptionBar;
 
+private:
+    BOOL m_bToolsLifted;
+
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
@@ -33,5 +36,6 @@ protected:
     afx_msg void OnViewPartList();
     afx_msg void OnUpdateViewPartList(CCmdUI* pCmdUI);
     afx_msg void OnSetEqualDiff();
+    afx_msg LRESULT OnIdleUpdate(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

@@ -104,13 +104,13 @@ void CSizeView::OnInitialUpdate()
     }
     CString strFolder;
     if (!FindSizeStyleFolder(m_hWnd, profile.m_strStyleName, strFolder)) {
-        GetDocument()->SetTitle(profile.m_strStyleName + UnitSuffix(true));
+        SetTableTitle(profile.m_strStyleName + UnitSuffix(true));
         m_strTablePath.Empty();
         m_pGrid->ClearSizeTable();
         m_pGrid->SetSizeHeadings();
         return;
     }
-    GetDocument()->SetTitle(profile.m_strStyleName + UnitSuffix(IsMetricStyle(strFolder) != FALSE));
+    SetTableTitle(profile.m_strStyleName + UnitSuffix(IsMetricStyle(strFolder) != FALSE));
     LoadTable(strFolder + "\\D\\size.d");
 }
 
@@ -119,6 +119,14 @@ BOOL CSizeView::IsMetricStyle(const CString& strStyleFolder)
     char value[100] = "";
     GetPrivateProfileString("unit", "metric", "", value, sizeof value, strStyleFolder + "\\D\\config.ini");
     return IsMetricValue(value);
+}
+
+void CSizeView::SetTableTitle(const CString& strTitle)
+{
+    GetDocument()->SetTitle(strTitle);
+    // The frame's caption joins the maximised table's title when its own text is set anew.
+    if (CMainFrame* pFrame = DYNAMIC_DOWNCAST(CMainFrame, AfxGetMainWnd()))
+        pFrame->SetWindowText(pFrame->GetTitle());
 }
 
 void CSizeView::LoadTable(const CString& strPath)
@@ -160,7 +168,7 @@ void CSizeView::OnFileOpen()
     m_bOpenedOther = 1;
     m_strChosenStyle = dlg.m_strStyleName;
     const CString strFolder = dlg.m_strTablePath.Left(dlg.m_strTablePath.GetLength() - 9);
-    GetDocument()->SetTitle(dlg.m_strStyleName + UnitSuffix(IsMetricStyle(strFolder) != FALSE));
+    SetTableTitle(dlg.m_strStyleName + UnitSuffix(IsMetricStyle(strFolder) != FALSE));
     m_pGrid->ClearSizeTable();
     LoadTable(dlg.m_strTablePath);
 }
@@ -192,7 +200,7 @@ void CSizeView::OnReadOuterData()
         return;
     const CString strPath = dlg.GetPathName();
     m_bOpenedOther = 1;
-    GetDocument()->SetTitle(strPath);
+    SetTableTitle(strPath);
     m_pGrid->ClearSizeTable();
     LoadTable(strPath);
 }

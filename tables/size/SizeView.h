@@ -61,5 +61,6 @@ private:
     // Reads a table in the form its first bytes name. A file that is missing or damaged is
     // reported, and the table is left empty for Save to write anew.
     void LoadTable(const CString& strPath);
+    void SetTableTitle(const CString& strTitle);
     void ConvertUnit(double dFactor, int nUnit);
 };

@@ -16,6 +16,14 @@ TEST_F(SizeProgram, ShowsTheCurrentStyleInCentimetres)
 {
     ASSERT_NE(Start(), nullptr);
     EXPECT_EQ(DocumentTitle(), "连衣裙--CM");
+    CString strChild, strFrame;
+    Frame()->MDIGetActive()->GetWindowText(strChild);
+    BOOL bMax = FALSE;
+    Frame()->MDIGetActive(&bMax);
+    EXPECT_TRUE(bMax);
+    Frame()->GetWindowText(strFrame);
+    EXPECT_EQ(strChild, "连衣裙--CM");
+    EXPECT_EQ(strFrame, "SIZE TABLE - [连衣裙--CM]");
     EXPECT_EQ(Text(0, 2), "155/80A");
     EXPECT_EQ(View()->m_nTableForm, 1);
     EXPECT_EQ(View()->m_strTablePath, TablePath("1"));
@@ -183,6 +191,7 @@ TEST_F(SizeProgram, ToolWindowsStandAndToggle)
     EXPECT_EQ(CMainFrame::EqualDialogOrigin(1280, 1024), CPoint(400, 524));
     CMainFrame* pFrame = Frame();
     ASSERT_TRUE(pFrame->m_dlgPartList.IsWindowVisible());
+    EXPECT_EQ(::GetWindow(pFrame->m_dlgPartList.m_hWnd, GW_OWNER), pFrame->m_hWnd);
     CRect rect;
     pFrame->m_dlgPartList.GetWindowRect(&rect);
     EXPECT_EQ(rect.TopLeft(), CMainFrame::PartListOrigin(::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)));
