@@ -18,9 +18,8 @@ TEST_F(SizeProgram, ShowsTheCurrentStyleInCentimetres)
     EXPECT_EQ(DocumentTitle(), "连衣裙--CM");
     CString strChild, strFrame;
     Frame()->MDIGetActive()->GetWindowText(strChild);
-    BOOL bMax = FALSE;
-    Frame()->MDIGetActive(&bMax);
-    EXPECT_TRUE(bMax);
+    // The caption is joined with the table's title in the first idle time.
+    Frame()->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     Frame()->GetWindowText(strFrame);
     EXPECT_EQ(strChild, "连衣裙--CM");
     EXPECT_EQ(strFrame, "SIZE TABLE - [连衣裙--CM]");
@@ -232,6 +231,70 @@ TEST_F(SizeProgram, ExitAsksToSaveAndEndsEitherWay)
         m_app->m_pMainWnd = nullptr;
         TearDown();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SizeProgram, AboutGoesThroughPlaudinBesideTheProgramElseItsOwnBox)
+{
+    ASSERT_NE(Start(), nullptr);
+    Command(ID_APP_ABOUT);
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].caption, "About");
+    EXPECT_EQ(m_boxes.Boxes()[0].text.Find("SIZE TABLE Version 6.50"), 0);
+    TakeBoxes();
+
+    const CString strDll = SizeProgramFolder() + "Plaudin.dll", strHidden = strDll + ".hidden";
+    ASSERT_TRUE(AfxMoveFile(strDll, strHidden));
+    CString strCaption;
+    AfxSetDialogTestHook([&](CDialog* pDlg) {
+        pDlg->GetWindowText(strCaption);
+        pDlg->EndDialog(IDOK);
+    });
+    Command(ID_APP_ABOUT);
+    EXPECT_TRUE(AfxMoveFile(strHidden, strDll));
+    EXPECT_EQ(strCaption, "size");
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+}
+
+TEST_F(SizeProgram, AMissingPartsFileIsAskedForUntilCancel)
+{
+    const CString strParts = m_tree / "Tavo\\pat0\\partname.sys";
+    ASSERT_TRUE(AfxDeleteFile(strParts));
+    m_boxes.Answer(IDRETRY);
+    m_boxes.Answer(IDCANCEL);
+    ASSERT_NE(Start(), nullptr);
+    ASSERT_EQ(m_boxes.Boxes().size(), 2u);
+    EXPECT_EQ(m_boxes.Boxes()[0].text, m_tree / "Tavo\\pat0\\Partname.sys 找不到!");
+    EXPECT_EQ(m_boxes.Boxes()[0].type, (UINT)(MB_RETRYCANCEL | MB_ICONWARNING));
+    EXPECT_EQ(Frame()->m_dlgPartList.m_listParts.GetCount(), 0);
+    TearDown();
+    // An empty list says so.
+    ASSERT_TRUE(AfxTestWriteFile(strParts, "\r\n*\r\n"));
+    TakeBoxes();
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+    CPartListDlg& list = Frame()->m_dlgPartList;
+    EXPECT_EQ(list.m_listParts.GetCount(), 0);
+    CString strText;
+    list.m_listParts.GetWindowText(strText);
+    EXPECT_EQ(strText, "无");
+}
+
+TEST_F(SizeProgram, TheTableWindowIsMaximisedWithoutASystemMenu)
+{
+    ASSERT_NE(Start(), nullptr);
+    CMDIChildWnd* pChild = Frame()->MDIGetActive();
+    ASSERT_NE(pChild, nullptr);
+    EXPECT_FALSE(pChild->GetStyle() & WS_SYSMENU);
+    EXPECT_TRUE(pChild->IsZoomed());
+    EXPECT_NE(Frame()->GetDlgItem(AFX_IDW_REBAR), nullptr);
+    EXPECT_EQ(Frame()->m_wndReBar.GetBandCount(), 2);
+    EXPECT_EQ(Frame()->m_wndToolBar.GetDlgCtrlID(), (int)AFX_IDW_TOOLBAR);
+    EXPECT_EQ(Frame()->m_wndOptionBar.GetDlgCtrlID(), (int)AFX_IDW_DIALOGBAR);
+    EXPECT_TRUE(Frame()->m_wndOptionBar.IsDlgButtonChecked(IDC_UNIT_CM));
 }
 
 } // namespace
