@@ -13,6 +13,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_VIEW_PART_LIST, OnUpdateViewPartList)
     ON_COMMAND(IDC_SET_EQUAL_DIFF, OnSetEqualDiff)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdate)
+    ON_WM_ACTIVATE()
+    ON_MESSAGE(WM_LIFT_TOOLS, OnLiftTools)
 END_MESSAGE_MAP()
 
 namespace {
@@ -72,22 +74,42 @@ void CMainFrame::ShowPartList()
     m_dlgPartList.SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
+// The tool windows are shown before the frame. Under Wine without a window manager the
+// frame's window, mapped later or raised by a click, can end up over them; shown again, they
+// lie above their frame as Windows keeps owned windows.
+void CMainFrame::LiftToolWindows()
+{
+    for (CWnd* pTool : {static_cast<CWnd*>(&m_dlgPartList), static_cast<CWnd*>(&m_dlgEqualDiff)})
+        if (pTool->m_hWnd != nullptr && pTool->IsWindowVisible()) {
+            pTool->ShowWindow(SW_HIDE);
+            pTool->ShowWindow(SW_SHOWNA);
+        }
+}
+
 LRESULT CMainFrame::OnIdleUpdate(WPARAM wParam, LPARAM lParam)
 {
-    // The tool windows are shown before the frame. Under Wine without a window manager the
-    // frame's window, mapped later, can end up over them; shown again once the start-up's
-    // events are handled, they lie above their frame as Windows keeps owned windows. The
-    // caption, set before the table's window was maximised, is joined with its title then.
+    // The caption, set before the table's window was maximised, is joined with its title
+    // once the start-up's events are handled.
     if (!m_bToolsLifted && IsWindowVisible()) {
         m_bToolsLifted = TRUE;
-        for (CWnd* pTool : {static_cast<CWnd*>(&m_dlgPartList), static_cast<CWnd*>(&m_dlgEqualDiff)})
-            if (pTool->m_hWnd != nullptr && pTool->IsWindowVisible()) {
-                pTool->ShowWindow(SW_HIDE);
-                pTool->ShowWindow(SW_SHOWNA);
-            }
+        LiftToolWindows();
         SetWindowText(GetTitle());
     }
     return CMDIFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
+}
+
+void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    CMDIFrameWnd::OnActivate(nState, pWndOther, bMinimized);
+    // After the activation has raised the frame's window.
+    if (nState != WA_INACTIVE && m_bToolsLifted)
+        PostMessage(WM_LIFT_TOOLS);
+}
+
+LRESULT CMainFrame::OnLiftTools(WPARAM, LPARAM)
+{
+    LiftToolWindows();
+    return 0;
 }
 
 void CMainFrame::OnViewPartList()

@@ -27,6 +27,8 @@ public:
     CSizeOptionBar m_wndOptionBar;
 
 private:
+    enum { WM_LIFT_TOOLS = WM_APP + 1 };
+    void LiftToolWindows();
     BOOL m_bToolsLifted;
 
 protected:
@@ -37,5 +39,7 @@ protected:
     afx_msg void OnUpdateViewPartList(CCmdUI* pCmdUI);
     afx_msg void OnSetEqualDiff();
     afx_msg LRESULT OnIdleUpdate(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    afx_msg LRESULT OnLiftTools(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

@@ -39,6 +39,11 @@ TEST_F(SizeProgram, TheCommandLineNamesTheStyleOnlyWithTypeAndName)
     EXPECT_EQ(Text(0, 2), "S");
     EXPECT_EQ(Text(1, 2), "70.000");
     TearDown();
+    // Without config.ini the style is in centimetres.
+    ASSERT_TRUE(AfxDeleteFile(m_tree / "Tavo\\pat0\\2\\D\\config.ini"));
+    ASSERT_NE(Start("Jacket,Coat,"), nullptr);
+    EXPECT_EQ(DocumentTitle(), "Coat--CM");
+    TearDown();
     ASSERT_NE(Start("Jacket,"), nullptr);
     EXPECT_EQ(DocumentTitle(), "连衣裙--CM");
 }
@@ -130,8 +135,16 @@ TEST_F(SizeProgram, ReadOuterDataKeepsTheFormItReadsAndSaveWritesItBack)
     ASSERT_NE(Start("Jacket,Blazer,"), nullptr); // the table before is an old one
     const CString strOuter = m_tree / "outer.d";
     ASSERT_TRUE(AfxCopyFile(TablePath("2"), strOuter, FALSE)); // Coat's, a current table
-    AfxSetDialogTestHook(AfxTestFileAnswer(strOuter));
+    CString strDialogTitle;
+    const auto answer = AfxTestFileAnswer(strOuter);
+    AfxSetDialogTestHook([&](CDialog* pDlg) {
+        const CFileDialog* pFile = static_cast<CFileDialog*>(pDlg);
+        strDialogTitle = pFile->m_ofn.lpstrTitle;
+        EXPECT_TRUE(pFile->m_ofn.Flags & OFN_FILEMUSTEXIST);
+        answer(pDlg);
+    });
     Command(ID_READ_OUTER_DATA);
+    EXPECT_EQ(strDialogTitle, "OPEN FILE");
     EXPECT_EQ(DocumentTitle(), strOuter);
     EXPECT_EQ(View()->m_nTableForm, 1);
     EXPECT_EQ(Text(0, 2), "S");
@@ -153,6 +166,10 @@ TEST_F(SizeProgram, ReadOuterDataKeepsTheFormItReadsAndSaveWritesItBack)
 TEST_F(SizeProgram, OpenChoosesAStyleOfTheType)
 {
     ASSERT_NE(Start("Jacket,Coat,"), nullptr);
+    AfxSetDialogTestHook([](CDialog* pDlg) { pDlg->EndDialog(IDCANCEL); });
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(DocumentTitle(), "Coat--INCH") << "Cancel changes nothing";
+    EXPECT_EQ(View()->m_strTablePath, TablePath("2"));
     std::vector<std::string> offered;
     bool bStayedOpen = false;
     AfxSetDialogTestHook([&](CDialog* pDlg) {
@@ -295,6 +312,34 @@ TEST_F(SizeProgram, TheTableWindowIsMaximisedWithoutASystemMenu)
     EXPECT_EQ(Frame()->m_wndToolBar.GetDlgCtrlID(), (int)AFX_IDW_TOOLBAR);
     EXPECT_EQ(Frame()->m_wndOptionBar.GetDlgCtrlID(), (int)AFX_IDW_DIALOGBAR);
     EXPECT_TRUE(Frame()->m_wndOptionBar.IsDlgButtonChecked(IDC_UNIT_CM));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SizeMenus, TheTableMenuCarriesTheFileCommands)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_SIZETYPE));
+    const struct {
+        int nPopup;
+        std::vector<UINT> ids;
+    } popups[] = {
+        {0, {ID_FILE_OPEN, ID_FILE_SAVE, ID_READ_OUTER_DATA, 0, ID_INPUT_INSTRUCTION, ID_EDIT_PART, 0, ID_FILE_PRINT,
+             ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, 0, ID_APP_EXIT}},
+        {1, {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE}},
+        {2, {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_VIEW_PART_LIST}},
+        {3, {ID_APP_ABOUT}},
+    };
+    for (const auto& popup : popups) {
+        CMenu* pPopup = menu.GetSubMenu(popup.nPopup);
+        ASSERT_NE(pPopup, nullptr);
+        std::vector<UINT> ids;
+        for (int i = 0; i < pPopup->GetMenuItemCount(); ++i)
+            ids.push_back(pPopup->GetMenuItemID(i));
+        EXPECT_EQ(ids, popup.ids) << popup.nPopup;
+    }
 }
 
 } // namespace
