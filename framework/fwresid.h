@@ -103,27 +103,29 @@
 #define AFX_IDP_FAILED_TO_CREATE_DOC 0xEF13
 #define AFX_IDP_FILE_TOO_LARGE 0xEF14
 
-// Printing and print preview.
-#define AFX_IDS_PRINTING 0xEF20       // the printing box: "Printing"
-#define AFX_IDS_PRINTONPORT 0xEF21    // "on %1" (the port)
-#define AFX_IDS_PRINTPAGENUM 0xEF22   // "Page %1"
-#define AFX_IDS_CANCEL 0xEF23         // the box's button
-#define AFX_IDP_NO_PRINTER 0xEF24     // no printer is installed
-#define AFX_IDP_FAILED_PRINTER_DC 0xEF25
-#define AFX_IDP_FAILED_TO_START_PRINT 0xEF26
-#define AFX_IDP_FAILED_PRINTING 0xEF27
-#define AFX_IDS_PREVIEW_PAGEDESC 0xEF28 // "Page %1\nPages %1-%2"
-#define AFX_IDS_ONEPAGE 0xEF29
-#define AFX_IDS_TWOPAGE 0xEF2A
+// Printing and print preview. These texts and the next lie apart from the programs' own
+// commands: Corvane's tools run from 0xEF1A to 0xF00C, and their prompts in its string table
+// would stand in for the library's texts.
+#define AFX_IDS_PRINTING 0xEE20       // the printing box: "Printing"
+#define AFX_IDS_PRINTONPORT 0xEE21    // "on %1" (the port)
+#define AFX_IDS_PRINTPAGENUM 0xEE22   // "Page %1"
+#define AFX_IDS_CANCEL 0xEE23         // the box's button
+#define AFX_IDP_NO_PRINTER 0xEE24     // no printer is installed
+#define AFX_IDP_FAILED_PRINTER_DC 0xEE25
+#define AFX_IDP_FAILED_TO_START_PRINT 0xEE26
+#define AFX_IDP_FAILED_PRINTING 0xEE27
+#define AFX_IDS_PREVIEW_PAGEDESC 0xEE28 // "Page %1\nPages %1-%2"
+#define AFX_IDS_ONEPAGE 0xEE29
+#define AFX_IDS_TWOPAGE 0xEE2A
 
 // Data exchange and help.
-#define AFX_IDP_PARSE_INT 0xEF30
-#define AFX_IDP_PARSE_UINT 0xEF31
-#define AFX_IDP_PARSE_REAL 0xEF32
-#define AFX_IDP_PARSE_INT_RANGE 0xEF33 // "%1" and "%2" are the limits
-#define AFX_IDP_PARSE_REAL_RANGE 0xEF34
-#define AFX_IDP_PARSE_STRING_SIZE 0xEF35 // "%1" is the limit
-#define AFX_IDP_FAILED_TO_LAUNCH_HELP 0xEF36
+#define AFX_IDP_PARSE_INT 0xEE30
+#define AFX_IDP_PARSE_UINT 0xEE31
+#define AFX_IDP_PARSE_REAL 0xEE32
+#define AFX_IDP_PARSE_INT_RANGE 0xEE33 // "%1" and "%2" are the limits
+#define AFX_IDP_PARSE_REAL_RANGE 0xEE34
+#define AFX_IDP_PARSE_STRING_SIZE 0xEE35 // "%1" is the limit
+#define AFX_IDP_FAILED_TO_LAUNCH_HELP 0xEE36
 
 // Commands of the print preview's bar.
 #define AFX_ID_PREVIEW_CLOSE 0xE300

@@ -1,12 +1,12 @@
 // Window messages that Corvane's frames, views and panels exchange (WM_USER + n). What
 // wParam and lParam carry is noted with each.
 #pragma once
+#include "SwatchMessages.h" // WM_SWATCHCLICKED (+5) and WM_PICKCOLOR (+6), shared with the colour controls
+
 #include <windows.h>
 
 #define WM_BARVALUECHANGED (WM_USER + 3)   // bar value + 1000 (R, G, B) or + 2000 (H, S, V), or a slider position; the control
 #define WM_BARRELEASED (WM_USER + 4)       // 1000 or 2000; 0
-#define WM_SWATCHCLICKED (WM_USER + 5)     // 0; the swatch's window
-#define WM_PICKCOLOR (WM_USER + 6)         // the swatch's window or 0; a colour
 #define WM_SPECTRUMPICKED (WM_USER + 7)    // 0; 0
 #define WM_HSVFIELDCHANGED (WM_USER + 8)   // 0; 0
 #define WM_SHOWFABRICBAR (WM_USER + 11)    // -; returned

@@ -1,8 +1,12 @@
 #include "MainFrm.h"
 
+#include "AdjustParamBar.h"
 #include "CustomizeToolsDlg.h"
 #include "ScanLibrary.h"
 #include "resource.h"
+
+#include <utility>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
 
@@ -17,10 +21,13 @@ const DWORD kBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_T
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_SIZE()
+    ON_WM_PAINT()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdate)
     ON_COMMAND(ID_CUSTOMIZE_TOOLS, OnCustomizeTools)
     ON_COMMAND(ID_SYSTEM_TOOLS, OnSystemTools)
     ON_UPDATE_COMMAND_UI(ID_SYSTEM_TOOLS, OnUpdateSystemTools)
+    ON_COMMAND(ID_ADJUST_PARAMETERS, OnAdjustParameters)
+    ON_UPDATE_COMMAND_UI(ID_ADJUST_PARAMETERS, OnUpdateAdjustParameters)
     ON_COMMAND(ID_VIEW_TOOLBAR, OnViewToolBars)
     ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateViewToolBars)
     ON_COMMAND(ID_GET_INPUT_SOURCE, OnGetInputSource)
@@ -33,13 +40,15 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
-    : m_ptStampSource(-1, -1), m_bStampSource(1),
+    : m_pParamBar(nullptr), m_ptStampSource(-1, -1), m_bStampSource(1),
       m_hToolCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW))), m_nPenKind(0), m_nCurTool(-1), m_nNozzle(0), m_bCutMode(FALSE), m_bLinkageGrid(FALSE), m_nNewWidth(500), m_nNewHeight(500),
       m_nNewUnit(0), m_fTopEdge(1.0f), m_fLeftEdge(1.0f), m_nEdgeMode(0), m_nPrintMode(0), m_dPrintScale(1.0),
       m_crBackground(0xFFFFFF), m_crForeground(0x000000), m_pActiveView(nullptr), m_pStampView(nullptr),
       m_strImageExt("*.bmp"), m_nImageFilter(0), m_bToolBoxLifted(FALSE)
 {
 }
+
+CMainFrame::~CMainFrame() { delete m_pParamBar; }
 
 CPoint CMainFrame::ToolBoxHome()
 {
@@ -56,8 +65,13 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     DragAcceptFiles();
     if (!CreateBars())
         return -1;
+    m_wndFgBg.Create(this);
     EnableDocking(CBRS_ALIGN_ANY);
     FloatControlBar(&m_wndToolBox, ToolBoxHome());
+    PlaceColorBoxes();
+    if (m_wndFgBg.m_hWnd != nullptr)
+        m_wndFgBg.ShowWindow(SW_SHOWNA);
+    CreatePanels();
     CRect rc(0, 0, 0, 0);
     if (!m_wndProgress.Create(WS_CHILD | WS_VISIBLE | PBS_SMOOTH, rc, &m_wndStatusBar, kProgressId))
         return -1;
@@ -87,6 +101,60 @@ BOOL CMainFrame::CreateBars()
     return TRUE;
 }
 
+void CMainFrame::CreatePanels()
+{
+    // Stacked at the right screen edge from the toolbox's height down, each at its own size.
+    const int cxScreen = GetSystemMetrics(SM_CXSCREEN);
+    int y = ToolBoxHome().y;
+    auto stack = [&](CDialog* pPanel) {
+        CRect rc;
+        pPanel->GetWindowRect(&rc);
+        pPanel->SetWindowPos(nullptr, cxScreen - rc.Width(), y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        pPanel->ShowWindow(SW_SHOWNA);
+        y += rc.Height();
+    };
+    m_pParamBar = new CAdjustParamBar;
+    if (m_pParamBar->Create(this))
+        stack(m_pParamBar);
+}
+
+void CMainFrame::PlaceColorBoxes()
+{
+    if (m_wndFgBg.m_hWnd == nullptr)
+        return;
+    CRect rcBox, rc;
+    m_wndToolBox.GetWindowRect(&rcBox);
+    m_wndFgBg.GetWindowRect(&rc);
+    m_wndFgBg.SetWindowPos(nullptr, rcBox.left - 2, rcBox.bottom + 1, rcBox.Width() + 4, rc.Height(),
+                           SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CMainFrame::ShowColorBoxes()
+{
+    if (m_wndFgBg.m_hWnd == nullptr && !m_wndFgBg.Create(this))
+        return;
+    PlaceColorBoxes();
+    m_wndFgBg.ShowColors(m_crForeground, m_crBackground);
+    m_wndFgBg.ShowWindow(SW_SHOWNA);
+}
+
+void CMainFrame::DestroyColorBoxes()
+{
+    if (m_wndFgBg.m_hWnd != nullptr)
+        m_wndFgBg.DestroyWindow();
+}
+
+void CMainFrame::OnPaint()
+{
+    CPaintDC dc(this);
+    if (m_wndFgBg.m_hWnd == nullptr)
+        return;
+    PlaceColorBoxes();
+    m_wndFgBg.ShowWindow(SW_SHOWNA);
+    if (!m_wndToolBox.IsWindowVisible())
+        DestroyColorBoxes();
+}
+
 void CMainFrame::PlaceProgress()
 {
     if (m_wndProgress.m_hWnd == nullptr || m_wndStatusBar.m_hWnd == nullptr)
@@ -102,17 +170,29 @@ void CMainFrame::OnSize(UINT nType, int cx, int cy)
     PlaceProgress();
 }
 
+namespace {
+BOOL CALLBACK CollectOwned(HWND hWnd, LPARAM lParam)
+{
+    auto* p = reinterpret_cast<std::pair<HWND, std::vector<HWND>>*>(lParam);
+    if (::GetWindow(hWnd, GW_OWNER) == p->first && ::IsWindowVisible(hWnd))
+        p->second.push_back(hWnd);
+    return TRUE;
+}
+} // namespace
+
 LRESULT CMainFrame::OnIdleUpdate(WPARAM wParam, LPARAM lParam)
 {
-    // The toolbox floats from before the frame is shown. Under Wine without a window
-    // manager the frame's window, mapped later, can end up over it; shown again once the
-    // start-up's events are handled, it lies above its frame as Windows keeps owned windows.
+    // The toolbox, the colour boxes and the panels float from before the frame is shown.
+    // Under Wine without a window manager the frame's window, mapped later, can end up over
+    // them; shown again once the start-up's events are handled, they lie above their frame
+    // as Windows keeps owned windows.
     if (!m_bToolBoxLifted && IsWindowVisible()) {
         m_bToolBoxLifted = TRUE;
-        CFrameWnd* pMini = m_wndToolBox.GetParentFrame();
-        if (m_wndToolBox.IsFloating() && pMini->IsWindowVisible()) {
-            pMini->ShowWindow(SW_HIDE);
-            pMini->ShowWindow(SW_SHOWNA);
+        std::pair<HWND, std::vector<HWND>> owned(m_hWnd, {});
+        ::EnumThreadWindows(::GetCurrentThreadId(), CollectOwned, reinterpret_cast<LPARAM>(&owned));
+        for (HWND hWnd : owned.second) {
+            ::ShowWindow(hWnd, SW_HIDE);
+            ::ShowWindow(hWnd, SW_SHOWNA);
         }
     }
     return CMDIFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
@@ -130,11 +210,29 @@ void CMainFrame::OnSystemTools()
 {
     BOOL bShow = !m_wndToolBox.IsWindowVisible();
     ShowControlBar(&m_wndToolBox, bShow, FALSE);
+    if (bShow)
+        ShowColorBoxes();
+    else
+        DestroyColorBoxes();
     if (CFrameWnd* pFrame = m_wndToolBox.GetParentFrame())
         pFrame->RecalcLayout();
 }
 
 void CMainFrame::OnUpdateSystemTools(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_wndToolBox.IsWindowVisible()); }
+
+void CMainFrame::OnAdjustParameters()
+{
+    if (m_pParamBar == nullptr || m_pParamBar->m_hWnd == nullptr)
+        return;
+    m_pParamBar->ShowWindow(m_pParamBar->IsWindowVisible() ? SW_HIDE : SW_SHOW);
+}
+
+void CMainFrame::OnUpdateAdjustParameters(CCmdUI* pCmdUI)
+{
+    BOOL bThere = m_pParamBar != nullptr && m_pParamBar->m_hWnd != nullptr;
+    pCmdUI->Enable(bThere);
+    pCmdUI->SetCheck(bThere && m_pParamBar->IsWindowVisible());
+}
 
 // The two toolbars and the toolbox all carry the toolbar id: Tools shows or hides all three,
 // as the first of them shows.
@@ -144,6 +242,11 @@ void CMainFrame::OnViewToolBars()
     for (CControlBar* pBar : {static_cast<CControlBar*>(&m_wndToolBar), static_cast<CControlBar*>(&m_wndGridBar),
                               static_cast<CControlBar*>(&m_wndToolBox)})
         ShowControlBar(pBar, bShow, FALSE);
+    // The colour boxes go with the toolbox.
+    if (bShow)
+        ShowColorBoxes();
+    else
+        DestroyColorBoxes();
 }
 
 void CMainFrame::OnUpdateViewToolBars(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_wndToolBar.IsVisible()); }

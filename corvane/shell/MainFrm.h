@@ -1,18 +1,23 @@
 // The main frame of the style drawing program: two toolbars in a rebar, the status bar
-// with its progress control, the floating toolbox, the subclassed MDI client, and the
-// state that every style view shares (current tool, colours, switches, print settings).
+// with its progress control, the floating toolbox with the colour boxes under it, the
+// panels at the right screen edge, the subclassed MDI client, and the state that every
+// style view shares (current tool, colours, switches, print settings).
 #pragma once
 #include "CorvaneMessages.h"
+#include "FgBgDlg.h"
 #include "MdiClientBg.h"
 #include "ToolBox.h"
 
+class CAdjustParamBar;
 class CCorvaneView;
 
 class CMainFrame : public CMDIFrameWnd {
     DECLARE_DYNAMIC(CMainFrame)
 public:
     CMainFrame();
+    ~CMainFrame() override;
 
+    CAdjustParamBar* m_pParamBar;
     CToolBox m_wndToolBox;
     CStatusBar m_wndStatusBar;
     CProgressCtrl m_wndProgress;
@@ -34,6 +39,7 @@ public:
     double m_dPrintScale;
     COLORREF m_crBackground;
     COLORREF m_crForeground;
+    CFgBgDlg m_wndFgBg;
     CCorvaneView* m_pActiveView;
     CCorvaneView* m_pStampView;
     CToolBar m_wndToolBar;
@@ -45,14 +51,22 @@ public:
 
     // The screen point the toolbox floats at: below the frame's caption and menu.
     static CPoint ToolBoxHome();
+    // The colour boxes go with the toolbox: made again (showing the drawing colours) and
+    // placed under it, or destroyed.
+    void ShowColorBoxes();
+    void DestroyColorBoxes();
+    void PlaceColorBoxes();
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnPaint();
     afx_msg LRESULT OnIdleUpdate(WPARAM wParam, LPARAM lParam);
     afx_msg void OnCustomizeTools();
     afx_msg void OnSystemTools();
     afx_msg void OnUpdateSystemTools(CCmdUI* pCmdUI);
+    afx_msg void OnAdjustParameters();
+    afx_msg void OnUpdateAdjustParameters(CCmdUI* pCmdUI);
     afx_msg void OnViewToolBars();
     afx_msg void OnUpdateViewToolBars(CCmdUI* pCmdUI);
     afx_msg void OnGetInputSource();
@@ -66,6 +80,7 @@ protected:
 
 private:
     BOOL CreateBars();
+    void CreatePanels();
     void PlaceProgress();
     BOOL m_bToolBoxLifted;
 };

@@ -1,5 +1,7 @@
 #include "ToolBox.h"
 
+#include "MainFrm.h"
+
 CToolBox::CToolBox()
     : m_nBitmap(0), m_nButtons(0), m_pszCaption(""), m_bDefault(TRUE), m_nShown(0), m_nColumns(1), m_bCheckStyle(FALSE)
 {
@@ -57,12 +59,19 @@ void CToolBox::SetColumns(int nColumns)
 
 void CToolBox::Rebuild()
 {
+    // The main frame's colour boxes come and go with the toolbox.
+    CMainFrame* pMain = DYNAMIC_DOWNCAST(CMainFrame, GetDockingFrame());
     if (m_nShown == 0) {
         ShowFloating(FALSE);
+        if (pMain != nullptr)
+            pMain->DestroyColorBoxes();
         return;
     }
-    if (!IsWindowVisible())
+    if (!IsWindowVisible()) {
         ShowFloating(TRUE);
+        if (pMain != nullptr)
+            pMain->ShowColorBoxes();
+    }
     SetButtons(nullptr, m_nShown);
     for (int i = 0; i < m_nShown; i++) {
         int k = m_pOrder[(size_t)i];
@@ -70,4 +79,10 @@ void CToolBox::Rebuild()
     }
     SetColumns(m_nColumns);
     Invalidate();
+    if (pMain != nullptr) {
+        if (IsWindowVisible())
+            pMain->PlaceColorBoxes();
+        else
+            pMain->DestroyColorBoxes();
+    }
 }

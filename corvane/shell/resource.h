@@ -11,6 +11,11 @@
 #define IDR_STYLETYPE 129        // menu, icon and strings of a style window
 #define IDB_TOOLBOX 132          // the toolbox's button images, one per tool
 #define IDB_TOOLBOX_LIST 133     // the image of a toolbox in the Customize Tools list
+#define IDD_ADJUST_PARAMETERS 134
+#define IDC_HSV_FIELD_CURSOR 150 // the colour field's cursor
+#define IDD_PICK_COLOR 151
+#define IDD_COLOR_CARD 173
+#define IDD_COLOR_BOXES 179
 #define IDR_GRIDBAR 250
 #define IDB_MDI_BACKGROUND 269
 #define IDI_ABOUT 288
@@ -26,6 +31,48 @@
 #define IDC_TOOLBOX_LIST 1101
 #define IDC_ALL_TOOLBOXES_LIST 1102
 #define IDC_COLUMNS 1106
+
+// ---- controls of the colour dialogs and panels
+#define IDC_COLOR_CARD 3         // Pick up Color: switch to the colour card
+#define IDC_CARD_PICK 5          // colour card: switch to Pick up Color
+#define IDC_DIAPHANEITY_SLIDER 1003
+#define IDC_BRIGHTNESS_SLIDER 1004
+#define IDC_REFERENCE_SLIDER 1005
+#define IDC_PICK_RED 1010
+#define IDC_CARD_INDEX 1014
+#define IDC_PICK_GREEN 1025
+#define IDC_PICK_BLUE 1035
+#define IDC_PICK_HUE 1049
+#define IDC_PICK_SATURATION 1058
+#define IDC_PICK_VALUE 1066
+#define IDC_PICK_CYAN 1071
+#define IDC_PICK_MAGENTA 1075
+#define IDC_PICK_YELLOW 1078
+#define IDC_PICK_BLACK 1082
+#define IDC_DIAPHANEITY_TEXT 1093
+#define IDC_BRIGHTNESS_TEXT 1094
+#define IDC_REFERENCE_TEXT 1095
+#define IDC_BRIGHTNESS_BOX 1097
+#define IDC_NEW_COLOR 1116
+#define IDC_OLD_COLOR 1117
+#define IDC_RADIO_R 1118
+#define IDC_RADIO_G 1119
+#define IDC_RADIO_B 1120
+#define IDC_RADIO_H 1121
+#define IDC_RADIO_S 1122
+#define IDC_RADIO_V 1124
+#define IDC_CARD_KEY 1130
+#define IDC_CARD_CYAN 1131
+#define IDC_CARD_MAGENTA 1132
+#define IDC_CARD_YELLOW 1133
+#define IDC_CARD_BLACK 1134
+#define IDC_CARD_BOOKS 1135
+#define IDC_BACKGROUND_BOX 1141
+#define IDC_FOREGROUND_BOX 1142
+#define IDC_FIELD_PLACE 1219     // Pick up Color: the field; colour card: the page
+#define IDC_BAR_PLACE 1220       // Pick up Color: the bar; colour card: the column strip
+#define IDC_PICK_FIELD 10004
+#define IDC_PICK_BAR 10005
 
 // ---- commands of the program
 #define ID_PICK_COLOR 5

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the program's bitmaps and icons: the two toolbar strips, the toolbox strip and its
-list image, the tile of the MDI client's background and the icons.
+"""Draws the program's bitmaps, icons and cursors: the two toolbar strips, the toolbox strip
+and its list image, the tile of the MDI client's background, the icons and the colour
+field's cursor.
 
     make-images.py OUTDIR
 
@@ -514,6 +515,40 @@ def style_icon():
     return c
 
 
+# ---------------------------------------------------------------- cursors
+
+
+def field_cursor_bytes():
+    """Cursor 150 of the colour field: a ring with four ticks, the hot spot at its centre.
+    Black with a white halo, so that it shows over every colour of the field."""
+    size, cx, cy = 32, 15, 15
+    ink = set()
+    for y in range(size):
+        for x in range(size):
+            if abs(math.hypot(x - cx, y - cy) - 5) < 0.7:
+                ink.add((x, y))
+    for d in range(8, 12):
+        ink |= {(cx - d, cy), (cx + d, cy), (cx, cy - d), (cx, cy + d)}
+    halo = {(x + dx, y + dy) for (x, y) in ink for dx in (-1, 0, 1) for dy in (-1, 0, 1)} - ink
+
+    def rows(bits):
+        out = b""
+        for y in reversed(range(size)):
+            row = 0
+            for x in range(size):
+                if bits(x, y):
+                    row |= 1 << (31 - x)
+            out += struct.pack(">I", row)
+        return out
+
+    # Colour 0 black, 1 white: ink is black (AND 0, XOR 0), the halo white (AND 0, XOR 1),
+    # the rest shows the screen (AND 1, XOR 0).
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 1, 0, 0, 0, 0, 2, 0)
+    image = header + struct.pack("<II", 0x000000, 0xFFFFFF) + rows(lambda x, y: (x, y) in halo) + \
+        rows(lambda x, y: (x, y) not in ink and (x, y) not in halo)
+    return struct.pack("<HHH", 0, 2, 1) + struct.pack("<BBBBHHII", size, size, 0, 0, cx, cy, len(image), 22) + image
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
@@ -525,6 +560,7 @@ def main():
         "background.bmp": bmp_bytes(background_tile()),
         "corvane.ico": ico_bytes(app_icon(), WHITE),
         "style.ico": ico_bytes(style_icon(), (1, 2, 3)),
+        "hsvfield.cur": field_cursor_bytes(),
     }
     for name, data in files.items():
         path = os.path.join(out, name)

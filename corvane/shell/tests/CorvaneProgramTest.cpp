@@ -73,7 +73,33 @@ TEST(CorvaneProgram, StartsOnTheDemoTreeMakesItsFoldersAndClosesCleanly)
     }
 }
 
-// What the user sees: the maximised frame with its bars and the toolbox, every part painted.
+// No large black region in the area but inside the hole: above, below, left and right of it.
+bool NoLargeBlackBut(const CScreenShot& shot, const CRect& rcArea, const CRect& rcHole)
+{
+    const CRect parts[] = {CRect(rcArea.left, rcArea.top, rcArea.right, rcHole.top),
+                           CRect(rcArea.left, rcHole.bottom, rcArea.right, rcArea.bottom),
+                           CRect(rcArea.left, rcHole.top, rcHole.left, rcHole.bottom),
+                           CRect(rcHole.right, rcHole.top, rcArea.right, rcHole.bottom)};
+    for (const CRect& part : parts) {
+        if (!part.IsRectEmpty() && CScreenShot::IsLarge(shot.LargestBlackRect(part)))
+            return false;
+    }
+    return true;
+}
+
+// Ids of the program's colour boxes, its Pick up Color dialog and its Adjust Parameters bar.
+const int kForegroundBox = 1142;
+const int kBrightnessSlider = 1004;
+const int kPickRed = 1010, kPickGreen = 1025, kPickBlue = 1035;
+const int kPickCyan = 1071, kPickMagenta = 1075, kPickYellow = 1078;
+
+HWND WaitForColorBoxes(const CProgramRun& run)
+{
+    return run.WaitForWindow([](HWND h) { return ChildWithId(h, kForegroundBox) != nullptr; });
+}
+
+// What the user sees: the maximised frame with its bars, the toolbox and the colour boxes,
+// every part painted (the foreground box is black by right: the drawing colour at start).
 TEST(CorvaneScreen, EveryPartOfTheWindowIsPainted)
 {
     CTestTree tree("plain");
@@ -81,11 +107,15 @@ TEST(CorvaneScreen, EveryPartOfTheWindowIsPainted)
     ASSERT_TRUE(run.Start());
     HWND hFrame = run.WaitForMainWindow(Titled("Corvane"));
     ASSERT_NE(hFrame, nullptr);
+    HWND hBoxes = WaitForColorBoxes(run);
+    ASSERT_NE(hBoxes, nullptr);
     run.WaitForIdle();
-    CRect rc;
+    CRect rc, rcFore;
     GetWindowRect(hFrame, &rc);
+    GetWindowRect(ChildWithId(hBoxes, kForegroundBox), &rcFore);
+    rcFore.InflateRect(1, 1);
     CScreenShot shot;
-    EXPECT_TRUE(shot.CaptureUntil(hFrame, [&](const CScreenShot& s) { return !CScreenShot::IsLarge(s.LargestBlackRect(rc)); }))
+    EXPECT_TRUE(shot.CaptureUntil(hFrame, [&](const CScreenShot& s) { return NoLargeBlackBut(s, rc, rcFore); }))
         << (LPCTSTR)shot.Report(rc, "corvane");
     EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
 }
@@ -103,6 +133,105 @@ TEST(CorvaneProgram, MissingLoginFileEndsTheStartWithItsMessage)
     EXPECT_TRUE(AnswerBox(hBox, IDOK));
     EXPECT_EQ(run.WaitForExit(), 1u);
     EXPECT_FALSE(AfxFileExists(tree / "Des\\model"));
+}
+
+// Another process's edit is typed into with WM_SETTEXT, which Windows carries over.
+void SetItemText(HWND hDlg, int nID, const wchar_t* text)
+{
+    DWORD_PTR nResult = 0;
+    SendMessageTimeoutW(ChildWithId(hDlg, nID), WM_SETTEXT, 0, (LPARAM)text, SMTO_BLOCK, CProgramRun::kWaitMs, &nResult);
+}
+
+CString ItemText(HWND hDlg, int nID) { return WindowText(ChildWithId(hDlg, nID)); }
+
+// A key the program handles before the call returns (its handler opens nothing).
+void SendKey(HWND hWnd, UINT nKey)
+{
+    DWORD_PTR nResult = 0;
+    SendMessageTimeoutW(hWnd, WM_KEYDOWN, nKey, 1, SMTO_BLOCK, CProgramRun::kWaitMs, &nResult);
+}
+
+// A click the program may answer with a modal dialog: posted.
+void PostClick(HWND hWnd)
+{
+    PostMessageW(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    PostMessageW(hWnd, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+}
+
+// The colour on the screen at the middle of a window: the one expected once the program has
+// painted it (it is asked to paint again), else the last one seen.
+COLORREF ScreenColorOf(HWND hWnd, COLORREF crExpected)
+{
+    RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+    COLORREF cr = CLR_INVALID;
+    CScreenShot shot;
+    shot.CaptureUntil(
+        hWnd,
+        [&](const CScreenShot& s) {
+            cr = s.At(ClientRectOnScreen(hWnd).CenterPoint());
+            return cr == crExpected;
+        },
+        15000);
+    return cr;
+}
+
+BOOL WaitForGone(HWND hWnd)
+{
+    return WaitUntil([=] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); });
+}
+
+// It reads the boxes on the screen: a screen case, run while no other test shows windows.
+TEST(CorvaneScreen, TheForegroundBoxPicksTheDrawingColour)
+{
+    CTestTree tree("plain");
+    CProgramRun run("Corvane.exe");
+    ASSERT_TRUE(run.Start());
+    HWND hFrame = run.WaitForMainWindow(Titled("Corvane"));
+    ASSERT_NE(hFrame, nullptr);
+    HWND hBoxes = WaitForColorBoxes(run);
+    ASSERT_NE(hBoxes, nullptr);
+    EXPECT_EQ(GetWindow(hBoxes, GW_OWNER), hFrame);
+    HWND hFore = ChildWithId(hBoxes, kForegroundBox);
+    ASSERT_TRUE(run.WaitForIdle());
+    EXPECT_EQ(ScreenColorOf(hFore, RGB(0, 0, 0)), RGB(0, 0, 0));
+
+    // A click opens Pick up Color on black; the typed colour shows its CMY; OK takes it.
+    PostClick(hFore);
+    HWND hPick = run.WaitForWindow(Titled("Pick up Color"));
+    ASSERT_NE(hPick, nullptr);
+    EXPECT_EQ(ItemText(hPick, kPickRed), "0");
+    SetItemText(hPick, kPickRed, L"12");
+    SetItemText(hPick, kPickGreen, L"34");
+    SetItemText(hPick, kPickBlue, L"56");
+    EXPECT_EQ(ItemText(hPick, kPickCyan), "95");
+    EXPECT_EQ(ItemText(hPick, kPickMagenta), "86");
+    EXPECT_EQ(ItemText(hPick, kPickYellow), "78");
+    PostMessageW(hPick, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitForGone(hPick));
+    EXPECT_EQ(ScreenColorOf(hFore, RGB(12, 34, 56)), RGB(12, 34, 56));
+
+    // The frame's own drawing colour, as Brightness shows it scaled: at 100 (the report of the
+    // first key, taken before its step) the colour itself, at 99 a shade darker.
+    HWND hParams = run.WaitForWindow(Titled("parameters"), 0);
+    ASSERT_NE(hParams, nullptr);
+    HWND hBrightness = ChildWithId(hParams, kBrightnessSlider);
+    SendKey(hBrightness, VK_LEFT);
+    EXPECT_EQ(ScreenColorOf(hFore, RGB(12, 34, 56)), RGB(12, 34, 56));
+    SendKey(hBrightness, VK_LEFT);
+    EXPECT_EQ(ScreenColorOf(hFore, RGB(12, 34, 55)), RGB(12, 34, 55));
+
+    // Cancel changes nothing.
+    PostClick(hFore);
+    hPick = run.WaitForWindow(Titled("Pick up Color"));
+    ASSERT_NE(hPick, nullptr);
+    EXPECT_EQ(ItemText(hPick, kPickRed), "12"); // opened on the box's colour
+    SetItemText(hPick, kPickRed, L"200");
+    PostMessageW(hPick, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitForGone(hPick));
+    ASSERT_TRUE(run.WaitForIdle());
+    EXPECT_EQ(ScreenColorOf(hFore, RGB(12, 34, 55)), RGB(12, 34, 55));
+
+    EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
 }
 
 } // namespace

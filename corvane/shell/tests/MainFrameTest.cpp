@@ -72,6 +72,24 @@ TEST_F(MainFrame, HoldsTheTwoToolbarsInTheRebarAndTheStatusPanes)
     EXPECT_EQ(AfxLoadString(ID_INDICATOR_PROGRESS), CString(' ', 48));
 }
 
+// The prompts of the program's commands share the string table with the texts the class
+// library looks up by number (its range checks, printing, documents): none may stand in.
+TEST(CorvaneStrings, LeaveTheClassLibrarysOwnTextsAlone)
+{
+    const UINT kLibraryTexts[] = {AFX_IDS_UNTITLED, AFX_IDS_ALLFILTER, AFX_IDS_OPENFILE, AFX_IDS_SAVEFILE,
+                                  AFX_IDP_ASK_TO_SAVE, AFX_IDP_FAILED_TO_OPEN_DOC, AFX_IDP_FAILED_TO_SAVE_DOC,
+                                  AFX_IDP_FAILED_TO_CREATE_DOC, AFX_IDP_FILE_TOO_LARGE, AFX_IDS_PRINTING,
+                                  AFX_IDS_PRINTONPORT, AFX_IDS_PRINTPAGENUM, AFX_IDS_CANCEL, AFX_IDP_NO_PRINTER,
+                                  AFX_IDP_FAILED_PRINTER_DC, AFX_IDP_FAILED_TO_START_PRINT, AFX_IDP_FAILED_PRINTING,
+                                  AFX_IDS_PREVIEW_PAGEDESC, AFX_IDS_ONEPAGE, AFX_IDS_TWOPAGE, AFX_IDP_PARSE_INT,
+                                  AFX_IDP_PARSE_UINT, AFX_IDP_PARSE_REAL, AFX_IDP_PARSE_INT_RANGE,
+                                  AFX_IDP_PARSE_REAL_RANGE, AFX_IDP_PARSE_STRING_SIZE, AFX_IDP_FAILED_TO_LAUNCH_HELP};
+    for (UINT nID : kLibraryTexts) {
+        wchar_t text[256];
+        EXPECT_EQ(::LoadStringW(AfxGetResourceHandle(), nID, text, 256), 0) << std::hex << nID << ": " << CString(text);
+    }
+}
+
 TEST_F(MainFrame, KeepsTheProgressControlOverTheLastPane)
 {
     CMainFrame* pFrame = MakeFrame();
@@ -173,12 +191,11 @@ TEST_F(MainFrame, CommandsThatWaitForTheirDocumentsViewsAndPanelsAreGreyed)
     ASSERT_NE(pFrame, nullptr);
     const UINT kWaiting[] = {ID_FILE_NEW, ID_FILE_OPEN, ID_NEW_FROM_CLIPBOARD, ID_READ_IMAGE_FILE, ID_SCANNING_INPUT,
                              ID_PLOT_SETTINGS, ID_OPEN_FABRIC, ID_OPEN_PARTS, ID_OPEN_DECORATIONS, ID_OPEN_TEMPLATE,
-                             ID_ADJUST_PARAMETERS, ID_PALETTE, ID_FABRIC_CHOICE, ID_COLOR_MANAGEMENT,
-                             ID_FABRIC_DESIGN, ID_FILE_CLOSE};
+                             ID_PALETTE, ID_FABRIC_CHOICE, ID_COLOR_MANAGEMENT, ID_FABRIC_DESIGN, ID_FILE_CLOSE};
     for (UINT nID : kWaiting)
         EXPECT_EQ(MenuState(nID) & MF_GRAYED, (UINT)MF_GRAYED) << nID;
-    const UINT kThere[] = {ID_CUSTOMIZE_TOOLS, ID_SYSTEM_TOOLS, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR,
-                           ID_FILE_PRINT_SETUP, ID_APP_ABOUT, ID_APP_EXIT};
+    const UINT kThere[] = {ID_CUSTOMIZE_TOOLS, ID_SYSTEM_TOOLS, ID_ADJUST_PARAMETERS, ID_VIEW_TOOLBAR,
+                           ID_VIEW_STATUS_BAR, ID_FILE_PRINT_SETUP, ID_APP_ABOUT, ID_APP_EXIT};
     for (UINT nID : kThere)
         EXPECT_EQ(MenuState(nID) & MF_GRAYED, 0u) << nID;
 }
@@ -277,6 +294,7 @@ TEST_F(MainFrame, ChildFrameTakesTheSizeItsViewAsksFor)
 {
     CMainFrame* pFrame = MakeFrame();
     ASSERT_NE(pFrame, nullptr);
+    Command(ID_SYSTEM_TOOLS); // no colour boxes for the frame to keep clear of
     CChildFrame* pChild = new CChildFrame;
     ASSERT_TRUE(pChild->LoadFrame(IDR_STYLETYPE, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, pFrame));
     EXPECT_EQ(pChild->GetStyle() & WS_THICKFRAME, 0u);
