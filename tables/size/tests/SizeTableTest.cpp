@@ -174,6 +174,14 @@ TEST_F(SizeTable, UnitsConvertBothWaysOnlyWhenTheBarsUnitDiffers)
     EXPECT_EQ(Grid().m_nUnit, 0);
     EXPECT_EQ(Text(1, 2), "2.540");
     EXPECT_FALSE(bar.GetDlgItem(IDC_UNIT_CM)->IsWindowVisible());
+    // A table read while inches show is in centimetres again, so its save is not converted.
+    bar.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_UNIT_INCH, BN_CLICKED), (LPARAM)bar.GetDlgItem(IDC_UNIT_INCH)->m_hWnd);
+    AfxSetDialogTestHook(AfxTestFileAnswer(TablePath("2")));
+    Command(ID_READ_OUTER_DATA);
+    EXPECT_EQ(Grid().m_nUnit, 0);
+    EXPECT_EQ(bar.m_nUnit, 0);
+    EXPECT_TRUE(bar.IsDlgButtonChecked(IDC_UNIT_CM));
+    EXPECT_EQ(Text(1, 2), "70.000");
 }
 
 TEST_F(SizeTable, EqualStepsFromTheBasicValue)
