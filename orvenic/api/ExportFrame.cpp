@@ -1,6 +1,7 @@
 #include "api/ExportFrame.h"
 
 #include "Orvenic.h"
+#include "api/GuiThread.h"
 #include "api/Library.h"
 
 #include <cstdio>
@@ -153,7 +154,13 @@ bool orvConsoleMode() { return g_bConsoleMode != FALSE; }
 
 LRESULT orvSendRequest(UINT code, WPARAM wParam, LPARAM lParam)
 {
-    return ::SendMessageA(g_hRequestWindow, code, wParam, lParam);
+    orvClearRequestFailed();
+    const LRESULT result = ::SendMessageA(g_hRequestWindow, code, wParam, lParam);
+    // The work found no current scene or a gone object and did nothing: the export reports as
+    // it would on the direct path.
+    if (orvLastRequestFailed())
+        throw cMissingScene();
+    return result;
 }
 
 void orvAddToCurrentGroup(cNode* node)

@@ -60,7 +60,8 @@ auto orvCatchAll(const char* place, Work&& work) -> decltype(work())
 struct cMissingScene {};
 
 // The work of an export that has a request code: sent to the library's GUI thread in console
-// mode, done by direct() in the caller's thread otherwise.
+// mode, done by direct() in the caller's thread otherwise. A request whose work found no current
+// scene, or an object it names gone, throws cMissingScene in the sender.
 LRESULT orvSendRequest(UINT code, WPARAM wParam, LPARAM lParam);
 bool orvConsoleMode();
 template <class Direct>

@@ -25,12 +25,14 @@ class cNode;
 class cGroup;
 class cScene;
 class cTexture;
+class cWindow;
 #else
 typedef struct cObject cObject;
 typedef struct cNode cNode;
 typedef struct cGroup cGroup;
 typedef struct cScene cScene;
 typedef struct cTexture cTexture;
+typedef struct cWindow cWindow;
 #endif
 
 #pragma pack(push, 4)
@@ -193,6 +195,81 @@ ORVENIC_API int ORVENICAPI seOnLButtonUp(HWND window, WPARAM wParam, LPARAM lPar
 ORVENIC_API int ORVENICAPI seOnMButtonDown(HWND window, WPARAM wParam, LPARAM lParam);
 ORVENIC_API int ORVENICAPI seOnMouseMove(HWND window, WPARAM wParam, LPARAM lParam);
 ORVENIC_API cEventRecord* ORVENICAPI seOnRButtonDown(HWND window, WPARAM wParam, LPARAM lParam);
+
+/* ---- windows of the library, for programs without a message loop of their own. The first
+ * swCreateWind starts the library's own GUI thread, which from then on owns every such window
+ * and its scene and does all scene work: the sm exports hand it over and wait (console mode).
+ * Without it, every sw export but swCreateWind shows "Orvenic Window is not initialized!" and
+ * returns 0. */
+
+/* A top-level window of class "Orvenic" with the title, size, position and style; it is hidden
+ * unless the style says WS_VISIBLE. Null after a box when it cannot be made. */
+ORVENIC_API cWindow* ORVENICAPI swCreateWind(const char* title, int width, int height, int left, int top,
+                                             DWORD style);
+/* A scene in the window (ORVENIC_DRAW_TO_WINDOW or ORVENIC_DRAW_TO_BITMAP); it becomes current. */
+ORVENIC_API cScene* ORVENICAPI swCreateScene(cWindow* window, int drawTarget);
+ORVENIC_API void ORVENICAPI swShowWind(cWindow* window);
+ORVENIC_API void ORVENICAPI swHideWind(cWindow* window);
+/* Places a shown window; a hidden one is left alone. */
+ORVENIC_API void ORVENICAPI swSizeWind(cWindow* window, int x, int y, int width, int height);
+/* Destroys the window with its scene; the pointer is gone afterwards. */
+ORVENIC_API void ORVENICAPI swDeleteWind(cWindow* window);
+/* The current scene's input messages (key and character, command and button presses), at most
+ * the newest 20. swGetEvent takes the newest of the message code (0 any) and returns a record
+ * that the next take overwrites, or null; code ORVENIC_FLUSH_EVENTS empties the queue. */
+#define ORVENIC_FLUSH_EVENTS 771
+ORVENIC_API cEventMessage* ORVENICAPI swGetEvent(unsigned int code);
+ORVENIC_API int ORVENICAPI swEventExists(unsigned int code);
+/* Blocks until a key (flags 1; keyFilter 0 any, else that virtual key) or a left or right button
+ * press (flags 2; 3 both) in a library window, then copies the event record into record. */
+ORVENIC_API cEventRecord* ORVENICAPI swWaitForEvent(cEventRecord* record, int flags, int keyFilter);
+/* Titles, clears and sizes the program's console, and stores position and sizes as the settings of
+ * consoles of its start-up title. A buffer size 0 or below the window's is the window's. */
+ORVENIC_API void ORVENICAPI swResetConsole(const char* title, int x, int y, int width, int height,
+                                           int bufferWidth, int bufferHeight);
+
+/* ---- lights, fog, projection and drawing modes of the current scene; the next paint applies
+ * them. Values outside their ranges are ignored one by one. Lights are numbered 0 to 7. */
+
+/* Each colour three floats or null: ambient (0.2, 0.2, 0.2), diffuse and specular (0.5, 0.5, 0.5)
+ * for null. Return the current scene. */
+ORVENIC_API cScene* ORVENICAPI smLightColor(int light, const float* ambient, const float* diffuse,
+                                            const float* specular);
+/* position x, y, z, w, or null for (1, 1, 1, 0); w not 0 makes a point light. */
+ORVENIC_API cScene* ORVENICAPI smLightDirection(int light, int on, int world, const float* position);
+/* A spot light: direction or null for (0, 0, -1), cut-off 0 to 180 degrees, exponent 0 to 1. */
+ORVENIC_API cScene* ORVENICAPI smLightSpot(int light, const float* direction, float cutoff, float exponent);
+/* mode GL_LINEAR, GL_EXP or GL_EXP2; colour (the background's) or null; hint GL_DONT_CARE,
+ * GL_FASTEST or GL_NICEST. Repaints. */
+ORVENIC_API void ORVENICAPI smFog(int on, int mode, float density, float start, float end, const float* colour,
+                                  int hint);
+/* mode 0 perspective, 1 orthogonal; a clipNear not above 0 or not below clipFar ends the process. */
+ORVENIC_API void ORVENICAPI smProjectionMode(int mode, double angle, double clipNear, double clipFar);
+/* GL_POINT, GL_LINE or GL_FILL. */
+ORVENIC_API void ORVENICAPI smDrawMode(int mode);
+/* GL_SMOOTH or GL_FLAT. */
+ORVENIC_API void ORVENICAPI smShadeMode(int mode);
+/* GL_FRONT, anything else front and back. */
+ORVENIC_API void ORVENICAPI smFaceMode(int mode);
+/* 1 double, 0 single buffered; another value ends the process. Repaints. */
+ORVENIC_API void ORVENICAPI smBufferMode(int mode);
+ORVENIC_API void ORVENICAPI smBackground(float r, float g, float b);
+/* rot_drot, rot_dpos, rot_sensib, fly_dspeed, fly_sensib_x, fly_sensib_y, walk_drot, walk_dpos,
+ * walk_sensib_x, walk_sensib_y. */
+ORVENIC_API void ORVENICAPI smActionSettings(const float* values);
+/* Features: 1 lighting, 2 depth test, 3 colour material, 4 picking, 5 continuous repaint, 6 mouse
+ * and 7 keyboard navigation, 8 popup menu, 9 the popup-menu entry at position 0 to 15, 10
+ * continued rotation. */
+ORVENIC_API void ORVENICAPI smEnable(int feature, int position);
+ORVENIC_API void ORVENICAPI smDisable(int feature, int position);
+/* The view turned to angle degrees about the axis from the home orientation. In console mode the
+ * angle is taken in hundredths of a degree, truncated. */
+ORVENIC_API void ORVENICAPI smRotation(float angle, float x, float y, float z);
+/* The handles of the scene given. */
+ORVENIC_API HDC ORVENICAPI smGetHDC(cScene* scene);
+ORVENIC_API HGLRC ORVENICAPI smGetHGLRC(cScene* scene);
+ORVENIC_API HWND ORVENICAPI smGetHWND(cScene* scene);
+ORVENIC_API HMENU ORVENICAPI smGetHMENU(cScene* scene);
 
 /* ---- 3D geometry. Each sn export with a node argument makes a new node in the current 3D group
  * when node is null, else gives node, which must be of its class, the new values; it returns the

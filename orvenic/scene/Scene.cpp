@@ -92,6 +92,8 @@ cScene::~cScene()
         ::DeleteDC(m_hPrintDC);
     deleteIf(m_hSceneBitmap);
     deleteIf(m_hPrintBitmap);
+    // A stock brush ignores its deletion.
+    deleteIf(m_hBackBrush);
     if (m_hDevMode != nullptr)
         ::GlobalFree(m_hDevMode);
     if (m_hDevNames != nullptr)

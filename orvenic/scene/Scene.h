@@ -95,6 +95,25 @@ public:
     int addViewpoint(const cViewpointRecord& record);
     // Ends every motion: continuous rotation, the rotation step, the fly and walk rates and speed.
     void stopMotion();
+    // The view turned to angle degrees about axis from the home orientation; no paint pass.
+    void setRotation(float angle, const float axis[3]);
+
+    // The drawing modes and features; each marks the render state changed. A value outside a
+    // mode's own set is not stored (setBufferMode ends the process on one).
+    void setDrawMode(int mode);
+    void setShadeMode(int mode);
+    void setFaceMode(int mode);
+    void setBufferMode(int mode);
+    // mode 0 perspective, 1 orthogonal; another mode stores nothing.
+    void setProjection(int mode, double angle, double clipNear, double clipFar);
+    // The background colour, and the brush of a scene without 3D content.
+    void setBackground(float r, float g, float b);
+    // rot_drot, rot_dpos, rot_sensib, fly_dspeed, fly_sensib_x, fly_sensib_y, walk_drot,
+    // walk_dpos, walk_sensib_x, walk_sensib_y.
+    void setActionSettings(const float values[10]);
+    // Features 1 to 10; feature 9 greys or enables the popup-menu position.
+    void enableFeature(int feature, int position);
+    void disableFeature(int feature, int position);
 
     // The paint pass with a device context, rendering context and rectangle; 0 means the scene's own.
     int wm_paint(HDC dc, HGLRC context, const RECT* rect);
@@ -250,6 +269,7 @@ private:
     void callSceneCallback();
     void finishPicking();
     void draw2D(HDC dc);
+    void switchFeature(int feature, int position, int on);
     // The node a selection buffer of hits records names, by the nearest minimum depth.
     cNode* nearestHit(int hits) const;
 

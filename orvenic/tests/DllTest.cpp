@@ -17,6 +17,11 @@ const char* const kExports[] = {
     "seOnKeyDown",   "seOnKeyUp",     "seOnLButtonDown", "seOnLButtonUp",  "seOnMButtonDown", "seOnMouseMove",
     "seOnRButtonDown", "snAxis",      "snBitmap",       "snBox",          "snLine",          "snPoint",
     "snPrimitive",   "snTetragon",    "snTriangle",     "snUse",
+    "swCreateWind",  "swCreateScene", "swShowWind",     "swHideWind",     "swSizeWind",      "swDeleteWind",
+    "swGetEvent",    "swEventExists", "swWaitForEvent", "swResetConsole", "smLightColor",    "smLightDirection",
+    "smLightSpot",   "smFog",         "smProjectionMode", "smDrawMode",   "smShadeMode",     "smFaceMode",
+    "smBufferMode",  "smBackground",  "smActionSettings", "smEnable",     "smDisable",       "smRotation",
+    "smGetHDC",      "smGetHGLRC",    "smGetHWND",      "smGetHMENU",
 };
 
 std::string Numbers(int count, unsigned n)

@@ -1,0 +1,211 @@
+// The library's own windows in a console program: the console program of tests/drivers is started
+// with a console of its own, as a user starts it, its scene window is given input, and what it
+// writes and leaves in the registry is read.
+#include "ChildProcess.h"
+
+#include "ProgramRun.h"
+#include "WindowTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const DWORD kLineMs = 30000;
+// The title the test's console starts with; the library names its registry key after it.
+const char kStartTitle[] = "Orvenic console\\test";
+const char kConsoleKey[] = "CONSOLE\\Orvenic console_test";
+
+class ConsoleRun {
+public:
+    explicit ConsoleRun(const char* scenario) : m_run(CProgramRun::PathBeside("OrvenicConsole.exe"))
+    {
+        char folder[MAX_PATH] = "";
+        ::GetTempPathA(MAX_PATH, folder);
+        char file[MAX_PATH] = "";
+        ::GetTempFileNameA(folder, "orc", 0, file);
+        m_log = file;
+        std::string command = "\"" + std::string(LPCTSTR(m_run.Path())) + "\" \"" + m_log + "\" " + scenario;
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        startup.lpTitle = const_cast<char*>(kStartTitle);
+        PROCESS_INFORMATION process = {};
+        std::vector<char> line(command.begin(), command.end());
+        line.push_back('\0');
+        // Without a console of its own every console call of the program fails.
+        if (::CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NEW_CONSOLE, nullptr, nullptr,
+                             &startup, &process)) {
+            m_run.Adopt(process.dwProcessId);
+            ::CloseHandle(process.hThread);
+            ::CloseHandle(process.hProcess);
+        }
+    }
+    ~ConsoleRun() { ::DeleteFileA(m_log.c_str()); }
+
+    bool Started() const { return m_run.Started(); }
+
+    // The first line from index on that starts with prefix, answering the program's boxes meanwhile;
+    // empty once the time is up.
+    std::string WaitForLine(const std::string& prefix, std::size_t& index, DWORD ms = kLineMs)
+    {
+        const DWORD start = ::GetTickCount();
+        for (;;) {
+            const std::vector<std::string> lines = Lines();
+            for (std::size_t i = index; i < lines.size(); ++i)
+                if (lines[i].compare(0, prefix.size(), prefix) == 0) {
+                    index = i + 1;
+                    return lines[i];
+                }
+            if (HWND box = m_run.WaitForBox(nullptr, 0)) {
+                ::Sleep(50);
+                m_boxes.push_back(std::string(LPCTSTR(BoxText(box))));
+                AnswerBox(box, IDOK);
+            }
+            if (::GetTickCount() - start > ms)
+                return std::string();
+            ::Sleep(30);
+        }
+    }
+
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(m_log);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    DWORD WaitForExit() { return m_run.WaitForExit(kLineMs); }
+    const std::vector<std::string>& Boxes() const { return m_boxes; }
+
+private:
+    CProgramRun m_run;
+    std::string m_log;
+    std::vector<std::string> m_boxes;
+};
+
+HWND WindowOfLine(const std::string& line)
+{
+    unsigned long handle = 0;
+    std::sscanf(line.c_str(), "%*s %lu", &handle);
+    return reinterpret_cast<HWND>(uintptr_t(handle));
+}
+
+// Posts the input until the program reports an event: it may not wait yet when the first one
+// arrives.
+std::string PostUntilEvent(ConsoleRun& run, std::size_t& index, const std::function<void()>& post)
+{
+    // The program says it waits just before it does.
+    ::Sleep(200);
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        post();
+        const std::string line = run.WaitForLine("event", index, 5000);
+        if (!line.empty())
+            return line;
+    }
+    return std::string();
+}
+
+TEST(ConsoleWindowTest, WindowsWaitsAndTheEventQueueOfAConsoleProgram)
+{
+    ConsoleRun run("wait");
+    ASSERT_TRUE(run.Started());
+    std::size_t at = 0;
+    // Hidden, at its place and size, owned by the library's thread; a hidden window is not sized.
+    const std::string created = run.WaitForLine("created", at);
+    EXPECT_NE(created.find("class=ORVENIC rect=10,20,400,300 visible=0 thread=library"), std::string::npos) << created;
+    EXPECT_NE(run.WaitForLine("sized-hidden", at).find("rect=10,20,400,300 visible=0"), std::string::npos);
+    const std::string shown = run.WaitForLine("shown", at);
+    EXPECT_NE(shown.find("rect=30,40,420,320 visible=1"), std::string::npos) << shown;
+    const HWND window = WindowOfLine(shown);
+    ASSERT_TRUE(::IsWindow(window));
+
+    ASSERT_FALSE(run.WaitForLine("waiting keyboard", at).empty());
+    // An arrow key has no character: the message after its key-down ends the wait.
+    EXPECT_EQ(PostUntilEvent(run, at,
+                             [&] {
+                                 ::PostMessageA(window, WM_KEYDOWN, VK_LEFT, 0x014B0001);
+                                 ::PostMessageA(window, WM_KEYUP, VK_LEFT, LPARAM(0xC14B0001));
+                             }),
+              "event scene=1 button=0 character=0 keyCode=37 mouse=0,0");
+    ASSERT_FALSE(run.WaitForLine("waiting keyboard", at).empty());
+    EXPECT_EQ(PostUntilEvent(run, at,
+                             [&] {
+                                 // The loop translates the key into its character.
+                                 ::PostMessageA(window, WM_KEYDOWN, 'A', 0x001E0001);
+                             }),
+              "event scene=1 button=0 character=97 keyCode=65 mouse=0,0");
+    ASSERT_FALSE(run.WaitForLine("waiting enter", at).empty());
+    // Another key does not end a wait for Enter.
+    EXPECT_EQ(PostUntilEvent(run, at,
+                             [&] {
+                                 // One key after the other, as typed: each key's character
+                                 // comes before the next key.
+                                 ::PostMessageA(window, WM_KEYDOWN, 'B', 0x00300001);
+                                 ::Sleep(300);
+                                 ::PostMessageA(window, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+                             }),
+              "event scene=1 button=0 character=13 keyCode=13 mouse=0,0");
+    ASSERT_FALSE(run.WaitForLine("waiting mouse", at).empty());
+    // Mouse moves do not end a wait for the mouse; a left click does, with its place.
+    EXPECT_EQ(PostUntilEvent(run, at,
+                             [&] {
+                                 ::PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(5, 6));
+                                 ::PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 40));
+                             }),
+              "event scene=1 button=1 character=13 keyCode=13 mouse=30,40");
+
+    ASSERT_FALSE(run.WaitForLine("polling", at).empty());
+    for (int x = 0; x < 25; ++x)
+        ::PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 7));
+    ::PostMessageA(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(99, 7));
+    EXPECT_EQ(run.WaitForLine("exists", at), "exists left=1 char=0");
+    EXPECT_EQ(run.WaitForLine("take", at), "take char=null");
+    EXPECT_EQ(run.WaitForLine("newest", at), "newest message=516");
+    // Twenty events in all: the right click and the nineteen newest left clicks, newest first.
+    EXPECT_EQ(run.WaitForLine("lefts", at), "lefts 24 23 22 21 20 19 18 17 16 15 14 13 12 11 10 9 8 7 6");
+    EXPECT_EQ(run.WaitForLine("flush", at), "flush=null exists=0");
+    EXPECT_EQ(run.WaitForLine("deleted", at), "deleted window=0");
+    EXPECT_EQ(run.WaitForLine("end", at), "end 0");
+    EXPECT_EQ(run.WaitForExit(), 0u);
+    EXPECT_TRUE(run.Boxes().empty()) << run.Boxes().front();
+}
+
+TEST(ConsoleWindowTest, ResetConsoleTitlesClearsAndStoresTheConsoleSettings)
+{
+    ::RegDeleteKeyA(HKEY_CURRENT_USER, kConsoleKey);
+    ConsoleRun run("console");
+    ASSERT_TRUE(run.Started());
+    std::size_t at = 0;
+    const std::string reset = run.WaitForLine("reset", at);
+    // Buffer sizes 0 take the window's.
+    EXPECT_EQ(reset, "reset title=T buffer=80,25 first=    ");
+    EXPECT_EQ(run.WaitForLine("end", at), "end 0");
+    EXPECT_EQ(run.WaitForExit(), 0u);
+    EXPECT_TRUE(run.Boxes().empty()) << run.Boxes().front();
+
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegOpenKeyExA(HKEY_CURRENT_USER, kConsoleKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+    const struct {
+        const char* name;
+        DWORD value;
+    } expected[] = {{"WindowPosition", 1310730}, {"WindowSize", 1638480}, {"ScreenBufferSize", 1638480}};
+    for (const auto& e : expected) {
+        DWORD value = 0, type = 0, size = sizeof value;
+        EXPECT_EQ(::RegQueryValueExA(key, e.name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size),
+                  ERROR_SUCCESS)
+            << e.name;
+        EXPECT_EQ(type, DWORD(REG_DWORD)) << e.name;
+        EXPECT_EQ(value, e.value) << e.name;
+    }
+    ::RegCloseKey(key);
+    ::RegDeleteKeyA(HKEY_CURRENT_USER, kConsoleKey);
+}
+
+} // namespace
