@@ -226,8 +226,11 @@ LRESULT CPaletteDlg::OnSwatchClicked(WPARAM, LPARAM lParam)
     return 0;
 }
 
-LRESULT CPaletteDlg::OnPickColor(WPARAM, LPARAM lParam)
+LRESULT CPaletteDlg::OnPickColor(WPARAM wParam, LPARAM lParam)
 {
+    // The pickers of the swatch page are owned by the panel, the page's top-level window.
+    if (m_wndSwatchPage.m_bPicking)
+        return m_wndSwatchPage.SendMessage(WM_PICKCOLOR, wParam, lParam);
     COLORREF cr = 0;
     if (RunColorPicker(this, (COLORREF)lParam, &cr))
         TakeColor(cr);

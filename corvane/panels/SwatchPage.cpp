@@ -18,7 +18,7 @@ BEGIN_MESSAGE_MAP(CSwatchPage, CDialog)
 END_MESSAGE_MAP()
 
 CSwatchPage::CSwatchPage()
-    : m_crPicked(0), m_nCellHeight(0), m_nCellWidth(0), m_bDragging(FALSE), m_hCursor(nullptr),
+    : m_crPicked(0), m_nCellHeight(0), m_nCellWidth(0), m_bDragging(FALSE), m_hCursor(nullptr), m_bPicking(FALSE),
       m_ptLastDblClk{CPoint(0, 0), 0}, m_pPalette(nullptr)
 {
 }
@@ -138,7 +138,11 @@ void CSwatchPage::OnLButtonDblClk(UINT nFlags, CPoint point)
     m_ptLastDblClk = {point, nFlags};
     const int nIndex = SwatchIndex(c, r);
     COLORREF cr = 0;
-    if (!RunColorPicker(this, SwatchColor(nIndex), &cr))
+    const BOOL bWasPicking = m_bPicking;
+    m_bPicking = TRUE;
+    const BOOL bChosen = RunColorPicker(this, SwatchColor(nIndex), &cr);
+    m_bPicking = bWasPicking;
+    if (!bChosen)
         return;
     SetSwatchColor(nIndex, cr);
     CRect rc(c * m_nCellWidth + 2, r * m_nCellHeight - 2, (c + 1) * m_nCellWidth + 6, (r + 1) * m_nCellHeight + 2);

@@ -20,6 +20,8 @@ public:
     int m_nCellWidth;
     BOOL m_bDragging;
     HCURSOR m_hCursor;
+    // A cell is being edited in a picker: a switch to the other picker comes back here.
+    BOOL m_bPicking;
     struct LastDblClk {
         CPoint m_pt;
         UINT m_nFlags;

@@ -2,6 +2,7 @@
 // picked with the mouse, the swatch cells painted and clicked, edited through the picker and
 // kept in SwatchColor.dat.
 #include "PaletteFixture.h"
+#include "ColorCardDlg.h"
 #include "PickColorDlg.h"
 
 #include <string>
@@ -194,6 +195,36 @@ TEST_F(SpectrumAndSwatches, AnEditedCellIsKeptInTheFileWithItsFourthByte)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(SwatchColor(9), RGB(10, 20, 30));
     EXPECT_EQ(g_aSwatchColors[9].rgbReserved, 0x5A);
+}
+
+TEST_F(SpectrumAndSwatches, ACellEditedThroughTheColourCardIsTheCellsNewColour)
+{
+    WriteBookList(1, {"Few, 7"});
+    WriteBook("Few", {"A-1,0,0,0,0", "B-2,0,1,1,0"});
+    CPaletteDlg* p = MakePalette();
+    ASSERT_NE(p, nullptr);
+    SelectTab(p, 1);
+    CSwatchPage& page = p->m_wndSwatchPage;
+    page.UpdateWindow();
+    COLORREF crCard = 1;
+    AfxSetDialogTestHook([&](CDialog* pDlg) {
+        AfxSetDialogTestHook([&](CDialog* pNext) {
+            CColorCardDlg* pCard = dynamic_cast<CColorCardDlg*>(pNext);
+            ASSERT_NE(pCard, nullptr);
+            crCard = pCard->m_crInitial;
+            pCard->ShowWindow(SW_SHOW);
+            CRect slot = pCard->SlotRect(1);
+            pCard->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(slot.CenterPoint().x, slot.top + 4));
+            pCard->SendMessage(WM_COMMAND, IDOK);
+        });
+        pDlg->SendMessage(WM_COMMAND, IDC_COLOR_CARD);
+    });
+    CPoint pt = CellCentre(page, 3, 0);
+    Mouse(&page, WM_LBUTTONDBLCLK, pt.x, pt.y);
+    EXPECT_EQ(crCard, RGB(255, 255, 255)); // the card opens on the cell
+    EXPECT_EQ(SwatchColor(SwatchIndex(3, 0)), RGB(255, 0, 0));
+    EXPECT_EQ(m_pFrame->m_crForeground, RGB(255, 0, 0));
+    EXPECT_EQ(g_nColorPickerMode, 2);
 }
 
 TEST_F(SpectrumAndSwatches, ShortAndLongFilesReplaceOnlyWhatTheyCover)
