@@ -99,7 +99,7 @@ HWND WaitForColorBoxes(const CProgramRun& run)
 }
 
 // What the user sees: the maximised frame with its bars, the toolbox and the colour boxes,
-// every part painted (the foreground box is black by right: the drawing colour at start).
+// every part painted.
 TEST(CorvaneScreen, EveryPartOfTheWindowIsPainted)
 {
     CTestTree tree("plain");
@@ -109,6 +109,11 @@ TEST(CorvaneScreen, EveryPartOfTheWindowIsPainted)
     ASSERT_NE(hFrame, nullptr);
     HWND hBoxes = WaitForColorBoxes(run);
     ASSERT_NE(hBoxes, nullptr);
+    run.WaitForIdle();
+    // The palette's swatch shows the foreground too: a near black that is not the black of
+    // what nothing painted.
+    DWORD_PTR nResult = 0;
+    SendMessageTimeoutW(hFrame, WM_USER + 16, 1, RGB(1, 1, 1), SMTO_BLOCK, CProgramRun::kWaitMs, &nResult);
     run.WaitForIdle();
     CRect rc, rcFore;
     GetWindowRect(hFrame, &rc);
