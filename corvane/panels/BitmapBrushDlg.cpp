@@ -25,6 +25,9 @@ void CBrushFilePreview::OnPaint()
     CRect rc;
     GetClientRect(&rc);
     dc.FillSolidRect(&rc, ::GetSysColor(COLOR_BTNFACE));
+    CBrush frame(RGB(0, 0, 0));
+    dc.FrameRect(&rc, &frame);
+    rc.DeflateRect(1, 1);
     if (m_strFile.IsEmpty() || !AfxFileExists(m_strFile))
         return;
     CDibImage image;
@@ -34,7 +37,7 @@ void CBrushFilePreview::OnPaint()
     const double f = std::min(1.0, std::min((double)rc.Width() / image.m_nWidth, (double)rc.Height() / image.m_nHeight));
     const int w = std::max(1, (int)(image.m_nWidth * f)), h = std::max(1, (int)(image.m_nHeight * f));
     CRect rcDest(0, 0, w, h);
-    rcDest.OffsetRect((rc.Width() - w) / 2, (rc.Height() - h) / 2);
+    rcDest.OffsetRect(rc.left + (rc.Width() - w) / 2, rc.top + (rc.Height() - h) / 2);
     dc.SetStretchBltMode(COLORONCOLOR);
     image.Draw(&dc, &rcDest, nullptr, nullptr);
 }

@@ -401,6 +401,8 @@ void CBrushOptionDlg::DrawTip(CDC* pDC, const CRect& rcClient)
     pDC->SelectObject(pOldBrush);
     pDC->SelectObject(pOldPen);
     pDC->SetROP2(nOldRop);
+    CBrush frame(RGB(0, 0, 0));
+    pDC->FrameRect(&rcClient, &frame);
 }
 
 void CBrushOptionDlg::OnLButtonDown(UINT nFlags, CPoint point)

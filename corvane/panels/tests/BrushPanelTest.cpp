@@ -347,6 +347,36 @@ TEST_F(BrushOption, SlidersAndEditsFollowEachOtherAndRangesAreChecked)
     EXPECT_EQ(b.nRoundness, 70);
 }
 
+TEST_F(BrushOption, BitmapBrushesChoosesTheFileOfTheBrush)
+{
+    const CString strFolder = DesignFolder() + "\\brush";
+    ASSERT_TRUE(AfxTestWriteFile(strFolder + "\\leaf.brs", "BM"));
+    ASSERT_TRUE(AfxTestWriteFile(strFolder + "\\star.brs", "BM"));
+    CBrushOptionDlg dlg;
+    dlg.SetBrush(BrushEntry{1, strFolder + "\\star.brs", 100, 100, 100, 0, 100});
+    Run(dlg, [&](CBrushOptionDlg* p) {
+        CString strOpenedOn;
+        AfxSetDialogTestHook([&](CDialog* pBrushes) {
+            CComboBox* pList = static_cast<CComboBox*>(pBrushes->GetDlgItem(IDC_BRUSH_LIST));
+            strOpenedOn.Empty();
+            if (pList->GetCurSel() != CB_ERR)
+                pList->GetLBText(pList->GetCurSel(), strOpenedOn);
+            pList->SetCurSel(pList->FindStringExact(-1, "leaf"));
+            pBrushes->SendMessage(WM_COMMAND, IDOK);
+        });
+        p->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BITMAP_BRUSHES, BN_CLICKED), (LPARAM)p->GetDlgItem(IDC_BITMAP_BRUSHES)->m_hWnd);
+        EXPECT_EQ(strOpenedOn, "star");
+        EXPECT_EQ(p->m_strBitmap, strFolder + "\\leaf.brs");
+        // Cancel there keeps the file.
+        AfxSetDialogTestHook([](CDialog* pBrushes) { pBrushes->SendMessage(WM_COMMAND, IDCANCEL); });
+        p->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BITMAP_BRUSHES, BN_CLICKED), (LPARAM)p->GetDlgItem(IDC_BITMAP_BRUSHES)->m_hWnd);
+        EXPECT_EQ(p->m_strBitmap, strFolder + "\\leaf.brs");
+        p->SendMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_EQ(dlg.Brush().strBitmap, strFolder + "\\leaf.brs");
+    EXPECT_EQ(dlg.Brush().nKind, 1);
+}
+
 TEST(BrushTip, DirectionOfAPoint)
 {
     const struct {
