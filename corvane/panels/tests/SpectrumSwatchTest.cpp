@@ -69,6 +69,11 @@ TEST_F(SpectrumAndSwatches, TheStripPicksTheForegroundWhileDragged)
     CPaletteDlg* p = MakePalette();
     ASSERT_NE(p, nullptr);
     CSpectrumDlg* pStrip = Strip(p);
+    // Both show the dropper over them.
+    EXPECT_NE(pStrip->m_hCursor, nullptr);
+    EXPECT_EQ(pStrip->m_hCursor, p->m_wndSwatchPage.m_hCursor);
+    EXPECT_TRUE(pStrip->SendMessage(WM_SETCURSOR, (WPARAM)pStrip->m_hWnd, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    EXPECT_EQ(::GetCursor(), pStrip->m_hCursor);
     Mouse(pStrip, WM_LBUTTONDOWN, 0, 8);
     EXPECT_EQ(m_pFrame->m_crForeground, RGB(255, 0, 0));
     EXPECT_EQ(pStrip->m_nSection, 41);
