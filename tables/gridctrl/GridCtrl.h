@@ -244,6 +244,22 @@ public:
     BOOL WriteSizeTable(const CString& strPath);
     BOOL WriteOldSizeTable(const CString& strPath);
 
+    // ---- the size program's table operations; those on a cell take the click-down cell
+    // "NUM ", "  PART\SIZE" and the row numbers down column 0.
+    void SetSizeHeadings();
+    // Every size name, part name and measurement empty; the headings stay.
+    void ClearSizeTable();
+    // The clicked size column becomes the basic size, shown red.
+    void SetBasicSize();
+    // A column "NEW SIZE" before the clicked one (appended before the first click);
+    // refused once the table holds as many sizes as a size table does.
+    void InsertSizeColumn();
+    void DeleteSizeColumn();
+    void AppendPartRow();
+    void DeletePartRow();
+    // Removes the rows without a basic measurement or a part name, and the unnamed sizes.
+    void NeatenSizeTable();
+
     CString m_strBasicSize; // name of the basic size, set by the writers
     int m_nBasicSize;       // index of the basic size among the sizes; its column is this + 2
     int m_nUnit;            // unit the grid shows: 0 centimetres, 1 inches
@@ -329,6 +345,9 @@ private:
     // size table helpers
     BOOL ReadTableFile(const CString& strPath, SizeTableForm form);
     BOOL WriteTableFile(const CString& strPath, SizeTableForm form);
+    // Size columns black, the basic size's red.
+    void MarkBasicSizeColumn();
+    void RefuseTableChange(LPCTSTR lpszText);
 
     GridProgram m_program;
     CGridCellPos m_clickDownCell;

@@ -18,8 +18,6 @@ public:
 private:
     const CGridCtrl& m_grid;
 };
-
-const COLORREF kBasicSizeColor = RGB(255, 0, 0);
 } // namespace
 
 BOOL CGridCtrl::ReadSizeTable(const CString& strPath) { return ReadTableFile(strPath, kSizeTableCurrent); }
@@ -46,9 +44,7 @@ BOOL CGridCtrl::ReadTableFile(const CString& strPath, SizeTableForm form)
             if (CGridCellData* pCell = CellAt(r, c))
                 pCell->m_strText = block.GridText(r, c).c_str();
     m_nBasicSize = block.BasicSize();
-    for (int r = 0; r < kSizeTableRows; ++r)
-        for (int c = kSizeGridFirstSizeColumn; c < m_nCols; ++c)
-            PutCellTextColor(r, c, c == m_nBasicSize + kSizeGridFirstSizeColumn ? kBasicSizeColor : RGB(0, 0, 0));
+    MarkBasicSizeColumn();
     if (m_hWnd)
         Invalidate();
     return status == kSizeTableOk;

@@ -1,0 +1,18 @@
+// "Select the Style": the styles of the current type, in the order of the style index, and
+// the size table of the one chosen.
+#pragma once
+#include "fw.h"
+
+class CSelectStyleDlg : public CDialog {
+public:
+    explicit CSelectStyleDlg(CWnd* pParent = nullptr);
+
+    CString m_strStyleName;
+    CString m_strTablePath; // {pattern folder}\{style folder}\D\size.d
+    CComboBox m_comboStyles;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+};

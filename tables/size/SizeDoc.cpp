@@ -1,0 +1,5 @@
+#include "SizeDoc.h"
+
+IMPLEMENT_DYNCREATE(CSizeDoc, CDocument)
+
+void CSizeDoc::Serialize(CArchive&) {}

@@ -1,0 +1,4 @@
+// The one application object of size.exe.
+#include "SizeApp.h"
+
+CSizeApp theApp;
