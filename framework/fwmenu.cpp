@@ -97,8 +97,13 @@ BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR
     return MenuCall(&::ModifyMenuW, m_hMenu, nPosition, nFlags, nIDNewItem, lpszNewItem);
 }
 
+BOOL AfxRunPopupMenuTestHook(CMenu* pMenu, UINT nFlags, CWnd* pWnd, BOOL* pResult); // fwmenuhook.cpp
+
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect)
 {
+    BOOL bAnswered = FALSE;
+    if (AfxRunPopupMenuTestHook(this, nFlags, pWnd, &bAnswered))
+        return bAnswered;
     BOOL r = ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd->GetSafeHwnd(), lpRect);
     AfxRethrowPendingException();
     return r;

@@ -3,6 +3,8 @@
 #include "fwobject.h"
 #include "fwstring.h"
 
+#include <functional>
+
 class CWnd;
 
 class CMenu : public CObject {
@@ -48,3 +50,10 @@ public:
     // With TPM_RETURNCMD the chosen command is returned instead of sent to the owner.
     BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect = nullptr);
 };
+
+// Test seam: the next TrackPopupMenu of the process shows nothing and calls fn with the
+// menu as built (items, texts, checks). fn returns the command the person would pick, 0 for
+// none; like a real pick it is returned with TPM_RETURNCMD, else posted to the owner as
+// WM_COMMAND.
+void AfxSetPopupMenuTestHook(std::function<UINT(CMenu*)> fn);
+BOOL AfxIsPopupMenuTestHookPending();

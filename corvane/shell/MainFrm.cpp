@@ -2,6 +2,7 @@
 
 #include "AdjustParamBar.h"
 #include "CustomizeToolsDlg.h"
+#include "PaletteDlg.h"
 #include "ScanLibrary.h"
 #include "resource.h"
 
@@ -28,6 +29,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_SYSTEM_TOOLS, OnUpdateSystemTools)
     ON_COMMAND(ID_ADJUST_PARAMETERS, OnAdjustParameters)
     ON_UPDATE_COMMAND_UI(ID_ADJUST_PARAMETERS, OnUpdateAdjustParameters)
+    ON_COMMAND(ID_PALETTE, OnPalette)
+    ON_UPDATE_COMMAND_UI(ID_PALETTE, OnUpdatePalette)
     ON_COMMAND(ID_VIEW_TOOLBAR, OnViewToolBars)
     ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateViewToolBars)
     ON_COMMAND(ID_GET_INPUT_SOURCE, OnGetInputSource)
@@ -40,7 +43,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
-    : m_pParamBar(nullptr), m_ptStampSource(-1, -1), m_bStampSource(1),
+    : m_pParamBar(nullptr), m_pPalette(nullptr), m_ptStampSource(-1, -1), m_bStampSource(1),
       m_hToolCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW))), m_nPenKind(0), m_nCurTool(-1), m_nNozzle(0), m_bCutMode(FALSE), m_bLinkageGrid(FALSE), m_nNewWidth(500), m_nNewHeight(500),
       m_nNewUnit(0), m_fTopEdge(1.0f), m_fLeftEdge(1.0f), m_nEdgeMode(0), m_nPrintMode(0), m_dPrintScale(1.0),
       m_crBackground(0xFFFFFF), m_crForeground(0x000000), m_pActiveView(nullptr), m_pStampView(nullptr),
@@ -48,7 +51,11 @@ CMainFrame::CMainFrame()
 {
 }
 
-CMainFrame::~CMainFrame() { delete m_pParamBar; }
+CMainFrame::~CMainFrame()
+{
+    delete m_pPalette;
+    delete m_pParamBar;
+}
 
 CPoint CMainFrame::ToolBoxHome()
 {
@@ -116,6 +123,9 @@ void CMainFrame::CreatePanels()
     m_pParamBar = new CAdjustParamBar;
     if (m_pParamBar->Create(this))
         stack(m_pParamBar);
+    m_pPalette = new CPaletteDlg;
+    if (m_pPalette->Create(this))
+        stack(m_pPalette);
 }
 
 void CMainFrame::PlaceColorBoxes()
@@ -234,6 +244,20 @@ void CMainFrame::OnUpdateAdjustParameters(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(bThere && m_pParamBar->IsWindowVisible());
 }
 
+void CMainFrame::OnPalette()
+{
+    if (m_pPalette == nullptr || m_pPalette->m_hWnd == nullptr)
+        return;
+    m_pPalette->ShowWindow(m_pPalette->IsWindowVisible() ? SW_HIDE : SW_SHOW);
+}
+
+void CMainFrame::OnUpdatePalette(CCmdUI* pCmdUI)
+{
+    BOOL bThere = m_pPalette != nullptr && m_pPalette->m_hWnd != nullptr;
+    pCmdUI->Enable(bThere);
+    pCmdUI->SetCheck(bThere && m_pPalette->IsWindowVisible());
+}
+
 // The two toolbars and the toolbox all carry the toolbar id: Tools shows or hides all three,
 // as the first of them shows.
 void CMainFrame::OnViewToolBars()
@@ -269,5 +293,9 @@ LRESULT CMainFrame::OnSetDrawColor(WPARAM wParam, LPARAM lParam)
         m_crForeground = (COLORREF)lParam;
     else
         m_crBackground = (COLORREF)lParam;
+    if (m_pPalette != nullptr && m_pPalette->m_hWnd != nullptr) {
+        m_pPalette->m_bForegroundActive = wParam != 0;
+        m_pPalette->TakeColor((COLORREF)lParam);
+    }
     return lParam;
 }

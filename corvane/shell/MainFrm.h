@@ -9,6 +9,7 @@
 #include "ToolBox.h"
 
 class CAdjustParamBar;
+class CPaletteDlg;
 class CCorvaneView;
 
 class CMainFrame : public CMDIFrameWnd {
@@ -18,6 +19,7 @@ public:
     ~CMainFrame() override;
 
     CAdjustParamBar* m_pParamBar;
+    CPaletteDlg* m_pPalette;
     CToolBox m_wndToolBox;
     CStatusBar m_wndStatusBar;
     CProgressCtrl m_wndProgress;
@@ -67,6 +69,8 @@ protected:
     afx_msg void OnUpdateSystemTools(CCmdUI* pCmdUI);
     afx_msg void OnAdjustParameters();
     afx_msg void OnUpdateAdjustParameters(CCmdUI* pCmdUI);
+    afx_msg void OnPalette();
+    afx_msg void OnUpdatePalette(CCmdUI* pCmdUI);
     afx_msg void OnViewToolBars();
     afx_msg void OnUpdateViewToolBars(CCmdUI* pCmdUI);
     afx_msg void OnGetInputSource();

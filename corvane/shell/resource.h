@@ -13,11 +13,18 @@
 #define IDB_TOOLBOX_LIST 133     // the image of a toolbox in the Customize Tools list
 #define IDD_ADJUST_PARAMETERS 134
 #define IDC_HSV_FIELD_CURSOR 150 // the colour field's cursor
+#define IDD_PALETTE 146
 #define IDD_PICK_COLOR 151
+#define IDD_SWATCH_PAGE 153
+#define IDC_DROPPER_CURSOR 154  // the spectrum strip's and the swatch page's cursor
+#define IDD_SPECTRUM 157
 #define IDD_COLOR_CARD 173
+#define IDD_BRUSH_PANEL 176
+#define IDD_BRUSH_OPTION 177
 #define IDD_COLOR_BOXES 179
 #define IDR_GRIDBAR 250
 #define IDB_MDI_BACKGROUND 269
+#define IDD_BITMAP_BRUSH 275
 #define IDI_ABOUT 288
 
 // ---- controls of the Customize Tools dialog
@@ -71,8 +78,50 @@
 #define IDC_FOREGROUND_BOX 1142
 #define IDC_FIELD_PLACE 1219     // Pick up Color: the field; colour card: the page
 #define IDC_BAR_PLACE 1220       // Pick up Color: the bar; colour card: the column strip
+#define IDC_PALETTE_FORE_LABEL 1104
+#define IDC_PALETTE_BACK_LABEL 1105
+#define IDC_PALETTE_FOREGROUND 1111
+#define IDC_PALETTE_BACKGROUND 1112
+#define IDC_PALETTE_VALUE1 1107
+#define IDC_PALETTE_VALUE2 1108
+#define IDC_PALETTE_VALUE3 1109
+#define IDC_PALETTE_LABEL1 1113
+#define IDC_PALETTE_LABEL2 1114
+#define IDC_PALETTE_LABEL3 1115
+#define IDC_PALETTE_OPTIONS 1036  // the "A" button
+#define IDC_PALETTE_TAB 1100
+#define IDC_PALETTE_BAR1 10000    // R or H; G or S; B or V
+#define IDC_PALETTE_BAR2 10001
+#define IDC_PALETTE_BAR3 10002
 #define IDC_PICK_FIELD 10004
 #define IDC_PICK_BAR 10005
+
+// ---- controls of the brush dialogs
+#define IDC_BRUSH_DELETE 3
+#define IDC_BRUSH_SIZE 1015
+#define IDC_BRUSH_COUNT 1023
+#define IDC_BRUSH_RIGIDITY 1028
+#define IDC_BRUSH_CLEARANCE 1039
+#define IDC_BRUSH_FROM_CLIPBOARD 1043
+#define IDC_BRUSH_ANGLE 1050
+#define IDC_BRUSH_ROUNDNESS 1059
+#define IDC_BITMAP_BRUSHES 1067
+#define IDC_BRUSH_SIZE_SLIDER 1136
+#define IDC_BRUSH_RIGIDITY_SLIDER 1137
+#define IDC_BRUSH_CLEARANCE_SLIDER 1138
+#define IDC_BRUSH_TIP 1139
+#define IDC_BRUSH_PREVIEW 1140
+#define IDC_BRUSH_LIST 1207
+#define IDC_BRUSH_FILE_PREVIEW 1208
+#define IDC_BITMAP_PEN 1209
+#define IDC_BRUSH_SIZE_UNIT 1210
+#define IDC_BRUSH_SIZE_LABEL 1211
+
+// ---- commands of the palette's "A" menu
+#define ID_RGB_MODE 2000
+#define ID_HSV_MODE 2001
+#define ID_TOOL_OPTION_FIRST 2100 // nozzle 0 / first pen, to 2105
+#define ID_TOOL_OPTION_LAST 2105
 
 // ---- commands of the program
 #define ID_PICK_COLOR 5

@@ -232,6 +232,43 @@ TEST(CommandRouting, InitMenuPopupRunsUpdateHandlersOfEveryItem)
     EXPECT_FALSE(pPopup->GetMenuState(ID_TOOL_ERASER, MF_BYCOMMAND) & MF_GRAYED);
 }
 
+TEST(CommandRouting, APopupMenuTestHookPicksTheCommandInsteadOfAPerson)
+{
+    CCommandWnd wnd;
+    ASSERT_TRUE(CreateTopLevel(wnd));
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    ASSERT_TRUE(menu.AppendMenu(MF_STRING | MF_CHECKED, ID_TOOL_BRUSH, "画笔"));
+    ASSERT_TRUE(menu.AppendMenu(MF_STRING, ID_TOOL_ERASER, "Eraser"));
+    CString seen;
+    bool bChecked = false;
+    AfxSetPopupMenuTestHook([&](CMenu* pMenu) {
+        pMenu->GetMenuString(0, seen, MF_BYPOSITION);
+        bChecked = (pMenu->GetMenuState(ID_TOOL_BRUSH, MF_BYCOMMAND) & MF_CHECKED) != 0;
+        return (UINT)ID_TOOL_ERASER;
+    });
+    EXPECT_TRUE(AfxIsPopupMenuTestHookPending());
+    // Posted to the owner as a real pick is, after the call returns.
+    EXPECT_TRUE(menu.TrackPopupMenu(TPM_LEFTBUTTON, 10, 10, &wnd));
+    EXPECT_FALSE(AfxIsPopupMenuTestHookPending());
+    EXPECT_EQ(seen, CString("画笔"));
+    EXPECT_TRUE(bChecked);
+    EXPECT_TRUE(wnd.m_commands.empty());
+    MSG msg;
+    while (PeekMessageW(&msg, wnd.m_hWnd, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+    EXPECT_EQ(wnd.m_commands, (std::vector<UINT>{ID_TOOL_ERASER}));
+
+    // With TPM_RETURNCMD the pick is returned and nothing is sent; 0 picks nothing.
+    AfxSetPopupMenuTestHook([](CMenu*) { return (UINT)ID_TOOL_BRUSH; });
+    EXPECT_EQ(menu.TrackPopupMenu(TPM_RETURNCMD, 10, 10, &wnd), (BOOL)ID_TOOL_BRUSH);
+    AfxSetPopupMenuTestHook([](CMenu*) { return 0u; });
+    EXPECT_TRUE(menu.TrackPopupMenu(TPM_LEFTBUTTON, 10, 10, &wnd));
+    while (PeekMessageW(&msg, wnd.m_hWnd, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+    EXPECT_EQ(wnd.m_commands.size(), 1u);
+}
+
 // Commands with ids from 0xF000 up (a program's tool commands up there, system commands):
 // their update handlers run, and none is greyed for want of one.
 class CHighIdFrame : public CFrameWnd {

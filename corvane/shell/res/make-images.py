@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the program's bitmaps, icons and cursors: the two toolbar strips, the toolbox strip
-and its list image, the tile of the MDI client's background, the icons and the colour
-field's cursor.
+and its list image, the tile of the MDI client's background, the icons, the colour
+field's cursor and the dropper of the spectrum strip and the swatch page.
 
     make-images.py OUTDIR
 
@@ -518,17 +518,9 @@ def style_icon():
 # ---------------------------------------------------------------- cursors
 
 
-def field_cursor_bytes():
-    """Cursor 150 of the colour field: a ring with four ticks, the hot spot at its centre.
-    Black with a white halo, so that it shows over every colour of the field."""
-    size, cx, cy = 32, 15, 15
-    ink = set()
-    for y in range(size):
-        for x in range(size):
-            if abs(math.hypot(x - cx, y - cy) - 5) < 0.7:
-                ink.add((x, y))
-    for d in range(8, 12):
-        ink |= {(cx - d, cy), (cx + d, cy), (cx, cy - d), (cx, cy + d)}
+def cursor_bytes(ink, cx, cy, size=32):
+    """A monochrome cursor: the ink black with a white halo, so that it shows over every
+    colour, the hot spot at (cx, cy)."""
     halo = {(x + dx, y + dy) for (x, y) in ink for dx in (-1, 0, 1) for dy in (-1, 0, 1)} - ink
 
     def rows(bits):
@@ -549,6 +541,35 @@ def field_cursor_bytes():
     return struct.pack("<HHH", 0, 2, 1) + struct.pack("<BBBBHHII", size, size, 0, 0, cx, cy, len(image), 22) + image
 
 
+def field_cursor_bytes():
+    """Cursor 150 of the colour field: a ring with four ticks, the hot spot at its centre."""
+    size, cx, cy = 32, 15, 15
+    ink = set()
+    for y in range(size):
+        for x in range(size):
+            if abs(math.hypot(x - cx, y - cy) - 5) < 0.7:
+                ink.add((x, y))
+    for d in range(8, 12):
+        ink |= {(cx - d, cy), (cx + d, cy), (cx, cy - d), (cx, cy + d)}
+    return cursor_bytes(ink, cx, cy)
+
+
+def dropper_cursor_bytes():
+    """Cursor 154 of the spectrum strip and the swatch page: a dropper whose tip, the hot
+    spot, touches the colour it takes."""
+    ink = set()
+    # The bulb at the top right, the glass tube down to the tip at (2, 29).
+    for y in range(32):
+        for x in range(32):
+            if math.hypot(x - 25, y - 6) <= 4.2:
+                ink.add((x, y))
+    for t in range(0, 22):
+        x, y = 3 + t, 28 - t
+        ink |= {(x, y), (x + 1, y), (x, y - 1), (x + 1, y + 1) if t > 2 else (x, y)}
+    ink.add((2, 29))
+    return cursor_bytes(ink, 2, 29)
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
@@ -561,6 +582,7 @@ def main():
         "corvane.ico": ico_bytes(app_icon(), WHITE),
         "style.ico": ico_bytes(style_icon(), (1, 2, 3)),
         "hsvfield.cur": field_cursor_bytes(),
+        "dropper.cur": dropper_cursor_bytes(),
     }
     for name, data in files.items():
         path = os.path.join(out, name)

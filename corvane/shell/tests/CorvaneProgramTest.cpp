@@ -99,7 +99,7 @@ HWND WaitForColorBoxes(const CProgramRun& run)
 }
 
 // What the user sees: the maximised frame with its bars, the toolbox and the colour boxes,
-// every part painted (the foreground box is black by right: the drawing colour at start).
+// every part painted.
 TEST(CorvaneScreen, EveryPartOfTheWindowIsPainted)
 {
     CTestTree tree("plain");
@@ -109,6 +109,11 @@ TEST(CorvaneScreen, EveryPartOfTheWindowIsPainted)
     ASSERT_NE(hFrame, nullptr);
     HWND hBoxes = WaitForColorBoxes(run);
     ASSERT_NE(hBoxes, nullptr);
+    run.WaitForIdle();
+    // The palette's swatch shows the foreground too: a near black that is not the black of
+    // what nothing painted.
+    DWORD_PTR nResult = 0;
+    SendMessageTimeoutW(hFrame, WM_USER + 16, 1, RGB(1, 1, 1), SMTO_BLOCK, CProgramRun::kWaitMs, &nResult);
     run.WaitForIdle();
     CRect rc, rcFore;
     GetWindowRect(hFrame, &rc);
@@ -232,6 +237,80 @@ TEST(CorvaneScreen, TheForegroundBoxPicksTheDrawingColour)
     EXPECT_EQ(ScreenColorOf(hFore, RGB(12, 34, 55)), RGB(12, 34, 55));
 
     EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
+}
+
+// The palette: toggled from the frame's command, its swatch page picked with the mouse and
+// one cell edited in the picker; after the program is closed its swatch file holds the edit.
+TEST(CorvaneScreen, ThePalettesSwatchesSetTheForegroundAndAreKept)
+{
+    CTestTree tree("plain");
+    const CString strSwatchFile = tree / "Tavo\\pat0\\SwatchColor.dat";
+    ASSERT_FALSE(AfxFileExists(strSwatchFile));
+    CProgramRun run("Corvane.exe");
+    ASSERT_TRUE(run.Start());
+    HWND hFrame = run.WaitForMainWindow(Titled("Corvane"));
+    ASSERT_NE(hFrame, nullptr);
+    HWND hPalette = run.WaitForWindow(Titled("Palette"));
+    ASSERT_NE(hPalette, nullptr);
+    EXPECT_EQ(GetWindow(hPalette, GW_OWNER), hFrame);
+    HWND hFore = ChildWithId(WaitForColorBoxes(run), kForegroundBox);
+    ASSERT_TRUE(run.WaitForIdle());
+    EXPECT_TRUE(IsWindowVisible(hPalette));
+    const int kPaletteCommand = 32775;
+    PostMessageW(hFrame, WM_COMMAND, kPaletteCommand, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(hPalette); }));
+    PostMessageW(hFrame, WM_COMMAND, kPaletteCommand, 0);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hPalette) != FALSE; }));
+
+    // The "Stylebook" tab, the second one, clicked where it lies.
+    std::vector<HWND> tabs = Descendants(hPalette, "SysTabControl32");
+    ASSERT_EQ(tabs.size(), 1u);
+    auto visiblePages = [&] {
+        std::vector<HWND> pages;
+        for (HWND h : Descendants(hPalette, "#32770")) {
+            if (IsWindowVisible(h))
+                pages.push_back(h);
+        }
+        return pages;
+    };
+    HWND hPage = nullptr;
+    for (int x = 50; x < 140 && hPage == nullptr; x += 10) {
+        PostMessageW(tabs[0], WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 8));
+        PostMessageW(tabs[0], WM_LBUTTONUP, 0, MAKELPARAM(x, 8));
+        run.WaitForIdle();
+        std::vector<HWND> pages = visiblePages();
+        CRect rc;
+        if (pages.size() == 1 && GetClientRect(pages[0], &rc) && rc.Height() > 60)
+            hPage = pages[0];
+    }
+    ASSERT_NE(hPage, nullptr) << "no swatch page";
+    CRect rcPage;
+    GetClientRect(hPage, &rcPage);
+    const int cw = rcPage.right / 14, ch = rcPage.bottom / 8;
+    auto cell = [&](int c, int r) { return MAKELPARAM(4 + c * cw + cw / 2, r * ch + ch / 2); };
+
+    // Cell (2, 0) is red; a click makes it the drawing colour.
+    PostMessageW(hPage, WM_LBUTTONDOWN, MK_LBUTTON, cell(2, 0));
+    PostMessageW(hPage, WM_LBUTTONUP, 0, cell(2, 0));
+    EXPECT_EQ(ScreenColorOf(hFore, RGB(255, 0, 0)), RGB(255, 0, 0));
+
+    // A double click edits cell (0, 1) in the picker and draws with it.
+    PostMessageW(hPage, WM_LBUTTONDBLCLK, MK_LBUTTON, cell(0, 1));
+    HWND hPick = run.WaitForWindow(Titled("Pick up Color"));
+    ASSERT_NE(hPick, nullptr);
+    EXPECT_EQ(ItemText(hPick, kPickBlue), "225"); // the cell's built-in 0000E1
+    SetItemText(hPick, kPickRed, L"10");
+    SetItemText(hPick, kPickGreen, L"20");
+    SetItemText(hPick, kPickBlue, L"30");
+    PostMessageW(hPick, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitForGone(hPick));
+    EXPECT_EQ(ScreenColorOf(hFore, RGB(10, 20, 30)), RGB(10, 20, 30));
+
+    EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
+    std::string bytes = AfxTestReadFile(strSwatchFile);
+    ASSERT_EQ(bytes.size(), 448u);
+    EXPECT_EQ(bytes.substr(0, 8), std::string("\xFF\x00\x00\x00\x1E\x14\x0A\x00", 8)); // entry 0 blue, entry 1 edited
+    EXPECT_EQ(bytes.substr(2 * 32, 4), std::string("\x00\x00\xFF\x00", 4));              // column 2, row 0: red
 }
 
 } // namespace
