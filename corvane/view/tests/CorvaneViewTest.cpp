@@ -26,16 +26,24 @@ protected:
         return pDoc->GetStyleView();
     }
 
-    // Makes the view's client that size, keeping the frame where it is.
+    // Makes the view's client that size, keeping the frame where it is; the scroll bars that
+    // come or go with the size take their share, so it is measured again.
     static void SetClientSize(CCorvaneView* pView, int cx, int cy)
     {
         CWnd* pFrame = pView->GetParent();
-        CRect rcClient, rcFrame;
-        pView->GetClientRect(&rcClient);
-        pFrame->GetWindowRect(&rcFrame);
-        pFrame->SetWindowPos(nullptr, 0, 0, rcFrame.Width() + cx - rcClient.Width(),
-                             rcFrame.Height() + cy - rcClient.Height(), SWP_NOMOVE | SWP_NOZORDER);
-        DrainMessages();
+        for (int i = 0; i < 3; i++) {
+            CRect rcClient, rcFrame;
+            pView->GetClientRect(&rcClient);
+            if (rcClient.Size() == CSize(cx, cy))
+                break;
+            pFrame->GetWindowRect(&rcFrame);
+            pFrame->SetWindowPos(nullptr, 0, 0, rcFrame.Width() + cx - rcClient.Width(),
+                                 rcFrame.Height() + cy - rcClient.Height(), SWP_NOMOVE | SWP_NOZORDER);
+            DrainMessages();
+        }
+        CRect rc;
+        pView->GetClientRect(&rc);
+        EXPECT_EQ(rc.Size(), CSize(cx, cy));
     }
 
     // OnDraw into a memory bitmap of the client's size filled with kEmpty first.
@@ -119,7 +127,7 @@ TEST_F(StyleView, ZoomBringsTheClickedPointToTheCentreAsFarAsThePictureAllows)
     pView->ZoomAt(CPoint(3, 2)); // near the top-left corner
     EXPECT_EQ(pView->m_dZoom, 1.5);
     EXPECT_EQ(CPoint(pView->m_nScrollX, pView->m_nScrollY), CPoint(0, 0));
-    pView->ZoomAt(pView->ClientToCanvas(CPoint(199, 149))); // the bottom-right corner
+    pView->ZoomAt(CPoint(599, 449)); // the picture's bottom-right corner, at 1.5
     EXPECT_EQ(pView->m_dZoom, 2.25);
     EXPECT_EQ(CPoint(pView->m_nScrollX, pView->m_nScrollY), CPoint(900 - 200, 675 - 150));
     pView->ZoomAt(CPoint(450, 338)); // the middle, at 2.25: image point (200, 150.2)
