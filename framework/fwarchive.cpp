@@ -1,5 +1,6 @@
 #include "fwarchive.h"
 #include "core/ArchiveText.h"
+#include "fwres.h"
 #include "fwtext.h"
 
 #include <cstring>
@@ -23,9 +24,22 @@ BOOL CArchiveException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT 
         "Unexpected object found while reading %s.",
         "%s was written by an unknown version of the program.",
     };
+    static const char* const chinese[] = {
+        "没有出错。",
+        "读写 %s 时发生意外错误。",
+        "试图写入以只读方式打开的 %s。",
+        "读取 %s 时遇到意外的文件结尾。",
+        "试图读取以只写方式打开的 %s。",
+        "%s 的格式无效。",
+        "读取 %s 时发现意外的对象。",
+        "%s 是由未知版本的程序写入的。",
+    };
+    static_assert(sizeof(chinese) == sizeof(texts), "one Chinese text per cause");
     int cause = m_cause >= 0 && m_cause < (int)(sizeof(texts) / sizeof(texts[0])) ? m_cause : genericException;
+    const bool bChinese = AfxGetStandardTextLanguage() == LANG_CHINESE;
     CString text;
-    text.Format(texts[cause], m_strFileName.IsEmpty() ? "an unnamed file" : (LPCTSTR)m_strFileName);
+    text.Format(bChinese ? chinese[cause] : texts[cause],
+                !m_strFileName.IsEmpty() ? (LPCTSTR)m_strFileName : (bChinese ? "未命名的文件" : "an unnamed file"));
     lstrcpynA(lpszError, text, (int)nMaxError);
     return TRUE;
 }

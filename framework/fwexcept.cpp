@@ -1,4 +1,5 @@
 #include "fwexcept.h"
+#include "fwres.h"
 #include "fwservices.h"
 
 #include <cstring>
@@ -16,6 +17,12 @@ BOOL CopyMessage(LPCTSTR text, LPTSTR lpszError, UINT nMaxError)
         return FALSE;
     lstrcpynA(lpszError, text, (int)nMaxError);
     return TRUE;
+}
+
+// The text in the language the program chose for the library's own texts.
+LPCTSTR InLanguage(LPCTSTR lpszEnglish, LPCTSTR lpszChinese)
+{
+    return AfxGetStandardTextLanguage() == LANG_CHINESE ? lpszChinese : lpszEnglish;
 }
 } // namespace
 
@@ -41,28 +48,29 @@ int CException::ReportError(UINT nType, UINT nMessageID) const
         return AfxMessageBox(text, nType);
     if (nMessageID != 0)
         return AfxMessageBox(nMessageID, nType);
-    return AfxMessageBox("An unsupported operation was attempted.", nType);
+    return AfxMessageBox(InLanguage("An unsupported operation was attempted.", "试图执行不受支持的操作。"), nType);
 }
 
 BOOL CMemoryException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
     if (pnHelpContext)
         *pnHelpContext = 0;
-    return CopyMessage("Out of memory.", lpszError, nMaxError);
+    return CopyMessage(InLanguage("Out of memory.", "内存不足。"), lpszError, nMaxError);
 }
 
 BOOL CResourceException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
     if (pnHelpContext)
         *pnHelpContext = 0;
-    return CopyMessage("A required resource was unavailable.", lpszError, nMaxError);
+    return CopyMessage(InLanguage("A required resource was unavailable.", "所需的资源不可用。"), lpszError, nMaxError);
 }
 
 BOOL CNotSupportedException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
     if (pnHelpContext)
         *pnHelpContext = 0;
-    return CopyMessage("An unsupported operation was attempted.", lpszError, nMaxError);
+    return CopyMessage(InLanguage("An unsupported operation was attempted.", "试图执行不受支持的操作。"), lpszError,
+                       nMaxError);
 }
 
 void AfxThrowMemoryException() { throw new CMemoryException; }

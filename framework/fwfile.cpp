@@ -1,4 +1,5 @@
 #include "fwfile.h"
+#include "fwres.h"
 #include "fwtext.h"
 
 #include <cerrno>
@@ -176,13 +177,34 @@ BOOL CFileException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnH
         "Disk full while accessing %s.",
         "An attempt was made to access %s past its end.",
     };
+    // In the order of the causes, as the texts above.
+    static const char* const chinese[] = {
+        "没有出错。",
+        "访问 %s 时发生未知错误。",
+        "未找到 %s。",
+        "%s 包含无效的路径。",
+        "无法打开 %s，因为打开的文件太多。",
+        "拒绝访问 %s。",
+        "与 %s 关联的文件句柄无效。",
+        "无法删除 %s，因为它是当前目录。",
+        "无法创建 %s，因为目录已满。",
+        "在 %s 上定位失败。",
+        "访问 %s 时报告了硬件输入/输出错误。",
+        "访问 %s 时发生共享冲突。",
+        "访问 %s 时发生锁定冲突。",
+        "访问 %s 时磁盘已满。",
+        "试图越过 %s 的结尾进行访问。",
+    };
+    static_assert(sizeof(chinese) == sizeof(texts), "one Chinese text per cause");
     if (pnHelpContext)
         *pnHelpContext = 0;
     if (lpszError == nullptr || nMaxError == 0)
         return FALSE;
     int cause = (m_cause >= 0 && m_cause <= endOfFile) ? m_cause : genericException;
+    const bool bChinese = AfxGetStandardTextLanguage() == LANG_CHINESE;
     CString text;
-    text.Format(texts[cause], m_strFileName.IsEmpty() ? "an unnamed file" : (LPCTSTR)m_strFileName);
+    text.Format(bChinese ? chinese[cause] : texts[cause],
+                !m_strFileName.IsEmpty() ? (LPCTSTR)m_strFileName : (bChinese ? "未命名的文件" : "an unnamed file"));
     lstrcpynA(lpszError, text, (int)nMaxError);
     return TRUE;
 }

@@ -80,3 +80,32 @@ TEST(StandardTexts, EnglishOrChineseAsTheProgramChose)
     AfxFormatString2(text, AFX_IDP_PARSE_INT_RANGE, "%2", "9"); // an argument is not read again
     EXPECT_EQ(text, CString("Please enter an integer between %2 and 9."));
 }
+
+// The error texts of the library's exceptions follow the same choice.
+TEST(StandardTexts, ExceptionTextsInTheChosenLanguage)
+{
+    struct Case {
+        CException* e;
+        const char* english;
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {new CFileException(CFileException::diskFull, ERROR_DISK_FULL, "C:\\pd.plt"), "Disk full while accessing C:\\pd.plt.",
+         "访问 C:\\pd.plt 时磁盘已满。"},
+        {new CFileException(CFileException::fileNotFound, ERROR_FILE_NOT_FOUND, ""), "an unnamed file was not found.",
+         "未找到 未命名的文件。"},
+        {new CFileException(99, 0, "x"), "An unknown error occurred while accessing x.", "访问 x 时发生未知错误。"},
+        {new CArchiveException(CArchiveException::endOfFile, "a.dat"), "Unexpected end of file while reading a.dat.",
+         "读取 a.dat 时遇到意外的文件结尾。"},
+        {new CMemoryException, "Out of memory.", "内存不足。"},
+    };
+    for (const Case& c : cases) {
+        char text[256];
+        for (WORD wLanguage : {LANG_CHINESE, LANG_ENGLISH}) {
+            AfxSetStandardTextLanguage(wLanguage);
+            ASSERT_TRUE(c.e->GetErrorMessage(text, sizeof(text)));
+            EXPECT_EQ(CString(text), CString(wLanguage == LANG_CHINESE ? c.chinese : c.english));
+        }
+        c.e->Delete();
+    }
+}

@@ -731,8 +731,12 @@ TEST_F(EndToEnd, TheTitleFollowsDriverText)
     HWND hFrame = morvane.WaitForFrame();
     ASSERT_NE(hFrame, nullptr);
     ASSERT_TRUE(AfxTestWriteFile(m_tree / "Tavo\\driver.text", std::string("\xFF\xFE", 2) + "Factory 3" + std::string(1, '\0') + "x"));
-    ::InvalidateRect(hFrame, nullptr, TRUE);
-    EXPECT_TRUE(WaitFor([&] { return WindowText(hFrame) == "Morvane->Factory 3"; })) << (LPCTSTR)WindowText(hFrame);
+    // Asked again while waiting: a repaint asked for while the frame is still laying itself out
+    // can be taken by a paint that has already read the file.
+    EXPECT_TRUE(WaitFor([&] {
+        ::RedrawWindow(hFrame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+        return WindowText(hFrame) == "Morvane->Factory 3";
+    })) << (LPCTSTR)WindowText(hFrame);
 }
 
 TEST_F(EndToEnd, ASecondStartShowsTheMessageAndEnds)

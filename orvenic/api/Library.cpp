@@ -13,6 +13,9 @@ cScene* g_pActiveScene = nullptr;
 BOOL g_bConsoleMode = FALSE;
 HWND g_hRequestWindow = nullptr;
 int g_nSceneCount = 0;
+cEventRecord g_eventRecord = {};
+int g_frameRing[kFrameRingSize] = {};
+int g_nFrameRingIndex = 0;
 DWORD g_dwPlatformId = orvReadPlatformId();
 
 DWORD orvReadPlatformId()

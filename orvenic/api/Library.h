@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+#include "Orvenic.h"
 #include "api/LibraryRandom.h"
 #include "scene/SceneWindowList.h"
 
@@ -35,6 +36,14 @@ extern cLibraryRandom g_libraryRandom;
 
 // Number of scenes made live and not yet destroyed.
 extern int g_nSceneCount;
+
+// The one event record of the process: the view of the last paint pass and the last input.
+extern cEventRecord g_eventRecord;
+
+// Durations in ms of the last ten paint passes of any scene, and the slot of the next one.
+const int kFrameRingSize = 10;
+extern int g_frameRing[kFrameRingSize];
+extern int g_nFrameRingIndex;
 
 // The current scene; throws cMissingScene when there is none.
 cScene& orvCurrentScene();

@@ -24,11 +24,13 @@ class cObject;
 class cNode;
 class cGroup;
 class cScene;
+class cTexture;
 #else
 typedef struct cObject cObject;
 typedef struct cNode cNode;
 typedef struct cGroup cGroup;
 typedef struct cScene cScene;
+typedef struct cTexture cTexture;
 #endif
 
 #pragma pack(push, 4)
@@ -159,6 +161,68 @@ ORVENIC_API void ORVENICAPI smCallbackScene(OrvenicSceneCallback callback);
 ORVENIC_API int ORVENICAPI smSelectableNode(cNode* node);
 /* Paints the scene. */
 ORVENIC_API int ORVENICAPI smRefreshScene(cScene* scene);
+
+/* ---- scenes in the caller's windows. The window procedure of a scene window calls seOnCreate
+ * from WM_CREATE and one handler per message afterwards, and returns the handler's result. The
+ * window's class should have its own DC (CS_OWNDC): the scene keeps it for its life. */
+
+/* Scene draw targets: the window itself, or a bitmap that every paint copies to the window. */
+#define ORVENIC_DRAW_TO_WINDOW 4
+#define ORVENIC_DRAW_TO_BITMAP 8
+
+/* Makes a scene named name for the window, which becomes the current scene; null after a box. */
+ORVENIC_API cScene* ORVENICAPI seOnCreate(HWND window, const char* name, int drawTarget);
+/* Deletes the window's scene; 0. */
+ORVENIC_API int ORVENICAPI seOnDestroy(HWND window);
+/* Paints every scene whose window has a pending update; 1. */
+ORVENIC_API int ORVENICAPI seOnPaint(HWND window);
+/* 1 with or without a scene. */
+ORVENIC_API int ORVENICAPI seOnEraseBkgnd(HWND window);
+/* 0, or 1 for a window without scene. */
+ORVENIC_API int ORVENICAPI seOnMove(HWND window);
+ORVENIC_API int ORVENICAPI seOnSize(HWND window);
+/* The input handlers: 0, or for a window without scene a box and 1. The two button-press
+ * handlers give the event record instead of 0. */
+ORVENIC_API int ORVENICAPI seOnActivate(HWND window, WPARAM wParam, LPARAM lParam);
+ORVENIC_API int ORVENICAPI seOnChar(HWND window, WPARAM wParam, LPARAM lParam);
+ORVENIC_API int ORVENICAPI seOnCommand(HWND window, WPARAM wParam, LPARAM lParam);
+ORVENIC_API int ORVENICAPI seOnKeyDown(HWND window, WPARAM wParam, LPARAM lParam);
+ORVENIC_API int ORVENICAPI seOnKeyUp(HWND window, WPARAM wParam, LPARAM lParam);
+ORVENIC_API cEventRecord* ORVENICAPI seOnLButtonDown(HWND window, WPARAM wParam, LPARAM lParam);
+ORVENIC_API int ORVENICAPI seOnLButtonUp(HWND window, WPARAM wParam, LPARAM lParam);
+ORVENIC_API int ORVENICAPI seOnMButtonDown(HWND window, WPARAM wParam, LPARAM lParam);
+ORVENIC_API int ORVENICAPI seOnMouseMove(HWND window, WPARAM wParam, LPARAM lParam);
+ORVENIC_API cEventRecord* ORVENICAPI seOnRButtonDown(HWND window, WPARAM wParam, LPARAM lParam);
+
+/* ---- 3D geometry. Each sn export with a node argument makes a new node in the current 3D group
+ * when node is null, else gives node, which must be of its class, the new values; it returns the
+ * node. Coordinates are scene units, colours red, green, blue in 0 to 1. */
+
+/* Axes through the origin of the three lengths, with arrow heads and letters. */
+ORVENIC_API cNode* ORVENICAPI snAxis(cNode* node, float lengthX, float lengthY, float lengthZ, float headLength,
+                                     float headRadius, float letterSize);
+/* The caller's packed bitmap (a movable global block, kept by the caller while the node lives)
+ * drawn at the origin with glDrawPixels in format and pixelType; reserved is not used. */
+ORVENIC_API cNode* ORVENICAPI snBitmap(cNode* node, HGLOBAL dib, float zoom, int reserved, int format,
+                                       int pixelType);
+/* A box of two opposite corners, seen from outside with GLU_OUTSIDE (100020), else from inside. */
+ORVENIC_API cNode* ORVENICAPI snBox(cNode* node, float x1, float y1, float z1, float x2, float y2, float z2,
+                                    int orientation);
+ORVENIC_API cNode* ORVENICAPI snLine(cNode* node, float x1, float y1, float z1, float x2, float y2, float z2);
+/* colour, three floats or null, stays the current colour for the nodes drawn after the point. */
+ORVENIC_API cNode* ORVENICAPI snPoint(cNode* node, float x, float y, float z, const float* colour);
+/* count vertices of three floats as one primitive of mode GL_POINTS (0) to GL_POLYGON (9); quads
+ * are given in strip order. */
+ORVENIC_API cNode* ORVENICAPI snPrimitive(cNode* node, int mode, const float* vects, int count);
+/* A quadrilateral, with a texture or null and eight texture coordinates or null. */
+ORVENIC_API cNode* ORVENICAPI snTetragon(cNode* node, float x1, float y1, float z1, float x2, float y2, float z2,
+                                         float x3, float y3, float z3, float x4, float y4, float z4,
+                                         cTexture* texture, const float* texCoords);
+/* A triangle; face culling stays on for the nodes drawn after it. */
+ORVENIC_API cNode* ORVENICAPI snTriangle(cNode* node, float x1, float y1, float z1, float x2, float y2, float z2,
+                                         float x3, float y3, float z3);
+/* A new node that draws parentNode, a node or group of the scene, again where it stands. */
+ORVENIC_API cNode* ORVENICAPI snUse(cNode* parentNode);
 
 #ifdef __cplusplus
 }

@@ -44,8 +44,10 @@ int cGroup::add(cNode* node)
     if (m_bStay == 0)
         m_pInsertAfter = m_pLast;
     ++m_nChildren;
-    if (owner != nullptr)
+    if (owner != nullptr) {
         ++owner->m_nNodeCount;
+        ++owner->m_nTreeChanges;
+    }
     return 1;
 }
 
@@ -60,8 +62,10 @@ void cGroup::discard(cNode* node)
     node->m_pNext = nullptr;
     node->m_pContainer = nullptr;
     --m_nChildren;
-    if (scene() != nullptr)
+    if (scene() != nullptr) {
         --scene()->m_nNodeCount;
+        ++scene()->m_nTreeChanges;
+    }
     delete node;
 }
 

@@ -38,4 +38,7 @@ cNode::cNode(int type) : cNode(type, g_pCurrentScene) {}
 cNode::cNode(int type, cScene* owner)
     : cObject(type), m_pNext(nullptr), m_bSelectable(0), m_pScene(owner), m_pContainer(nullptr), m_bRoot(false)
 {
+    // Nodes of console mode are made in the caller's thread while the GUI thread draws.
+    static volatile LONG s_nSerials = 0;
+    m_nSerial = unsigned(::InterlockedIncrement(&s_nSerials));
 }

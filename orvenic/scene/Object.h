@@ -110,6 +110,8 @@ public:
     bool isPlaced() const { return m_pContainer != nullptr || m_bRoot; }
     cGroup* container() const { return m_pContainer; }
     bool is3D() const { return type() < kFirst2DType; }
+    // Unique in the process, so a node can be told from a later one at the same address.
+    unsigned serial() const { return m_nSerial; }
 
 private:
     friend class cGroup;
@@ -121,4 +123,5 @@ private:
     // used only in its own group.
     cGroup* m_pContainer;
     bool m_bRoot;
+    unsigned m_nSerial;
 };

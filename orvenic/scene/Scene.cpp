@@ -2,6 +2,8 @@
 
 #include "api/ExportFrame.h"
 #include "api/Library.h"
+#include "scene/GLContext.h"
+#include "scene/MatrixStack2D.h"
 
 #include <cstdio>
 #include <cstring>
@@ -60,14 +62,28 @@ cScene::~cScene()
     destroyIf(m_hLightDlg);
     destroyIf(m_hFogDlg);
     destroyIf(m_hPageSettingsWnd);
-    // From the roots: an open group is only a part of its tree.
-    if (m_pRoot2D != nullptr)
-        m_pRoot2D->deleteAll();
-    if (m_pRoot3D != nullptr)
-        m_pRoot3D->deleteAll();
-    delete m_pRoot3D;
-    delete m_pRoot2D;
-    m_pRoot2D = m_pRoot3D = m_pCurrent2D = m_pCurrent3D = nullptr;
+    {
+        // The nodes' display lists belong to the scene's own context.
+        const HGLRC previousRC = ::wglGetCurrentContext();
+        cContextSwitch own(m_hRC != nullptr ? m_hDrawDC : ::wglGetCurrentDC(),
+                           m_hRC != nullptr ? m_hRC : previousRC);
+        // From the roots: an open group is only a part of its tree.
+        if (m_pRoot2D != nullptr)
+            m_pRoot2D->deleteAll();
+        if (m_pRoot3D != nullptr)
+            m_pRoot3D->deleteAll();
+        delete m_pRoot3D;
+        delete m_pRoot2D;
+        m_pRoot2D = m_pRoot3D = m_pCurrent2D = m_pCurrent3D = nullptr;
+    }
+    if (m_hRC != nullptr) {
+        if (::wglGetCurrentContext() == m_hRC)
+            orvMakeCurrent(nullptr, nullptr);
+        ::wglDeleteContext(m_hRC);
+        m_hRC = nullptr;
+    }
+    delete m_pMatrixStack2D;
+    m_pMatrixStack2D = nullptr;
     if (m_hWindowDC != nullptr)
         ::ReleaseDC(m_hWnd, m_hWindowDC);
     if (m_hDrawDC != nullptr && m_hDrawDC != m_hWindowDC)
@@ -162,6 +178,32 @@ void cScene::insertAfter2D(cNode* node, int stay) { current2D().setInsertionPoin
 
 cNode* cScene::delNode3D(cNode* node) { return current3D().DelNode(node); }
 
+namespace {
+
+bool holds(const cGroup* group, const cNode* node)
+{
+    for (const cNode* child = group->firstChild(); child != nullptr; child = child->nextSibling()) {
+        if (child == node)
+            return true;
+        if (child->isType(typeGroup) && holds(static_cast<const cGroup*>(child), node))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool cScene::isLive3DNode(const cNode* node) const
+{
+    return node != nullptr && m_pRoot3D != nullptr && (node == m_pRoot3D || holds(m_pRoot3D, node));
+}
+
+bool cScene::isLiveNode(const cNode* node) const
+{
+    return isLive3DNode(node) ||
+           (node != nullptr && m_pRoot2D != nullptr && (node == m_pRoot2D || holds(m_pRoot2D, node)));
+}
+
 cNode* cScene::delNode2D(cNode* node) { return current2D().DelNode(node); }
 
 void cScene::clearScene3D()
@@ -180,5 +222,3 @@ void cScene::clearScene2D()
     wm_paint(nullptr, nullptr, nullptr);
 }
 
-// Nothing is drawn yet: the pass only returns its result.
-int cScene::wm_paint(HDC, HGLRC, const RECT*) { return 0; }

@@ -9,6 +9,7 @@
 #include "Orvenic.h"
 #include "scene/EventList.h"
 #include "scene/Group.h"
+#include "scene/Language.h"
 #include "scene/Light.h"
 #include "scene/ReplaceAll.h"
 #include "scene/SceneSettings.h"
@@ -71,8 +72,37 @@ public:
     void setCurrent(cTree tree, cGroup* group) { (tree == tree3D ? m_pCurrent3D : m_pCurrent2D) = group; }
     cGroup* root(cTree tree) const { return tree == tree3D ? m_pRoot3D : m_pRoot2D; }
 
+    // Makes the constructed scene, which must be the current one, the live scene of window: its
+    // settings, device and rendering contexts, roots, default viewpoint and starting values.
+    // drawTarget kDrawToBitmap draws into a DIB section that each pass copies to the window.
+    // Returns 1.
+    int wm_create(HWND window, const char* name, int drawTarget);
+    // A DIB section of the size and bit count selected into dc; it becomes the print bitmap when dc
+    // is the print DC, else the scene bitmap, whose previous bitmap is deleted.
+    void createSceneBitmap(HDC dc, int width, int height, int bitCount);
+    // Chooses and sets the pixel format of dc, creates context for it and makes it current with
+    // the defaults every context of the library has.
+    void setupPixelFormat(HDC dc, HGLRC& context, DWORD flags, int colourBits, int depthBits);
+    int onSize();
+    int onMove();
+    int onActivate();
+    int onEraseBkgnd();
+
+    // The language of the scene's texts by its primary id; an id not listed counts as English.
+    // Returns 1.
+    int setLanguage(WORD languageId);
+    // Adds the viewpoint of record, named by it, after stopping every motion. Returns 1.
+    int addViewpoint(const cViewpointRecord& record);
+    // Ends every motion: continuous rotation, the rotation step, the fly and walk rates and speed.
+    void stopMotion();
+
     // The paint pass with a device context, rendering context and rectangle; 0 means the scene's own.
     int wm_paint(HDC dc, HGLRC context, const RECT* rect);
+    // Whether node is a node of the 3D tree now, found from its root; isLiveNode looks in both.
+    bool isLive3DNode(const cNode* node) const;
+    bool isLiveNode(const cNode* node) const;
+    // Grows whenever a node joins or leaves a tree.
+    unsigned treeChanges() const { return m_nTreeChanges; }
 
     HWND m_hWnd = nullptr;
     HWND m_hLightDlg = nullptr;
@@ -211,5 +241,19 @@ public:
     cEventList m_events;
 
 private:
+    friend class cGroup;
+    // The parts of one paint pass.
+    void applyRenderState();
+    void loadProjection(int width, int height);
+    void applyViewTransform();
+    void placeWorldLights();
+    void callSceneCallback();
+    void finishPicking();
+    void draw2D(HDC dc);
+    // The node a selection buffer of hits records names, by the nearest minimum depth.
+    cNode* nearestHit(int hits) const;
+
     bool m_bLive = false;
+    unsigned m_nTreeChanges = 0;
+    int m_bPainting = 0;
 };

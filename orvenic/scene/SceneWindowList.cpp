@@ -2,6 +2,7 @@
 
 #include "api/ExportFrame.h"
 #include "scene/LinkedList.h"
+#include "scene/Scene.h"
 
 cSPWHList::~cSPWHList()
 {
@@ -43,3 +44,10 @@ cScene* cSPWHList::sceneOf(HWND window)
 }
 
 void cSPWHList::removeCurrent() { delete unlinkCurrent(m_pFirst, m_pLast, m_pCursor, &cSPWHNode::pNext); }
+
+void cSPWHList::repaintAll()
+{
+    for (cSPWHNode* entry = m_pFirst; entry != nullptr; entry = entry->pNext)
+        if (::GetUpdateRect(entry->hWnd, nullptr, FALSE))
+            entry->pScene->wm_paint(nullptr, nullptr, nullptr);
+}

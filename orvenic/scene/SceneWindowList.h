@@ -26,6 +26,9 @@ public:
     // Unlinks and frees the cursor's entry; the cursor moves to the entry before it, or to the new
     // first one.
     void removeCurrent();
+    // The paint pass of every scene whose window has a pending update region; the region is only
+    // asked for, the pass itself validates it.
+    void repaintAll();
 
     const cSPWHNode* first() const { return m_pFirst; }
     const cSPWHNode* cursor() const { return m_pCursor; }

@@ -12,7 +12,11 @@ const char* const kExports[] = {
     "randstd",       "srandstd",     "smCurrentScene", "smGetScene",     "smCurrentWindow", "smAddNode",
     "smAddNode2D",   "smInsertAfter", "smInsertAfter2D", "smDelNode",    "smDelNode2D",     "smClearScene",
     "smClearScene2D", "snGroup",     "snGroup2D",      "smGroupEnd",     "smGroupEnd2D",    "smCallbackNode",
-    "smCallbackScene", "smSelectableNode", "smRefreshScene",
+    "smCallbackScene", "smSelectableNode", "smRefreshScene", "seOnCreate",  "seOnDestroy",   "seOnPaint",
+    "seOnEraseBkgnd", "seOnMove",      "seOnSize",       "seOnActivate",   "seOnChar",        "seOnCommand",
+    "seOnKeyDown",   "seOnKeyUp",     "seOnLButtonDown", "seOnLButtonUp",  "seOnMButtonDown", "seOnMouseMove",
+    "seOnRButtonDown", "snAxis",      "snBitmap",       "snBox",          "snLine",          "snPoint",
+    "snPrimitive",   "snTetragon",    "snTriangle",     "snUse",
 };
 
 std::string Numbers(int count, unsigned n)

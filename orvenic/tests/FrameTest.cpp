@@ -59,6 +59,8 @@ TEST(ExportFrame, EachPointerCheckNamesItsExportAndArgument)
         {"smDelNode2D(NodeToDelete)", [](const void* p) { smDelNode2D((cNode*)p); }},
         {"smCurrentScene(scene)", [](const void* p) { smCurrentScene((cScene*)p); }},
         {"smRefreshScene(scene)", [](const void* p) { smRefreshScene((cScene*)p); }},
+        {"snPrimitive(vects)", [](const void* p) { snPrimitive(nullptr, 4, (const float*)p, 3); }},
+        {"snUse(ParentNode)", [](const void* p) { snUse((cNode*)p); }},
     };
     EXCEPTION_REGISTRATION_RECORD* const chain = ChainHead();
     for (const PointerCase& c : cases)

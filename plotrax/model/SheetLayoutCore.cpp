@@ -22,7 +22,7 @@ CSheetLayoutCore::OutOfMemoryHandler CSheetLayoutCore::s_pfnOutOfMemory;
 // until used); only the state a fresh sheet must show is set.
 CSheetLayoutCore::CSheetLayoutCore()
     : m_nPieceCount(0), m_nNewPiece(0), m_bTextMode(0), m_nSelPiece(-1), m_nSelText(-1), m_nTextDragPhase(0),
-      m_nCurPiece(-1), m_dTextScale(1.0), m_pPieces(nullptr)
+      m_nCurPiece(-1), m_dTextScale(1.0), m_nGlyphCount(0), m_nRangeCount(0), m_currentGlyph(), m_pPieces(nullptr)
 {
     for (int i = 0; i < kSheetPieces; ++i) {
         m_pPieceX[i] = nullptr;

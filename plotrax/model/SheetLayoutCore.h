@@ -9,12 +9,15 @@
 // which commits them.
 #pragma once
 #include "PieceHeader.h"
+#include "PlotWriter.h"
 #include "PointFlags.h"
 #include "SheetPoint.h"
+#include "StrokeFont.h"
 
 #include <bitset>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 constexpr int kSheetPieces = 1000;
 constexpr int kPiecePoints = 20000; // points of one piece, all kinds together
@@ -109,7 +112,44 @@ public:
     std::string m_strSizesLabel; // sizes of the last nested load joined by "+"
     double m_dTextScale;
 
+    // ---- the stroke font draw.fnt and plotted text (StrokeFont.cpp)
+    // Takes a copy of the file and reads its index; false, and no index, when the index does
+    // not lie in the bytes or the file is larger than strokefont::kMaxFileBytes.
+    bool LoadStrokeFontIndex(const uint8_t* pFile, size_t nBytes);
+    // The file offset of the code's glyph, which becomes the current glyph; -1 for none.
+    int32_t FindGlyph(uint16_t wCode);
+    // Interprets the current glyph at the sheet point (x, y) turned by dAngle radians and
+    // appends its segments to the stroke buffer. Returns its width in scaled font units (0
+    // for a glyph that never moves or whose bytes do not lie in the file).
+    int32_t StrokeGlyph(int32_t x, int32_t y, double dAngle, uint8_t nScale);
+    // Lays a zero-terminated GBK text out from (x, y) along dAngle degrees and appends its
+    // segments; characters without a glyph are left out. The caller empties the buffer.
+    // Returns where the pen stands after the text (on its last glyph's origin).
+    SheetPoint StrokeText(const char* pszText, int32_t x, int32_t y, double dAngle, uint8_t nScale);
+    // One segment between two (turned) glyph points placed at (x, y); a full buffer takes
+    // no more.
+    void AddStrokeSegment(int32_t x, int32_t y, SheetPoint start, SheetPoint end);
+
+    uint16_t m_nGlyphCount;
+    uint16_t m_nRangeCount;
+    std::vector<StrokeGlyphEntry> m_glyphIndex;
+    StrokeGlyphEntry m_currentGlyph;
+    std::vector<uint8_t> m_strokeFont; // the whole file the index came from
+    std::vector<int32_t> m_glyphOfCode; // per code, its first entry in the index, -1 for none
+
+    // ---- plot files (PlotWriter.cpp)
+    // The plot of settings.nPage by the type's writer; plotNoWriter for a type without one.
+    PlotResult WritePlot(CPlotOutput& out, const PlotSettings& settings);
+    PlotResult WriteSimplePlot(CPlotOutput& out, const PlotSettings& settings);
+    PlotResult WriteBandedPlot(CPlotOutput& out, const PlotSettings& settings);
+
 private:
+    // A piece the writers take: on the page, put down and not following the mouse.
+    bool IsPlotted(int nSlot, int32_t nPage);
+    // Its points that may be read: 0 when it has no arrays, never more than the arrays hold.
+    int PlotPointCount(int nSlot);
+    // The banded writer's plotted texts, appended to the piece's other points.
+    void AppendPlottedTexts(int nSlot);
     [[noreturn]] static void OutOfMemory();
     PieceRecord* m_pPieces; // reserved; a record is committed by its first Piece(i)
     static OutOfMemoryHandler s_pfnOutOfMemory;

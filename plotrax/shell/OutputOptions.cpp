@@ -1,6 +1,7 @@
 #include "OutputOptions.h"
 
 #include "Geometry.h"
+#include "core/gbk.h"
 
 #include <cerrno>
 #include <cmath>
@@ -36,6 +37,29 @@ double PrintScaleOf(const std::string& strText)
     if (!LeadingNumber(strText, v) || !(v > 0))
         return 1.0;
     return v;
+}
+
+double DecimalOf(const std::string& strText)
+{
+    double v = 0;
+    return LeadingNumber(strText, v) ? v : 0;
+}
+
+double PlotFactorOf(const std::string& strText) { return PrintScaleOf(strText); }
+
+bool DropFirstNonNumeric(std::string& strText, size_t& nAt)
+{
+    const char* p = strText.data();
+    const char* end = p + strText.size();
+    for (size_t i = 0; i < strText.size(); ++i) {
+        const char c = strText[i];
+        if ((c >= '0' && c <= '9') || c == '.')
+            continue;
+        strText.erase(i, gbk::CharLength(p + i, end));
+        nAt = i;
+        return true;
+    }
+    return false;
 }
 
 int32_t SheetMillimetresOf(const std::string& strText, int32_t nFallback)

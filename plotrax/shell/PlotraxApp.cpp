@@ -52,6 +52,9 @@ BOOL CPlotraxApp::InitInstance()
     AfxEnableControlContainer();
     Enable3dControls();
     SetRegistryKey("Local AppWizard-Generated Applications");
+    // The class library's own texts ("Ready" and the rest) in the language of the settings;
+    // a switch of language starts a new copy, which chooses again.
+    AfxSetStandardTextLanguage(IsEnglishSetting() ? LANG_ENGLISH : LANG_CHINESE);
     LoadStdProfileSettings(4);
 
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CPlotraxDoc), RUNTIME_CLASS(CMainFrame),

@@ -3,6 +3,8 @@
 #define IDD_ABOUTBOX 100
 #define IDD_OUTPUT_BAR 102
 #define IDR_MAINFRAME 128
+#define IDD_PLOTTER_SETUP 130
+#define IDD_TEXT_SCALE 138
 #define IDR_ENGLISH_MENU 145
 
 #define IDC_ABOUT_VERSION 1000
@@ -58,6 +60,25 @@
 #define IDC_CURRENT_PAGE_LABEL 1064
 #define IDC_MARKER_LABEL 1065
 #define IDC_SCALE_LABEL 1066
+
+// The plotter settings dialog's controls.
+#define IDC_LENGTH_FACTOR 1014
+#define IDC_WIDTH_FACTOR 1015
+#define IDC_PLOTTER_TYPE 1019
+#define IDC_PORT_COM1 1020
+#define IDC_PORT_COM2 1021
+#define IDC_PORT_LPT1 1022
+#define IDC_PORT_FILE 1023
+#define IDC_PLOTTER_TYPE_GROUP 1067
+#define IDC_PORT_GROUP 1068
+#define IDC_FACTOR_GROUP 1069
+#define IDC_LENGTH_FACTOR_LABEL 1070
+#define IDC_WIDTH_FACTOR_LABEL 1071
+// The text scale dialog's edit.
+#define IDC_TEXT_SCALE 1048
+
+// The rows of the plotter type list in Chinese, one string each.
+#define IDS_PLOTTER_TYPE_FIRST 300
 
 #define ID_SET_PLOTTER 32771
 #define ID_PLOT 32772

@@ -186,6 +186,30 @@ TEST(OutputOptions, TextsReadAsNumbersWithAnAnswerForEachText)
     for (const char* text : {"", "0", "-2", "abc", "1e999", "nan"})
         EXPECT_EQ(PrintScaleOf(text), 1.0) << text;
 
+    EXPECT_EQ(PlotFactorOf("1.002"), 1.002);
+    EXPECT_EQ(PlotFactorOf("0.998"), 0.998);
+    for (const char* text : {"", "0", "-1.5", "x1", "1e999"})
+        EXPECT_EQ(PlotFactorOf(text), 1.0) << text;
+    EXPECT_EQ(DecimalOf("1.5.3"), 1.5);
+    EXPECT_EQ(DecimalOf("-0.5"), -0.5);
+    for (const char* text : {"", ".", "abc", "1e999"})
+        EXPECT_EQ(DecimalOf(text), 0.0) << text;
+
+    struct Typed {
+        const char* typed;
+        const char* kept;
+        size_t at;
+    };
+    const Typed typed[] = {{"1a.5", "1.5", 1}, {"ab", "b", 0}, {"1.5", "1.5", std::string::npos}, {"2\xB1\xC8", "2", 1},
+                           {"\xB1", "", 0}, {"-1", "1", 0}, {"1 ", "1", 1}};
+    for (const Typed& t : typed) {
+        std::string s = t.typed;
+        size_t at = std::string::npos;
+        EXPECT_EQ(DropFirstNonNumeric(s, at), t.at != std::string::npos) << t.typed;
+        EXPECT_EQ(s, t.kept) << t.typed;
+        EXPECT_EQ(at, t.at) << t.typed;
+    }
+
     EXPECT_EQ(SheetMillimetresOf("150", 297), 1500);
     EXPECT_EQ(SheetMillimetresOf("90.57", 297), 905);
     EXPECT_EQ(SheetMillimetresOf("1e12", 297), INT32_MAX);

@@ -256,7 +256,7 @@ TEST_F(PlotraxStart, FrameStartsMaximisedWithToolbarStatusBarAndTheStyleOfTheSet
         EXPECT_EQ(pStatus->GetItemID(i), kPanes[i]) << i;
 }
 
-// Commands without a handler yet (plotting, the plotter settings) stay greyed.
+// Commands without a handler yet (plotting) stay greyed.
 TEST_F(PlotraxStart, CommandsWithoutHandlersAreGreyed)
 {
     CMainFrame* pFrame = Start();
@@ -269,7 +269,7 @@ TEST_F(PlotraxStart, CommandsWithoutHandlersAreGreyed)
     const Item kItems[] = {
         {0, ID_FILE_PRINT, true},         {0, ID_FILE_PRINT_PREVIEW, true},  {0, ID_FILE_PRINT_SETUP, true},
         {0, ID_APP_EXIT, true},
-        {1, ID_SET_PLOTTER, false},       {2, ID_VIEW_TOOLBAR, true},        {2, ID_VIEW_STATUS_BAR, true},
+        {1, ID_SET_PLOTTER, true},        {2, ID_VIEW_TOOLBAR, true},        {2, ID_VIEW_STATUS_BAR, true},
         {3, ID_APP_ABOUT, true},
     };
     for (const Item& item : kItems) {

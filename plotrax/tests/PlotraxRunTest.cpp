@@ -186,6 +186,46 @@ TEST_F(PlotraxBarRun, PlotModeRefusesToPrintWithItsMessage)
     EXPECT_EQ(plotrax.CloseAndWait(hMain, kStartTime), 0u);
 }
 
+// F4 in plot mode: the plotter settings as a user fills them in, kept for the next start.
+TEST_F(PlotraxBarRun, F4SetsThePlotterInPlotMode)
+{
+    CProgramRun plotrax("Plotrax.exe");
+    HWND hMain = StartWithBar(plotrax);
+    ASSERT_NE(hMain, nullptr);
+    HWND hView = ChildWithId(hMain, AFX_IDW_PANE_FIRST);
+    ASSERT_NE(hView, nullptr);
+    ::PostMessageW(hView, WM_KEYDOWN, VK_F4, 0x003E0001);
+    HWND hDlg = plotrax.WaitForWindow([](HWND h) { return WindowText(h) == "设置绘图仪参数"; }, kStartTime);
+    ASSERT_NE(hDlg, nullptr);
+    HWND hType = ChildWithId(hDlg, IDC_PLOTTER_TYPE);
+    EXPECT_EQ(::SendMessageW(hType, CB_GETCOUNT, 0, 0), 12);
+    EXPECT_EQ(::SendMessageW(hType, CB_GETCURSEL, 0, 0), 0);
+    ::SendMessageW(hType, CB_SETCURSEL, 8, 0);
+    ::SendMessageW(ChildWithId(hDlg, IDC_PORT_COM2), BM_CLICK, 0, 0);
+    ::SendMessageW(ChildWithId(hDlg, IDC_LENGTH_FACTOR), WM_SETTEXT, 0, (LPARAM)L"1.002");
+    ::SendMessageW(ChildWithId(hDlg, IDC_WIDTH_FACTOR), WM_SETTEXT, 0, (LPARAM)L"0.998");
+    ::SendMessageW(ChildWithId(hDlg, IDOK), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(hDlg); }, 10000));
+    EXPECT_EQ(PlotraxOption("PLOTTYPE"), CString("8"));
+    EXPECT_EQ(PlotraxOption("COMTYPE"), CString("com2"));
+    EXPECT_EQ(PlotraxOption("XSCALE"), CString("1.002"));
+    EXPECT_EQ(PlotraxOption("YSCALE"), CString("0.998"));
+    EXPECT_EQ(plotrax.CloseAndWait(hMain, kStartTime), 0u);
+
+    CProgramRun again("Plotrax.exe");
+    hMain = StartWithBar(again);
+    ASSERT_NE(hMain, nullptr);
+    ::PostMessageW(hMain, WM_COMMAND, ID_SET_PLOTTER, 0);
+    hDlg = again.WaitForWindow([](HWND h) { return WindowText(h) == "设置绘图仪参数"; }, kStartTime);
+    ASSERT_NE(hDlg, nullptr);
+    EXPECT_EQ(::SendMessageW(ChildWithId(hDlg, IDC_PLOTTER_TYPE), CB_GETCURSEL, 0, 0), 8);
+    EXPECT_EQ(::SendMessageW(ChildWithId(hDlg, IDC_PORT_COM2), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(WindowText(ChildWithId(hDlg, IDC_LENGTH_FACTOR)), CString("1.002"));
+    ::SendMessageW(ChildWithId(hDlg, IDCANCEL), BM_CLICK, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !::IsWindow(hDlg); }, 10000));
+    EXPECT_EQ(again.CloseAndWait(hMain, kStartTime), 0u);
+}
+
 // What the user sees: the white sheet over the view's whole height on its black background,
 // and the caption, menu, toolbar and status bar around the view painted.
 class PlotraxScreen : public PlotraxRun {};

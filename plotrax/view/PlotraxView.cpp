@@ -6,6 +6,7 @@
 #include "OutputOptions.h"
 #include "PlotraxApp.h"
 #include "PlotraxDoc.h"
+#include "PlotterSetupDlg.h"
 #include "ScreenMetrics.h"
 #include "resource.h"
 
@@ -30,6 +31,7 @@ BEGIN_MESSAGE_MAP(CPlotraxView, CScrollView)
     ON_COMMAND(IDC_LAST_PAGE, OnLastPage)
     ON_COMMAND(IDC_FONT_BUTTON, OnFontButton)
     ON_COMMAND(ID_MOVE_TEXT, OnMoveText)
+    ON_COMMAND(ID_SET_PLOTTER, OnSetPlotter)
 END_MESSAGE_MAP()
 
 namespace {
@@ -519,6 +521,18 @@ void CPlotraxView::OnFontButton()
         return;
     dlg.GetCurrentFont(&m_lfChosen);
     m_bFontChosen = TRUE;
+}
+
+void CPlotraxView::OnSetPlotter()
+{
+    if (m_nOutputMode != outputPlot) {
+        AfxShowMessageBox(GetTopLevelParent()->GetSafeHwnd(),
+                          LanguageText("Can't Set Plotter Under Print Model", "打印模式下不能够设置绘图仪！"),
+                          LanguageText("Warning", "警告！"), MB_ICONERROR);
+        return;
+    }
+    CPlotterSetupDlg dlg(this);
+    dlg.DoModal();
 }
 
 // F5 does nothing, but its accelerator stays live.

@@ -99,5 +99,6 @@ protected:
     afx_msg void OnLastPage();
     afx_msg void OnFontButton();
     afx_msg void OnMoveText();
+    afx_msg void OnSetPlotter();
     DECLARE_MESSAGE_MAP()
 };
