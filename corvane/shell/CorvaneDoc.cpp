@@ -18,6 +18,7 @@ const char kNewFailedText[] = "Create to set up the new and new style failure";
 const char kSaveFailedText[] = "Save the text file the failure";
 const char kFolderFailedText[] = "Create to set up the style failure";
 const char kKeepChangesText[] = "Keep to modification style diagram?";
+const char kDamagedText[] = "The document has already damaged!";
 const char kImageFilter[] = "BMP File(*.bmp)|*.bmp|GIF File(*.gif)|*.gif|JPG File(*.jpg)|*.jpg|PCX File(*.pcx)|*.pcx|"
                             "TGA File(*.tga)|*.tga|TIF File(*.tif)|*.tif|All File(*.*)|*.*||";
 
@@ -204,8 +205,12 @@ BOOL CCorvaneDoc::OnOpenDocument(LPCTSTR lpszPathName)
     CWaitCursor wait;
     CDibImage image;
     image.SetBackgroundColor(m_crBackground);
-    if (!image.LoadFile(lpszPathName))
+    // A file the loader cannot read says so; the picture object tells only of missing files.
+    if (!image.LoadFile(lpszPathName)) {
+        if (AfxFileExists(lpszPathName))
+            AfxMessageBox(kDamagedText, MB_OK);
         return FALSE;
+    }
     HBITMAP hBitmap = DibToDdb(image.m_hDib, image.m_hPalette);
     if (hBitmap == nullptr)
         return FALSE;

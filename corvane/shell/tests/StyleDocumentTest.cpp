@@ -271,6 +271,19 @@ TEST_F(StyleDocument, ARecentFileTakesItsLibraryFromThePathWithAnyCase)
     EXPECT_EQ(m_app.m_nLibraryKind, libraryStyle); // put back for the next open
 }
 
+TEST_F(StyleDocument, AFileThatCannotBeReadOpensNothingAndSaysSo)
+{
+    ASSERT_NE(Start(), nullptr);
+    ASSERT_TRUE(AfxTestWriteFile(Des("style\\0\\wide\\style.bmp"), "BM but no picture"));
+    CMessageBoxScript boxes;
+    EXPECT_EQ(m_app.OpenDocumentFile(Des("style\\0\\wide\\style.bmp")), nullptr);
+    EXPECT_EQ(m_app.OpenDocumentFile(Des("style\\0\\gone\\style.bmp")), nullptr);
+    EXPECT_TRUE(Documents().empty());
+    ASSERT_GE(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[0].text, CString("The document has already damaged!"));
+    EXPECT_EQ(boxes.Boxes()[1].text, CString("The appointed document is nonexistent"));
+}
+
 TEST_F(StyleDocument, ThreeDroppedFilesOpenThreeWindows)
 {
     CMainFrame* pFrame = Start();
