@@ -2,6 +2,7 @@
 #include "DrapeonView.h"
 
 #include "DrapeonDoc.h"
+#include "Layer.h"
 #include "MainFrm.h"
 #include "SceneHost.h"
 #include "ViewZoom.h"
@@ -188,8 +189,10 @@ double CDrapeonView::DistanceToCurve(const CControlPoint& point, const CPointArr
     return PointDistance(point.m_fX, point.m_fY, x, y);
 }
 
-// Layers group no outlines yet, so no layer holds a point.
-BOOL CDrapeonView::SelectedLayerHasPoint(const CControlPoint*) const { return FALSE; }
+BOOL CDrapeonView::SelectedLayerHasPoint(const CControlPoint* p) const
+{
+    return m_pSelLayer != nullptr && m_pSelLayer->IsVisible() && m_pSelLayer->OutlinesUsePoint(p);
+}
 
 void CDrapeonView::ResetSelection()
 {

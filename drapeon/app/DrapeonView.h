@@ -60,6 +60,8 @@ public:
 
     // ---- one frame of the design into the back buffer
     void Render();
+    // Render step 9: every visible layer (CMainFrame::DrawLayers).
+    void DrawLayers();
 
     // ---- state
     void ResetSelection();

@@ -264,6 +264,7 @@ void CDrapeonView::Render()
         glScalef(m_fScale, m_fScale, 0);
     glTranslatef(-m_ptZoomCentre.m_fX, -m_ptZoomCentre.m_fY, 0);
     glTranslatef(-m_ptPan.m_fX, -m_ptPan.m_fY, 0);
+    DrawLayers();
     pFrame->DisableLighting();
     DrawLightHandles();
 
@@ -271,6 +272,8 @@ void CDrapeonView::Render()
     glFlush();
     glFinish();
 }
+
+void CDrapeonView::DrawLayers() { GetMainFrame()->DrawLayers(); }
 
 void CDrapeonView::OnPaint()
 {

@@ -7,6 +7,8 @@
 #include "FabricGrid.h"
 #include "Layer.h"
 #include "OutlinePart.h"
+#include "LayerRecord.h"
+#include "RecordFile.h"
 #include "TopstitchLine.h"
 #include "core/SceneBlock.h"
 
@@ -62,6 +64,28 @@ template <class T> void TruncateTo(CTypedPtrArray<CPtrArray, T*>& list, int n)
 
 const char kReadError[] = "read file error";
 const char kReadGridError[] = "read grid error";
+const char kReadLayerError[] = "读文件出错";
+
+// The smallest layer record of a design: visible, four counts of 0 and a name length.
+const uint64_t kMinLayerRecordSize = 24;
+
+// Set while the scene block is read, whatever ends the read.
+class CLoadingFlags {
+public:
+    explicit CLoadingFlags(CMainFrame& frame) : m_frame(frame)
+    {
+        m_frame.m_bLoading = 1;
+        m_frame.m_nLayersRead = 0;
+    }
+    ~CLoadingFlags()
+    {
+        m_frame.m_bLoading = 0;
+        m_frame.m_nLayersRead = 0;
+    }
+
+private:
+    CMainFrame& m_frame;
+};
 
 template <class T> bool AnyHolds(const CTypedPtrArray<CPtrArray, T*>& list, const CControlPoint* p)
 {
@@ -82,7 +106,35 @@ CButtonAdornment* CMainFrame::GetAdornment(int i) const { return ItemAt(m_button
 
 void CMainFrame::AddOutline(COutlinePart* p) { AppendUnlessNull(m_outlines, p); }
 void CMainFrame::AddGrid(CFabricGrid* p) { AppendUnlessNull(m_grids, p); }
-void CMainFrame::AddPoint(CControlPoint* p) { AppendUnlessNull(m_points, p); }
+void CMainFrame::AddPoint(CControlPoint* p)
+{
+    if (p == nullptr)
+        return;
+    m_points.Add(p);
+    if (m_nIndexedReads > 0)
+        m_pointIndex.Add(p);
+}
+
+CMainFrame::CPointIndexedRead::CPointIndexedRead(CMainFrame& frame) : m_frame(frame)
+{
+    if (m_frame.m_bIndexPoints && m_frame.m_nIndexedReads++ == 0)
+        m_frame.ReindexPoints();
+}
+
+CMainFrame::CPointIndexedRead::~CPointIndexedRead()
+{
+    if (m_frame.m_nIndexedReads > 0 && --m_frame.m_nIndexedReads == 0)
+        m_frame.m_pointIndex.Clear();
+}
+
+void CMainFrame::ReindexPoints()
+{
+    if (m_nIndexedReads <= 0)
+        return;
+    m_pointIndex.Clear();
+    for (int i = 0; i < GetPointCount(); i++)
+        m_pointIndex.Add(m_points[i]);
+}
 void CMainFrame::AddTopstitchLine(CTopstitchLine* p) { AppendUnlessNull(m_topstitches, p); }
 void CMainFrame::AddAdornment(CButtonAdornment* p) { m_buttons.Add(p); }
 
@@ -91,6 +143,12 @@ BOOL CMainFrame::FindEqualPoint(const CControlPoint* p, CControlPoint*& pFound) 
 {
     if (p == nullptr)
         return FALSE;
+    if (m_nIndexedReads > 0) {
+        CControlPoint* pEqual = m_pointIndex.FindEqual(*p);
+        if (pEqual != nullptr)
+            pFound = pEqual;
+        return pEqual != nullptr;
+    }
     for (int i = 0; i < m_points.GetSize(); i++)
         if (m_points[i] == p || m_points[i]->Equals(*p)) {
             pFound = m_points[i];
@@ -113,8 +171,7 @@ BOOL CMainFrame::FindGrid(const CFabricGrid* pGrid, int& index) const
 
 BOOL CMainFrame::IsPointHeld(const CControlPoint* p) const
 {
-    // Topstitch lines hold no points of their own yet.
-    return AnyHolds(m_grids, p) || AnyHolds(m_outlines, p);
+    return AnyHolds(m_grids, p) || AnyHolds(m_outlines, p) || AnyHolds(m_topstitches, p);
 }
 
 int CMainFrame::FindLayerIndex(const CLayer* p) const { return IndexOf(m_layers, p); }
@@ -151,7 +208,9 @@ void CMainFrame::RemoveSceneItem(int index, int nKind)
 {
     switch (nKind) {
     case itemLayer:
-        DeleteAt(m_layers, index);
+        // The slots stay 0 .. n - 1 for the layers left.
+        if (DeleteAt(m_layers, index) && m_layerSlots.GetSize() > GetLayerCount())
+            m_layerSlots.SetSize(GetLayerCount());
         break;
     case itemOutline:
         DeleteAt(m_outlines, index);
@@ -160,7 +219,8 @@ void CMainFrame::RemoveSceneItem(int index, int nKind)
         DeleteAt(m_grids, index);
         break;
     case itemPoint:
-        DeleteAt(m_points, index);
+        if (DeleteAt(m_points, index))
+            ReindexPoints();
         break;
     case itemTopstitch:
         DeleteAt(m_topstitches, index);
@@ -180,6 +240,7 @@ void CMainFrame::ClearScene()
     DeleteAll(m_buttons);
     DeleteAll(m_points);
     m_layerSlots.RemoveAll();
+    ReindexPoints();
 }
 
 CControlPoint* CMainFrame::CPointHooks::FindEqualPoint(const CControlPoint& p) const
@@ -199,6 +260,8 @@ CFabricGrid* CMainFrame::CFrameHooks::FindEqualGrid(const CFabricGrid& grid) con
     return m_pFrame->FindGrid(&grid, index) ? m_pFrame->GetGrid(index) : nullptr;
 }
 
+CLayer* CMainFrame::CFrameHooks::CurrentLayer() const { return g_pView != nullptr ? g_pView->m_pSelLayer : nullptr; }
+
 CMainFrame::CSceneMark CMainFrame::MarkScene() const
 {
     return CSceneMark{GetOutlineCount(), GetGridCount(),      GetLayerCount(),          GetTopstitchCount(),
@@ -215,6 +278,7 @@ void CMainFrame::RollBackScene(const CSceneMark& mark)
     TruncateTo(m_points, mark.nPoints);
     if (m_layerSlots.GetSize() > mark.nLayerSlots)
         m_layerSlots.SetSize(mark.nLayerSlots);
+    ReindexPoints();
 }
 
 BOOL CMainFrame::ReadSingleObject(CFile* pFile, LPCTSTR lpszError, const std::function<void()>& read)
@@ -222,6 +286,7 @@ BOOL CMainFrame::ReadSingleObject(CFile* pFile, LPCTSTR lpszError, const std::fu
     // A damaged file takes back only what it brought: the rest of the design stays as it was.
     CSceneMark mark = MarkScene();
     try {
+        CPointIndexedRead indexed(*this);
         read();
         return TRUE;
     } catch (CFileException* e) {
@@ -259,12 +324,31 @@ COutlinePart* CMainFrame::ReadOutlineFile(CFile* pFile)
     return ReadNewObject(pFile, nullptr, &CMainFrame::AddOutline);
 }
 
+CLayer* CMainFrame::ReadLayerFile(CFile* pFile)
+{
+    CLayer* pLayer = nullptr;
+    BOOL bRead = ReadSingleObject(pFile, kReadLayerError, [&]() {
+        std::unique_ptr<CLayer> layer(new CLayer);
+        layer->Read(pFile, TRUE);
+        pLayer = layer.release();
+    });
+    return bRead ? pLayer : nullptr;
+}
+
+void CMainFrame::DrawLayers()
+{
+    // The progress dialog of the drawing comes with the panels.
+    for (int i = 0; i < GetLayerCount(); i++) {
+        CLayer* pLayer = m_layers[i];
+        if (pLayer == nullptr)
+            break;
+        if (pLayer->IsVisible())
+            pLayer->Draw();
+    }
+}
+
 void CMainFrame::WriteScene(CFile* pFile)
 {
-    // Layers write their own records, which this version does not have: a scene with layers
-    // is refused rather than written without them.
-    if (GetLayerCount() != 0)
-        AfxThrowNotSupportedException();
     scene::SceneFields f;
     for (int i = 0; i < 4; i++) {
         f.intensity[i] = m_fLightIntensity[i];
@@ -281,6 +365,12 @@ void CMainFrame::WriteScene(CFile* pFile)
     uint8_t bytes[scene::kSceneFieldsSize];
     scene::EncodeSceneFields(f, bytes);
     pFile->Write(bytes, sizeof bytes);
+    for (int i = 0; i < GetLayerCount(); i++) {
+        // The slots name the order; one that names no layer falls back to the list's.
+        int nSlot = i < m_layerSlots.GetSize() ? m_layerSlots[i] : i;
+        CLayer* pLayer = GetLayer(nSlot) != nullptr ? GetLayer(nSlot) : GetLayer(i);
+        pLayer->Write(pFile, FALSE);
+    }
 }
 
 void CMainFrame::ReadScene(CFile* pFile)
@@ -292,8 +382,8 @@ void CMainFrame::ReadScene(CFile* pFile)
         if (g_pView != nullptr)
             g_pView->ResetDesign(1);
     };
-    m_bLoading = 1;
-    m_nLayersRead = 0;
+    CLoadingFlags loading(*this);
+    CPointIndexedRead indexed(*this);
     TRY
     {
         uint8_t bytes[scene::kSceneFieldsSize];
@@ -316,11 +406,20 @@ void CMainFrame::ReadScene(CFile* pFile)
             abandon();
             pFile->Close();
         } else {
-            // Layer records are read by the layers themselves, which this version does not
-            // have yet: a file that holds some cannot be read.
-            if (f.layerCount > 0)
-                AfxThrowFileException(CFileException::genericException, -1, pFile->GetFilePath());
+            // A count the file cannot hold is a damaged file, not a list to make.
+            if ((uint64_t)f.layerCount * kMinLayerRecordSize > CFileRecordSource(pFile).BytesLeft())
+                AfxThrowFileException(CFileException::endOfFile, -1, pFile->GetFilePath());
             m_nLayersTotal = f.layerCount;
+            for (int i = 0; i < f.layerCount; i++) {
+                m_nLayersRead = i + 1;
+                std::unique_ptr<CLayer> layer(new CLayer);
+                layer->Read(pFile, FALSE);
+                AppendLayer(layer.get());
+                CLayer* pLayer = layer.release();
+                // The last layer read ends selected.
+                if (g_pView != nullptr)
+                    g_pView->m_pSelLayer = pLayer;
+            }
             // The light handles sit where the lights are.
             if (g_pView != nullptr)
                 for (int i = 0; i < 4; i++)
@@ -336,6 +435,4 @@ void CMainFrame::ReadScene(CFile* pFile)
         pFile->Abort();
     }
     END_CATCH
-    m_bLoading = 0;
-    m_nLayersRead = 0;
 }

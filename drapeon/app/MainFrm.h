@@ -6,6 +6,7 @@
 #pragma once
 #include "fw.h"
 
+#include "PointIndex.h"
 #include "SceneFrame.h"
 #include "SceneHost.h"
 
@@ -50,7 +51,21 @@ public:
     BOOL HasPoint(const CControlPoint* p) const { return FindPointIndex(p) >= 0; }
     int FindPointIndex(const CControlPoint* p) const; // -1 when absent or null
     // The first point of the list that is p or equal to it: record readers share points so.
+    // While a file is read the answer comes from an index of the list (CPointIndexedRead).
     BOOL FindEqualPoint(const CControlPoint* p, CControlPoint*& pFound) const;
+    // For the length of a file read, points are looked up through an index of the point list,
+    // kept up to date as the read adds points; points the read moves are found under their
+    // new values once the read is over.
+    class CPointIndexedRead {
+    public:
+        explicit CPointIndexedRead(CMainFrame& frame);
+        ~CPointIndexedRead();
+
+    private:
+        CMainFrame& m_frame;
+    };
+    // Off, the readers walk the point list for every point (for measuring against the index).
+    BOOL m_bIndexPoints = TRUE;
     // The first grid equal to the grid (CFabricGrid::IsEqual): its index. FALSE for a null
     // grid or when none is.
     BOOL FindGrid(const CFabricGrid* pGrid, int& index) const;
@@ -87,6 +102,9 @@ public:
     // An outline file (*.pat): the outline read, appended to the outline list, or null with the
     // scene as before after the file error's own message.
     COutlinePart* ReadOutlineFile(CFile* pFile);
+    // A layer file (*.lay): a new layer, not yet in the layer list, whose objects joined the
+    // scene's lists; or null with the scene as before after one message.
+    CLayer* ReadLayerFile(CFile* pFile);
 
     // ---- lights: 1 left-up, 2 right-up, 3 left-down, 4 right-down
     void SetLightPosition1(float x, float y) { SetLightPosition(0, x, y); }
@@ -112,8 +130,12 @@ public:
     void CallLightingList();
     void DisableLighting();
 
+    // ---- the layers in the view: every visible one in list order, up to a null entry
+    void DrawLayers();
+
     // ---- the scene block of a design file
     void WriteScene(CFile* pFile);
+    // A damaged block shows "read file error" once and leaves an empty scene and view.
     void ReadScene(CFile* pFile);
 
     // The scene. m_layerSlots runs parallel to m_layers: the writer takes layer
@@ -172,11 +194,21 @@ private:
         explicit CFrameHooks(CMainFrame* pFrame) : m_pFrame(pFrame) {}
         CFabricGrid* FindEqualGrid(const CFabricGrid& grid) const override;
         void AddGrid(CFabricGrid* pGrid) override { m_pFrame->AddGrid(pGrid); }
+        void AddOutline(COutlinePart* pOutline) override { m_pFrame->AddOutline(pOutline); }
+        void AddTopstitchLine(CTopstitchLine* pLine) override { m_pFrame->AddTopstitchLine(pLine); }
+        void AddAdornment(CButtonAdornment* pButton) override { m_pFrame->AddAdornment(pButton); }
+        CLayer* CurrentLayer() const override;
         void SetToolCursor(HCURSOR hCursor) override { m_pFrame->m_hToolCursor = hCursor; }
 
     private:
         CMainFrame* m_pFrame;
     } m_frameHooks;
+
+    // The index while a read runs (m_nIndexedReads above 0); a point leaving the list
+    // rebuilds it.
+    CPointIndex m_pointIndex;
+    int m_nIndexedReads = 0;
+    void ReindexPoints();
 
     void SetLightPosition(int i, float x, float y);
     void SwitchLight(int nSwitch, int on);

@@ -3,7 +3,7 @@
 
 #include "SceneFrame.h"
 #include "SceneHost.h"
-#include "TransformBox.h"
+#include "TransformTool.h"
 #include "ViewZoom.h"
 
 #include <algorithm>
@@ -39,9 +39,6 @@ bool NearAnyPoint(const CPointNet& net, const CControlPoint& p)
                 return true;
     return false;
 }
-
-const LPCTSTR kHandleCursors[kTransformHandleCount] = {IDC_SIZENWSE, IDC_SIZENS,   IDC_SIZENESW, IDC_SIZEWE,
-                                                       IDC_SIZENWSE, IDC_SIZENS,   IDC_SIZENESW, IDC_SIZEWE};
 
 } // namespace
 
@@ -188,33 +185,8 @@ bool CFabricGrid::UsesNetPoint(const CControlPoint* p) const
 
 void CFabricGrid::DrawTransformBox()
 {
-    const CFloatRect& box = m_rcTransform;
-    if (!m_bTransformMode || box.m_fRight - box.m_fLeft == 0)
-        return;
-    glPushMatrix();
-    glLineWidth(1);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_TEXTURE_2D);
-    glColor3f(1, 0, 0);
-    glEnable(GL_LINE_STIPPLE);
-    glLineStipple(1, 0x0F0F);
-    glBegin(GL_LINES);
-    glVertex3f(box.m_fLeft, box.m_fTop, 0);
-    glVertex3f(box.m_fRight, box.m_fTop, 0);
-    glVertex3f(box.m_fRight, box.m_fTop, 0);
-    glVertex3f(box.m_fRight, box.m_fBottom, 0);
-    glVertex3f(box.m_fRight, box.m_fBottom, 0);
-    glVertex3f(box.m_fLeft, box.m_fBottom, 0);
-    glVertex3f(box.m_fLeft, box.m_fBottom, 0);
-    glVertex3f(box.m_fLeft, box.m_fTop, 0);
-    glEnd();
-    glDisable(GL_LINE_STIPPLE);
-    for (int i = 1; i <= kTransformHandleCount; i++) {
-        CFloatRect handle;
-        GetHandleRect(&handle, i);
-        handle.Draw();
-    }
-    glPopMatrix();
+    if (m_bTransformMode && m_rcTransform.m_fRight - m_rcTransform.m_fLeft != 0)
+        DrawTransformFrame(m_rcTransform, ViewZoom());
 }
 
 void CFabricGrid::BoxToNetBounds()
@@ -311,11 +283,4 @@ void CFabricGrid::ComputeScale(CControlPoint* pPivot, float* pScaleX, float* pSc
     pPivot->SetPosition(x, y, 0);
 }
 
-void CFabricGrid::SetHandleCursor(int nHandle)
-{
-    if (nHandle < 1 || nHandle > kTransformHandleCount)
-        return;
-    HCURSOR hCursor = ::LoadCursor(nullptr, kHandleCursors[nHandle - 1]);
-    SceneFrame().SetToolCursor(hCursor);
-    ::SetCursor(hCursor);
-}
+void CFabricGrid::SetHandleCursor(int nHandle) { ShowHandleCursor(nHandle); }

@@ -225,6 +225,8 @@ void CFabricGrid::BuildDisplayList()
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glEnable(GL_TEXTURE_2D);
         glEnable(GL_LIGHTING);
+        // The material follows the colour: white, not whatever was drawn before the grid.
+        glColor4f(1, 1, 1, 1);
         glEnable(GL_COLOR_MATERIAL);
     }
     const size_t R = m_mesh.size();

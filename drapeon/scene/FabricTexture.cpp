@@ -46,10 +46,9 @@ HDIB Replace(HDIB hOld, HDIB hNew)
     return hNew;
 }
 
-// The picture as the texture keeps it: a sound bitmap of 24 bits with a 40-byte header and no
-// colour table, as the texture record stores it and as the builders and Mirror walk it. Takes
-// ownership of hDib; null when it cannot be made so.
-HDIB Take24Bits(HDIB hDib)
+} // namespace
+
+HDIB TakeAs24Bits(HDIB hDib)
 {
     CDibLayout layout;
     if (hDib == nullptr)
@@ -80,6 +79,8 @@ HDIB Take24Bits(HDIB hDib)
     }
     return Replace(hDib, hPlain);
 }
+
+namespace {
 
 void SetTextureParameters(GLint nWrap)
 {
@@ -171,7 +172,7 @@ std::vector<BYTE> CFabricTexture::MakeRgba(const BYTE* pBits, int nWidth, int nH
 bool CFabricTexture::MakeWorking(LPCTSTR lpszPath)
 {
     if (m_hPicture == nullptr && lpszPath != nullptr && *lpszPath != 0)
-        m_hPicture = Take24Bits(dibRead(lpszPath));
+        m_hPicture = TakeAs24Bits(dibRead(lpszPath));
     if (m_hPicture == nullptr)
         return false;
     m_hWorkDib = dibCopy(m_hPicture);
@@ -218,7 +219,7 @@ bool CFabricTexture::LoadTiled(LPCTSTR lpszPath, int* pWidth, int* pHeight, int 
         HBITMAP hTile = hPicture ? ResizeBitmap(hPicture, u, v) : nullptr;
         FreeWorking();
         if (hTile != nullptr)
-            m_hWorkDib = Take24Bits(DdbToDib(hTile, nullptr));
+            m_hWorkDib = TakeAs24Bits(DdbToDib(hTile, nullptr));
         if (hPicture != nullptr)
             ::DeleteObject(hPicture);
         if (hTile != nullptr)
@@ -273,7 +274,7 @@ bool CFabricTexture::BuildPlainColour(int* pWidth, int* pHeight)
             ::FillRect(hMemory, &rc, hBrush);
             ::DeleteObject(hBrush);
             ::SelectObject(hMemory, hOld);
-            hBlock = Take24Bits(DdbToDib(hBitmap, nullptr));
+            hBlock = TakeAs24Bits(DdbToDib(hBitmap, nullptr));
         }
         if (hMemory != nullptr)
             ::DeleteDC(hMemory);
@@ -314,7 +315,7 @@ bool CFabricTexture::LoadBitmapResource(int nID, bool bAlpha, int nTolerance)
     CBitmap bitmap;
     if (!bitmap.LoadBitmap((UINT)nID))
         return false;
-    HDIB hDib = Take24Bits(dibDDBToDIB((HBITMAP)bitmap.GetSafeHandle(), nullptr, 24, BI_RGB));
+    HDIB hDib = TakeAs24Bits(dibDDBToDIB((HBITMAP)bitmap.GetSafeHandle(), nullptr, 24, BI_RGB));
     if (hDib == nullptr)
         return false;
     FreeWorking();
@@ -392,7 +393,7 @@ void CFabricTexture::SetDull(bool bOn)
     m_bDull = bOn;
     if (!bOn || m_hPicture == nullptr)
         return;
-    HDIB hGrey = Take24Bits(dibGray(m_hPicture));
+    HDIB hGrey = TakeAs24Bits(dibGray(m_hPicture));
     if (hGrey != nullptr)
         m_hPicture = Replace(m_hPicture, hGrey);
 }
@@ -423,7 +424,7 @@ void CFabricTexture::CopyFrom(const CFabricTexture& other)
 {
     if (&other == this)
         return;
-    HDIB hCopy = other.m_hPicture != nullptr ? Take24Bits(dibCopy(other.m_hPicture)) : nullptr;
+    HDIB hCopy = other.m_hPicture != nullptr ? TakeAs24Bits(dibCopy(other.m_hPicture)) : nullptr;
     FreeWorking();
     std::vector<BYTE>().swap(m_rgba);
     DeleteTexture();
@@ -443,7 +444,7 @@ void CFabricTexture::SetPicture(HDIB hDib)
         return;
     FreeWorking();
     std::vector<BYTE>().swap(m_rgba);
-    m_hPicture = Replace(m_hPicture, Take24Bits(hDib));
+    m_hPicture = Replace(m_hPicture, TakeAs24Bits(hDib));
 }
 
 scene::TextureSettings CFabricTexture::GetSettings() const
@@ -473,7 +474,7 @@ void CFabricTexture::SetSettings(const scene::TextureSettings& s)
 void CFabricTexture::Write(CFile* pFile)
 {
     if (m_hPicture == nullptr && !m_strPath.IsEmpty())
-        m_hPicture = Take24Bits(dibRead(m_strPath));
+        m_hPicture = TakeAs24Bits(dibRead(m_strPath));
     uint8_t head[scene::kTextureHeadSize];
     if (m_hPicture != nullptr) {
         CDibLayout layout;

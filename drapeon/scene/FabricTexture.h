@@ -17,6 +17,11 @@
 
 #include <vector>
 
+// A picture as the scene keeps pictures: a sound bitmap of 24 bits with a 40-byte header and
+// no colour table, as the records store it and as the builders and Mirror walk it. Takes
+// ownership of the block; null when it cannot be made so.
+HDIB TakeAs24Bits(HDIB hDib);
+
 class CFabricTexture {
 public:
     CFabricTexture();

@@ -100,6 +100,7 @@ void COutlinePart::DeleteLists()
 {
     DeleteList(m_nFillList);
     DeleteList(m_nMeshList);
+    m_bMeshCompiled = false;
 }
 
 void COutlinePart::Write(CFile* pFile)
@@ -151,6 +152,11 @@ void COutlinePart::Read(CFile* pFile)
     m_bListsDirty = 1;
     RebuildCurve();
     LoadFabric(m_strFabricPath);
+    // The view draws the read outline at its next paint; only its lists are built now.
+    if (HasContext()) {
+        BuildMeshList();
+        BuildFillList();
+    }
 }
 
 void COutlinePart::SetTransformMode(int bOn)
@@ -175,6 +181,7 @@ void COutlinePart::SetGrid(CFabricGrid* pGrid)
     if (pGrid != nullptr) {
         pGrid->FreeGL();
         pGrid->BuildMesh();
+        BuildMeshList();
     } else {
         CPointMatrix().swap(m_sampledMesh);
     }

@@ -91,6 +91,43 @@ public:
     // leaves width and height alone.
     void GetBounds(CRect* pRect, int* pWidth, int* pHeight) const;
 
+    // ---- drawing (OutlinePartDrawing.cpp)
+    // The fill through the stencil; in edit view the grid's patch edges, the edges and points
+    // and the transform box too; in grid editing the fill as it is and the grid's selected line.
+    void Draw();
+    // The fill list again when the lists are dirty: the boundary into the stencil, then the
+    // fabric where it matches. Returns whether it was dirty.
+    BOOL BuildFillList();
+    // The filled boundary through the GLU tessellator, into the fill list being compiled.
+    void Tessellate();
+    // The fabrics on the bound grid's mesh, compiled into the mesh list; nothing without a grid.
+    void BuildMeshList();
+    void CallMeshList();
+    void RebuildMeshIfShown();
+    // Without a grid: each fabric once over the curve bounds, or the model photograph.
+    void DrawUngriddedFabric();
+    // The curve green, red while selected (white on a pure red plain colour), and the points.
+    void DrawEdges();
+    // The curve in black into a layer thumbnail: window pixels at the view's zoom, scaled by
+    // scale about (left, top) and moved to (x0, y0).
+    void DrawThumbnail(CDC* pDC, float fScale, int x0, int y0, int nLeft, int nTop);
+
+    // ---- the transform box (OutlinePartDrawing.cpp): the first press grabs a handle, moves
+    // drag it, the second press scales the points; with move target 1 the bound grid's box
+    void DrawTransformBox();
+    void OnTransformLButtonDown(const CControlPoint& click);
+    void OnTransformMouseMove(const CControlPoint& click);
+    void GetHandlePosition(CControlPoint* pOut, int nHandle) const;
+    void GetHandleRect(CFloatRect* pOut, int nHandle) const;
+    int HitHandle(const CControlPoint& click) const;
+    void DragHandle(const CControlPoint& click);
+    void ComputeScale(CControlPoint* pPivot, float* pScaleX, float* pScaleY) const;
+    void SetHandleCursor(int nHandle);
+    // False without points.
+    bool GetPointBounds(float* pMinX, float* pMinY, float* pMaxX, float* pMaxY) const;
+    void BeginDrag() { m_bTransformDragging = 1; }
+    void EndDrag() { m_bTransformDragging = 0; }
+
     int m_bPhotoFill;
     CFabricList m_fabrics;
     CFabricTexture* m_pCurrentFabric;
@@ -126,4 +163,8 @@ private:
     void MeasureTextureSize();
     void BuildFabric(CFabricTexture& fabric, bool bFileExists, LPCTSTR lpszPath);
     void DeleteLists();
+    // The box becomes the bounds of the points, when there are points.
+    void BoxToPointBounds();
+    // Whether the mesh list holds the mesh: a name from glGenLists already counts as a list.
+    bool m_bMeshCompiled = false;
 };

@@ -14,6 +14,13 @@ public:
         ULONGLONG nLength = m_pFile->GetLength(), nPosition = m_pFile->GetPosition();
         return nLength > nPosition ? nLength - nPosition : 0;
     }
+    bool SkipBytes(uint64_t n) override
+    {
+        if (n > BytesLeft())
+            return false;
+        m_pFile->Seek((LONGLONG)n, CFile::current);
+        return true;
+    }
 
 private:
     CFile* m_pFile;

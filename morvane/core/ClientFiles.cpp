@@ -1,5 +1,6 @@
 #include "ClientFiles.h"
 
+#include "SectionText.h"
 #include "StyleIndex.h"
 #include "core/gbk.h"
 
@@ -14,35 +15,6 @@ const char kSaleFile[] = "sale.inf";
 const char kClientSection[] = "buyer";
 
 namespace {
-
-ini::ProfileDoc Parsed(const std::string& strBytes)
-{
-    ini::ProfileDoc doc;
-    doc.Parse(strBytes.data(), strBytes.size());
-    return doc;
-}
-
-// The lines of a section as a read into a 32,000-byte buffer gives them.
-std::vector<std::string> SectionLines(const ini::ProfileDoc& doc, const std::string& strSection)
-{
-    std::vector<char> buffer(kClientSectionBuffer);
-    size_t n = ini::CopyList(doc.SectionEntries(strSection), buffer.data(), buffer.size());
-    std::vector<std::string> lines;
-    for (size_t i = 0; i < n && buffer[i] != '\0';) {
-        std::string line(&buffer[i]);
-        i += line.size() + 1;
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::vector<std::string> SectionKeys(const ini::ProfileDoc& doc, const std::string& strSection)
-{
-    std::vector<std::string> keys;
-    for (const std::string& line : SectionLines(doc, strSection))
-        keys.push_back(SectionLineKey(line));
-    return keys;
-}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
@@ -77,21 +49,21 @@ bool IsClientFileName(const std::string& strName)
 }
 
 CClientFiles::CClientFiles(const std::string& strBuyers, const std::string& strBuyer, const std::string& strContract)
-    : m_buyers(Parsed(strBuyers)), m_buyer(Parsed(strBuyer)), m_contract(Parsed(strContract))
+    : m_buyers(ParsedProfile(strBuyers)), m_buyer(ParsedProfile(strBuyer)), m_contract(ParsedProfile(strContract))
 {
 }
 
-std::vector<std::string> CClientFiles::Clients() const { return SectionKeys(m_buyers, kClientSection); }
+std::vector<std::string> CClientFiles::Clients() const { return CutSectionKeys(m_buyers, kClientSection, kClientSectionBuffer); }
 
 std::vector<std::string> CClientFiles::Contracts(const std::string& strClient) const
 {
-    return SectionKeys(m_buyer, strClient);
+    return CutSectionKeys(m_buyer, strClient, kClientSectionBuffer);
 }
 
 std::vector<ContractStyle> CClientFiles::StylesOfContract(const std::string& strContract) const
 {
     std::vector<ContractStyle> styles;
-    for (const std::string& line : SectionLines(m_contract, strContract))
+    for (const std::string& line : CutSectionLines(m_contract, strContract, kClientSectionBuffer))
         styles.push_back({strContract, SectionLineKey(line), SectionLineValue(line)});
     return styles;
 }

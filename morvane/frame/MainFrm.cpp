@@ -2,7 +2,6 @@
 
 #include "MorvaneView.h"
 #include "app/MorvaneState.h"
-#include "core/CurrentStyleFile.h"
 #include "core/WindowTitle.h"
 #include "database/AddPatternTypeDlg.h"
 #include "database/CurrentStyle.h"
@@ -69,6 +68,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     // Exporting and importing styles.
     ON_COMMAND(ID_EXPORT_STYLE, OnExportStyle)
     ON_COMMAND(ID_IMPORT_STYLE, OnImportStyle)
+    // Select Current Style and Search Style.
+    ON_COMMAND(ID_SELECT_CURRENT_STYLE, OnSelectCurrentStyle)
+    ON_COMMAND(ID_SEARCH_STYLE, OnSearchStyle)
     // Creating and deleting styles.
     ON_COMMAND(ID_ADD_STYLE, OnAddStyle)
     ON_COMMAND(ID_DELETE_STYLE, OnDeleteStyle)
@@ -79,7 +81,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
-    : m_dlgCreateStyle(this), m_dlgSetSizes(this), m_dlgDeleteStyle(this), m_dlgCreateSteps(this)
+    : m_dlgCreateStyle(this), m_dlgSetSizes(this), m_dlgSearchStyle(this), m_dlgDeleteStyle(this),
+      m_dlgCreateSteps(this)
 {
 }
 
@@ -284,23 +287,8 @@ void CMainFrame::OnSetCurrentStyle()
     }
     CString name = StyleNameOfNode(pTree->GetItemText(hStyle));
     CString type = pTree->GetItemText(hType);
-    // Every program's start-up would read a longer name or type as no current style.
-    if (!CurrentStyleTextsFit((LPCTSTR)name, (LPCTSTR)type)) {
-        AfxShowMessageBox(m_hWnd,
-                          "A style name or type of more than 30 bytes (15 Chinese characters) cannot be the current style!",
-                          "Prompt", MB_OK);
+    if (!MakeCurrentStyle(this, name, type))
         return;
-    }
-    CUserProfile& profile = MorvaneProfile();
-    profile.m_strStyleName = name;
-    profile.m_strStyleType = type;
-    profile.m_strStyleFolder = GetStyleFolder(type, name);
-
-    if (!WriteCurrentStyleFile(name, type)) {
-        DWORD dwError = ::GetLastError();
-        CFileException::ThrowOsError(dwError != NO_ERROR ? (LONG)dwError : (LONG)ERROR_WRITE_FAULT,
-                                     CurrentStyleFilePath());
-    }
     OnRefresh();
 }
 

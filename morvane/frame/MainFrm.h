@@ -4,6 +4,7 @@
 #include "dialogs/CreateStyleDlg.h"
 #include "dialogs/CreateStyleStepsDlg.h"
 #include "dialogs/DeleteStyleDlg.h"
+#include "dialogs/SearchStyleDlg.h"
 #include "dialogs/SetSizesDlg.h"
 #include "fw.h"
 
@@ -36,6 +37,9 @@ public:
     CSetSizesDlg& GetSetSizesDlg() { return m_dlgSetSizes; }
     CCreateStyleDlg& GetCreateStyleDlg() { return m_dlgCreateStyle; }
     CDeleteStyleDlg& GetDeleteStyleDlg() { return m_dlgDeleteStyle; }
+
+    // The style search, whose hits of the last search the item list shows.
+    CSearchStyleDlg& GetSearchStyleDlg() { return m_dlgSearchStyle; }
 
     // Checks one style for command 101, without the closing message of command 144.
     void RepairStyle(LPCTSTR lpszStyleFolder, LPCTSTR lpszStyleName, LPCTSTR lpszStyleType);
@@ -79,6 +83,9 @@ protected:
     // Exporting and importing styles (StyleTransferCommands.cpp).
     afx_msg void OnExportStyle();
     afx_msg void OnImportStyle();
+    // Select Current Style and Search Style (CurrentStyleCommands.cpp).
+    afx_msg void OnSelectCurrentStyle();
+    afx_msg void OnSearchStyle();
 
     // Creating and deleting styles (StyleCreationCommands.cpp).
     afx_msg void OnAddStyle();
@@ -92,6 +99,7 @@ protected:
 
     CCreateStyleDlg m_dlgCreateStyle;
     CSetSizesDlg m_dlgSetSizes;
+    CSearchStyleDlg m_dlgSearchStyle;
     CDeleteStyleDlg m_dlgDeleteStyle;
     CCreateStyleStepsDlg m_dlgCreateSteps;
     CSplitterWnd m_wndSplitter;

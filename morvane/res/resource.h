@@ -159,6 +159,34 @@
 #define IDC_IMPORT_TYPE 1022
 #define IDC_IMPORT_BROWSE_ZIP 1060
 #define IDC_IMPORT_NAME 1020
+// Style search (153), the style drawing window (117), clients info (118) and Select Current
+// Style (116); its hidden combo 1245 is IDC_PATTERN_TYPES.
+#define IDD_SEARCH_STYLE 153
+#define IDC_SEARCH_TEXT 1024
+#define IDD_STYLE_DRAWING 117
+#define IDD_CLIENTS_INFO 118
+#define IDC_CLIENTS_SEARCH 3
+#define IDC_CLIENTS_TOTAL 1029
+#define IDC_CLIENTS_LIST 1064
+#define IDC_CLIENTS_NAME 1065
+#define IDD_CURRENT_STYLE 116
+#define IDC_CURRENT_TYPE 1020
+#define IDC_CURRENT_STYLES 1024
+#define IDC_CURRENT_AMOUNT 1029
+#define IDC_CURRENT_SIZES 1032
+#define IDC_CURRENT_PATTERN 1049
+#define IDC_CURRENT_KIND 1050
+#define IDC_CURRENT_DRAWING 1051
+#define IDC_CURRENT_STYLE 1053
+#define IDC_STYLE_CHART 1054
+#define IDC_MODIFY_DRAWING 1057
+#define IDC_SORT_STYLES 1058
+#define IDC_SEARCH_CLIENT 1059
+#define IDC_CURRENT_CHART_NAME 1063
+#define IDC_CURRENT_UNIT 1093
+#define IDC_CURRENT_CONTRACT 1097
+#define IDC_CURRENT_CLIENT 1121
+#define IDC_CURRENT_ADD_PATTERN_TYPE 1247
 
 // Export Marker, dialog 171, and Import Marker, dialog 172: the folder or archive of a marker.
 // "Browse" is IDC_TRANSFER_BROWSE and "Browse Compressed File" IDC_IMPORT_BROWSE_ZIP.

@@ -1,5 +1,6 @@
 // Morvane.exe itself, started under Wine on a copy of the generated style database and driven
 // from outside through window messages, as a user's clicks would.
+#include "DrawingBmp.h"
 #include "LoginBytes.h"
 #include "ProgramRun.h"
 #include "ScreenShot.h"
@@ -1058,6 +1059,168 @@ TEST_F(DataDrive, OnANetworkDriveItStartsAndKeepsGarSysInTheInstallFolder)
     morvane.Command(ID_SET_CURRENT_STYLE);
     EXPECT_EQ(AfxTestReadFile(m_strRoot + "\\gar.sys"), CurrentStyleFileBytes("西服01", "男装"));
     EXPECT_EQ(AfxTestReadFile(m_strRoot + "\\pat0\\gar.sys"), inPattern);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- search and the current style
+
+namespace {
+
+// The keyboard's focus in the window's thread, of any process.
+HWND FocusOf(HWND hWnd)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(hWnd, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+// Picks an entry of a dialog's combo or list box as a click would, and tells the dialog.
+void ChooseEntry(HWND hDlg, int nID, int nIndex)
+{
+    HWND hBox = ChildWithId(hDlg, nID);
+    bool bList = ClassName(hBox).CompareNoCase("ListBox") == 0;
+    ::SendMessageW(hBox, bList ? LB_SETCURSEL : CB_SETCURSEL, nIndex, 0);
+    ::SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(nID, bList ? LBN_SELCHANGE : CBN_SELCHANGE), (LPARAM)hBox);
+}
+
+void Click(HWND hDlg, int nID) { ::PostMessageW(ChildWithId(hDlg, nID), BM_CLICK, 0, 0); }
+
+// The keys pressed together and let go, as the keyboard sends them to the foreground window.
+void PressKeys(std::initializer_list<WORD> keys)
+{
+    std::vector<INPUT> input;
+    for (WORD key : keys) {
+        INPUT in = {};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = key;
+        input.push_back(in);
+    }
+    for (auto it = keys.end(); it != keys.begin();) {
+        INPUT in = {};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = *--it;
+        in.ki.dwFlags = KEYEVENTF_KEYUP;
+        input.push_back(in);
+    }
+    ::SendInput((UINT)input.size(), input.data(), sizeof(INPUT));
+}
+
+// Keys reach the foreground window: these cases run alone on the screen.
+class CurrentStyleScreen : public EndToEnd {};
+
+TEST_F(CurrentStyleScreen, SearchingThenChoosingTheCurrentStyleWithCtrlAltS)
+{
+    // Coat's drawing: a red and a blue row of three pixels (the file's first row is the bottom one).
+    std::string rows = Bgr(255, 0, 0) + Bgr(255, 0, 0) + Bgr(255, 0, 0) + std::string(3, '\0') + Bgr(0, 0, 255) +
+                       Bgr(0, 0, 255) + Bgr(0, 0, 255) + std::string(3, '\0');
+    ASSERT_TRUE(AfxCreateFolderPath(m_tree / "Des\\style\\0\\coat"));
+    ASSERT_TRUE(AfxTestWriteFile(m_tree / "Des\\style\\0\\coat\\style.bmp", BmpFile(3, 2, 24, rows)));
+    ASSERT_TRUE(WritePrivateProfileString("Jacket", "Coat", "2,Des\\style\\0\\coat\\style.bmp", Pattern("style.set")));
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    std::vector<HWND> lists = Descendants(hFrame, "SysListView32");
+    ASSERT_EQ(lists.size(), 1u);
+    CRemoteList list(morvane.Process(), lists[0]);
+    auto dialog = [&](LPCTSTR lpszCaption) {
+        return morvane.WaitForWindow([&](HWND h) { return WindowText(h) == lpszCaption; }, kTreeTimeout);
+    };
+
+    // Search Style: the text is typed into its box at once.
+    morvane.PostCommand(ID_SEARCH_STYLE);
+    HWND hSearch = dialog("Search Style");
+    ASSERT_NE(hSearch, nullptr);
+    EXPECT_TRUE(WaitFor([&] { return FocusOf(hSearch) == ChildWithId(hSearch, IDC_SEARCH_TEXT); }));
+    ::SendMessageW(ChildWithId(hSearch, IDC_SEARCH_TEXT), WM_SETTEXT, 0, (LPARAM)L"Co");
+    Click(hSearch, IDOK);
+    EXPECT_TRUE(WaitFor([&] { return list.Rows() == std::vector<Texts>{{"Coat", "Jacket"}}; }));
+    EXPECT_EQ(list.Headings(), (Texts{" Style name", " Style type"}));
+
+    // Ctrl+Alt+S opens Select Current Style on the current style.
+    ::SetForegroundWindow(hFrame);
+    ASSERT_TRUE(WaitFor([&] { return ::GetForegroundWindow() == hFrame; }));
+    PressKeys({VK_CONTROL, VK_MENU, 'S'});
+    HWND hDlg = dialog("Select Current Style");
+    ASSERT_NE(hDlg, nullptr);
+    morvane.WaitForIdle();
+    EXPECT_EQ(WindowText(ChildWithId(hDlg, IDC_CURRENT_TYPE)), "女装");
+    EXPECT_EQ(ListBoxTexts(ChildWithId(hDlg, IDC_CURRENT_STYLES)), (Texts{"连衣裙"}));
+    EXPECT_EQ(WindowText(ChildWithId(hDlg, IDC_CURRENT_STYLE)), "连衣裙");
+    EXPECT_EQ(WindowText(ChildWithId(hDlg, IDC_CURRENT_UNIT)), "(CM)");
+    EXPECT_EQ(WindowText(ChildWithId(hDlg, IDC_CURRENT_SIZES)), "160/84A");
+    EXPECT_EQ(WindowText(ChildWithId(hDlg, IDC_CURRENT_CLIENT)), "Null");
+    CRect rc;
+    ::GetWindowRect(hDlg, &rc);
+    CScreenShot shot;
+    EXPECT_TRUE(shot.CaptureUntil(hDlg, [&](const CScreenShot& s) { return !CScreenShot::IsLarge(s.LargestBlackRect(rc)); }))
+        << (LPCTSTR)shot.Report(rc, "morvane-current-style");
+
+    // Jacket, Blazer and OK.
+    ChooseEntry(hDlg, IDC_CURRENT_TYPE, 1);
+    EXPECT_EQ(ListBoxTexts(ChildWithId(hDlg, IDC_CURRENT_STYLES)), (Texts{"Coat", "Blazer", "Sample"}));
+    EXPECT_EQ(WindowText(ChildWithId(hDlg, IDC_CURRENT_UNIT)), "(INCH)");
+    EXPECT_EQ(WindowText(ChildWithId(hDlg, IDC_CURRENT_CONTRACT)), "K-01");
+
+    // "Style Chart" shows Coat's drawing in the corner of the screen, a second press closes it.
+    Click(hDlg, IDC_STYLE_CHART);
+    HWND hDrawing = dialog("Style drawing[Jacket:Coat]");
+    ASSERT_NE(hDrawing, nullptr);
+    CRect inside;
+    EXPECT_TRUE(WaitFor([&] {
+        inside = ClientRectOnScreen(hDrawing);
+        return inside.Size() == CSize(3, 2);
+    }));
+    CScreenShot drawing;
+    EXPECT_TRUE(drawing.CaptureUntil(hDrawing, [&](const CScreenShot& s) {
+        return s.At(inside.left, inside.top) == RGB(0, 0, 255) && s.At(inside.left + 2, inside.top + 1) == RGB(255, 0, 0);
+    })) << (LPCTSTR)drawing.Report(inside, "morvane-drawing");
+    Click(hDlg, IDC_STYLE_CHART);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hDrawing); }));
+
+    ChooseEntry(hDlg, IDC_CURRENT_STYLES, 1);
+    EXPECT_EQ(WindowText(ChildWithId(hDlg, IDC_CURRENT_STYLE)), "Blazer");
+    Click(hDlg, IDOK);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hDlg); }));
+    EXPECT_EQ(AfxTestReadFile(Pattern("gar.sys")), std::string("\x06\x00" "Blazer" "\x06\x00" "Jacket", 16));
+    CRemoteTree tree(morvane.Process(), ChildWithId(hFrame, IDC_DATABASE_TREE));
+    EXPECT_EQ(tree.Get(tree.Child(tree.Open({"Jacket"}), "Blazer(CM)")).nImage, 10) << "the tree was refreshed";
+}
+
+TEST_F(EndToEnd, ClientsInfoListsTheStylesOfBothUsersAndEnterClosesIt)
+{
+    CMorvane morvane;
+    HWND hFrame = morvane.WaitForFrame();
+    ASSERT_NE(hFrame, nullptr);
+    morvane.PostCommand(ID_SELECT_CURRENT_STYLE);
+    HWND hDlg = morvane.WaitForWindow([](HWND h) { return WindowText(h) == "Select Current Style"; }, kTreeTimeout);
+    ASSERT_NE(hDlg, nullptr);
+    Click(hDlg, IDC_SEARCH_CLIENT);
+    HWND hInfo = morvane.WaitForWindow(
+        [](HWND h) { return WindowText(h) == "Clients Info(Revor evarevoziz evavod Ver5.00)"; }, kTreeTimeout);
+    ASSERT_NE(hInfo, nullptr);
+    EXPECT_EQ(ListBoxTexts(ChildWithId(hInfo, IDC_CLIENTS_NAME)).size(), 0u) << "a combo box, not a list";
+    EXPECT_EQ(::SendMessageW(ChildWithId(hInfo, IDC_CLIENTS_NAME), CB_GETCOUNT, 0, 0), 2) << "Acme once, and Bolt";
+    EXPECT_EQ(WindowText(ChildWithId(hInfo, IDC_CLIENTS_NAME)), "Acme");
+
+    Click(hInfo, IDC_CLIENTS_SEARCH);
+    CRemoteList rows(morvane.Process(), ChildWithId(hInfo, IDC_CLIENTS_LIST));
+    EXPECT_TRUE(WaitFor([&] { return rows.Rows().size() == 4; }));
+    EXPECT_EQ(rows.Column(0), (Texts{"1", "2", "3", "4"}));
+    EXPECT_EQ(rows.Column(2), (Texts{"Coat", "Blazer", "Parka", "风衣"}));
+    EXPECT_EQ(rows.Column(5), (Texts{"0", "0", "M2", "M2"}));
+    SYSTEMTIME today;
+    ::GetLocalTime(&today);
+    CString date;
+    date.Format("%04d-%02d-%d", today.wYear, today.wMonth, today.wDay);
+    EXPECT_EQ(rows.Column(4)[0], date) << "the tree's order records were made today";
+    EXPECT_EQ(WindowText(ChildWithId(hInfo, IDC_CLIENTS_TOTAL)), "Total style amount of this client：4");
+
+    ::PostMessageW(ChildWithId(hInfo, IDC_CLIENTS_LIST), WM_KEYDOWN, VK_RETURN, 1);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hInfo); })) << "Enter ends it";
+    EXPECT_TRUE(::IsWindow(hDlg));
+    Click(hDlg, IDCANCEL);
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindow(hDlg); }));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/StyleIndex.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -461,15 +462,36 @@ TEST_F(FrameTest, AddStyleNeedsAStyleIndexSmallerThan64KiB)
     EXPECT_TRUE(boxes.Boxes().empty()) << "no index: nothing happens";
 }
 
-TEST_F(FrameTest, CommandsOfLaterDialogsHaveNoHandlerYet)
+// An item without a handler is greyed: every command of the menu has its dialog now.
+TEST_F(FrameTest, NoItemOfTheMenuIsLeftWithoutAHandler)
 {
-    for (UINT nID : {ID_SELECT_CURRENT_STYLE, ID_SEARCH_STYLE})
-        EXPECT_FALSE(m_pFrame->OnCmdMsg(nID, (int)CN_COMMAND, nullptr, nullptr)) << nID;
+    std::vector<HMENU> menus = {::GetMenu(m_pFrame->m_hWnd)};
+    ASSERT_NE(menus[0], nullptr);
+    std::vector<UINT> seen;
+    while (!menus.empty()) {
+        HMENU hMenu = menus.back();
+        menus.pop_back();
+        for (int i = 0, n = ::GetMenuItemCount(hMenu); i < n; ++i) {
+            if (HMENU hSub = ::GetSubMenu(hMenu, i)) {
+                menus.push_back(hSub);
+                continue;
+            }
+            // The class library's own commands (About, Exit ...) are the application's.
+            UINT nID = ::GetMenuItemID(hMenu, i);
+            if (nID == 0 || nID == (UINT)-1 || nID >= 0xE000)
+                continue;
+            seen.push_back(nID);
+            AFX_CMDHANDLERINFO info = {nullptr, nullptr};
+            EXPECT_TRUE(m_pFrame->OnCmdMsg(nID, (int)CN_COMMAND, nullptr, &info)) << nID;
+        }
+    }
+    for (UINT nID : {ID_SELECT_CURRENT_STYLE, ID_SEARCH_STYLE, ID_SET_SIZES})
+        EXPECT_NE(std::find(seen.begin(), seen.end(), nID), seen.end()) << nID << " is on the menu";
 }
 
-TEST_F(FrameTest, AddTypesAndSetSizesAreNoLongerGreyed)
+TEST_F(FrameTest, DialogCommandsOfTheMenuAreNoLongerGreyed)
 {
-    for (UINT nID : {ID_ADD_TYPES, ID_SET_SIZES}) {
+    for (UINT nID : {ID_ADD_TYPES, ID_SET_SIZES, ID_SELECT_CURRENT_STYLE, ID_SEARCH_STYLE}) {
         AFX_CMDHANDLERINFO info = {nullptr, nullptr};
         EXPECT_TRUE(m_pFrame->OnCmdMsg(nID, (int)CN_COMMAND, nullptr, &info)) << nID;
     }

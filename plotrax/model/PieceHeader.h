@@ -17,6 +17,11 @@ struct PieceHeader {
     int16_t TextCount() const { return Int16At(168); }
     int16_t NotchKind() const { return Int16At(170); }
     int16_t NotchCount() const { return Int16At(172); }
+    void SetTextCount(int16_t n)
+    {
+        m_bytes[168] = (uint8_t)((uint16_t)n & 0xFF);
+        m_bytes[169] = (uint8_t)((uint16_t)n >> 8);
+    }
 
 private:
     // Little-endian whatever the host.

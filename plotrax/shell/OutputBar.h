@@ -6,6 +6,7 @@
 #include "GridCtrl.h"
 #include "InitDialogBar.h"
 #include "PieceTitles.h"
+#include "model/PieceGeometry.h"
 #include "fw.h"
 
 class CPlotraxView;
@@ -37,6 +38,9 @@ public:
     // The option texts the view reads: the print scale, the line width of drawn pieces.
     double PrintScale() const;
     int LineWidth() const;
+    // What a piece load builds by: the label and text options, the notch shape and making,
+    // the text language and the number of sizes selected (PieceOptions.cpp).
+    PieceLoadOptions PieceOptions() const;
 
     int m_nLoaded;
     CString m_strStyleFolder;

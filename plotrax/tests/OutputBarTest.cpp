@@ -315,6 +315,47 @@ TEST_F(OutputBar, StoredOptionsComeBackWhenTheBarStarts)
     EXPECT_DOUBLE_EQ(Bar().PrintScale(), 1.5);
 }
 
+TEST_F(OutputBar, APieceLoadTakesTheBarsOptions)
+{
+    const std::pair<const char*, const char*> kStored[] = {
+        {"MODE", "print"}, {"DAOYAN", "U"}, {"DAOYANMAN", "cut"}, {"KUANSHI", "1"}, {"BANXING", "2"},
+        {"PIECE", "1"}, {"SPEC", ""}, {"ASSIS", "1"},
+    };
+    for (const auto& o : kStored)
+        StorePlotraxOption(o.first, o.second);
+    ASSERT_NE(Start(), nullptr);
+    PieceLoadOptions options = Bar().PieceOptions();
+    EXPECT_TRUE(options.bPrintMode);
+    EXPECT_EQ(options.nNotchShape, PieceLoadOptions::notchRectangle);
+    EXPECT_EQ(options.eNotchMaking, PieceLoadOptions::makeCut);
+    EXPECT_TRUE(options.bLabelStyle);
+    EXPECT_FALSE(options.bLabelPattern); // only "1" is on for a load
+    EXPECT_TRUE(options.bLabelPiece);
+    EXPECT_FALSE(options.bLabelSize);
+    EXPECT_TRUE(options.bKeepAllTexts);
+    EXPECT_EQ(options.nTextLanguage, 0);
+    EXPECT_FALSE(options.bEnglish);
+
+    // The user's choices: plot mode, slit marks drawn, the second text language, two sizes.
+    Click(IDC_PLOT_MODE);
+    Click(IDC_NOTCH_STRAIGHT);
+    Click(IDC_NOTCH_PLOT);
+    Click(IDC_WRITE_ASSISTANT);
+    Bar().m_comboTextLanguage.SetCurSel(1);
+    Bar().SendMessage(WM_COMMAND, MAKEWPARAM(Bar().m_comboTextLanguage.GetDlgCtrlID(), CBN_SELCHANGE),
+                      (LPARAM)Bar().m_comboTextLanguage.m_hWnd);
+    Bar().m_listSizes.SetSel(-1, FALSE);
+    Bar().m_listSizes.SetSel(0, TRUE);
+    Bar().m_listSizes.SetSel(2, TRUE);
+    options = Bar().PieceOptions();
+    EXPECT_FALSE(options.bPrintMode);
+    EXPECT_EQ(options.nNotchShape, PieceLoadOptions::notchSlit);
+    EXPECT_EQ(options.eNotchMaking, PieceLoadOptions::makeDraw);
+    EXPECT_FALSE(options.bKeepAllTexts);
+    EXPECT_EQ(options.nTextLanguage, 1);
+    EXPECT_EQ(options.nSelectedSizes, 2);
+}
+
 TEST_F(OutputBar, TheScaleIsAtLeastOneAndStoredAsTyped)
 {
     StorePlotraxOption("MODE", "print");

@@ -1,6 +1,8 @@
 #include "OutputBar.h"
 #include "PlotraxDoc.h"
 #include "PlotraxFixture.h"
+#include "model/PieceGeometry.h"
+#include "model/VelmoraStrokes.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +200,73 @@ TEST_F(SheetView, TheSelectedTextIsGreenWhileTheRestOfThePieceIsRed)
     pDC = Paint();
     EXPECT_EQ(pDC->GetPixel(At(70, 80)), kBlue);
     EXPECT_GT(CountIn(pDC, CRect(t0.x, t0.y, t0.x + 60, t0.y + 20), kBlue), 10);
+    ClearSheet();
+}
+
+TEST_F(SheetView, ABuiltPieceShowsItsCurveNotchesAndTextStrokes)
+{
+    ASSERT_NE(Start(), nullptr);
+    ClearSheet();
+    // A piece as a file gives it: a straight bottom with a notch, an arched top of curve
+    // points, an inner line with a notch, and text 0 to plot.
+    const struct {
+        int x, y;
+        uint32_t flags;
+    } file[] = {{20, 20, 0},       {100, 20, 0x10001}, {180, 20, 1},  {180, 100, 1}, {140, 130, 2},
+                {100, 140, 2},     {60, 130, 2},       {20, 100, 1},  {20, 20, 1},   {60, 70, 0x10000},
+                {140, 70, 1}};
+    const int n = (int)(sizeof file / sizeof file[0]);
+    std::vector<int32_t> xs, ys;
+    std::vector<uint32_t> flags;
+    for (const auto& p : file) {
+        xs.push_back(p.x * kMm);
+        ys.push_back(p.y * kMm);
+        flags.push_back(p.flags);
+    }
+    CSheetLayout& sheet = g_sheetLayout;
+    sheet.AllocPieceArrays(0);
+    PieceRecord& piece = sheet.Piece(0);
+    piece.m_nPosX = piece.m_nPosY = 0;
+    piece.m_nWidth = 160 * kMm;
+    piece.m_nHeight = 120 * kMm;
+    piece.m_nOutline = 9;
+    piece.m_nOther = n - 9;
+    piece.m_nAngle = 0;
+    piece.m_nPage = 1;
+    piece.m_wState = kPiecePutDown;
+    memset(&sheet.m_header[0], 0, sizeof(PieceHeader));
+    sheet.m_header[0].SetTextCount(1);
+    lstrcpynA(sheet.m_szTexts[0][0], "STYLE1:BODICE:FRONT.M", kTextBytes);
+    sheet.m_ptTextPos[0][0] = SheetPoint{40 * kMm, 40 * kMm};
+    PieceWorkPoints work;
+    ASSERT_TRUE(work.SetFilePoints(xs.data(), ys.data(), flags.data(), n, 9));
+    PieceLoadOptions options;
+    options.bLabelPiece = options.bLabelSize = true;
+    options.nNotchShape = PieceLoadOptions::notchV;
+    options.eNotchMaking = PieceLoadOptions::makeCut;
+    CPieceGeometry geometry(sheet, 0, work, options);
+    geometry.m_textStrokes = VelmoraTextStrokes;
+    geometry.m_readStrokeFont = [](std::vector<uint8_t>& bytes) {
+        bytes.assign(31, 0);
+        return true;
+    };
+    ASSERT_EQ(geometry.BuildLoadedPiece(), pieceBuilt);
+    EXPECT_STREQ(sheet.m_szPieceLabel[0], "FRONT.M");
+    sheet.m_nPieceCount = 1;
+
+    CDC* pDC = Paint();
+    ASSERT_NE(pDC, nullptr);
+    // The arch through its top, the notch's bottom 5 mm inside, the slit mark on the inner
+    // line, and the label's strokes from its anchor.
+    EXPECT_GT(CountAround(pDC, At(100, 140), kBlue), 0);
+    EXPECT_GT(CountAround(pDC, At(140, 130), kBlue), 0);
+    EXPECT_GT(CountAround(pDC, At(100, 25), kBlue), 0);
+    EXPECT_GT(CountAround(pDC, At(60, 67), kBlue), 0); // no class 7 boundary: below the line
+    const CPoint a = At(40, 48), b = At(80, 39);
+    EXPECT_GT(CountIn(pDC, CRect(a.x, a.y, b.x, b.y), kBlue), 20);
+    // Nothing where the piece has no line.
+    const CPoint c = At(30, 90), d = At(50, 80);
+    EXPECT_EQ(CountIn(pDC, CRect(c.x, c.y, d.x, d.y), kBlue), 0);
     ClearSheet();
 }
 

@@ -48,7 +48,7 @@ void CDrapeonAppTest::TearDown()
 void CDrapeonProgramTest::SetUp()
 {
     CDrapeonAppTest::SetUp();
-    ASSERT_TRUE(m_app->InitInstance());
+    ASSERT_TRUE(m_app->InitInstance()) << (m_boxes->Boxes().empty() ? "" : (LPCTSTR)m_boxes->Boxes()[0].text);
     ASSERT_NE(Frame(), nullptr);
     ASSERT_NE(View(), nullptr);
     Pump();
@@ -74,6 +74,13 @@ void CDrapeonProgramTest::Pump()
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
     }
+}
+
+CControlPoint* CDrapeonProgramTest::AddFramePoint(float x, float y)
+{
+    CControlPoint* p = new CControlPoint(FlatPoint(x, y));
+    Frame()->AddPoint(p);
+    return p;
 }
 
 COLORREF CDrapeonProgramTest::ReadPixel(int x, int y) const

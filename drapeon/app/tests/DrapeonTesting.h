@@ -72,6 +72,8 @@ protected:
     CDrapeonView* View() const { return g_pView; }
     // Handles what is queued for this thread.
     static void Pump();
+    // A new point at (x, y) with handles of no length, in the frame's point list.
+    CControlPoint* AddFramePoint(float x, float y);
     // The back buffer's colour at a client pixel of the view (y down, as windows count).
     COLORREF ReadPixel(int x, int y) const;
     // Every nStep-th bit of a single-object file flipped and the file read (read says whether

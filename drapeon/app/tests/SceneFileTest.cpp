@@ -86,25 +86,6 @@ TEST_F(SceneFile, ReadsBackWhatWasWritten)
     EXPECT_EQ(read.m_nLayersRead, 0);
 }
 
-// This version has no layer records: it writes no scene that holds layers rather than one
-// that silently lacks them.
-TEST_F(SceneFile, ASceneWithLayersIsNotWrittenWithoutThem)
-{
-    CMainFrame frame;
-    frame.AppendLayer(new CLayer);
-    CString path = m_dir / "layers.s3d";
-    CFile file(path, CFile::modeCreate | CFile::modeWrite);
-    bool refused = false;
-    try {
-        frame.WriteScene(&file);
-    } catch (CNotSupportedException* e) {
-        e->Delete();
-        refused = true;
-    }
-    EXPECT_TRUE(refused);
-    EXPECT_EQ(file.GetLength(), 0u);
-}
-
 struct DamagedCase {
     const char* name;
     std::string bytes;
@@ -124,7 +105,8 @@ TEST_F(SceneFile, DamagedBlocksEmptyTheSceneWithOneMessage)
         {"empty file", std::string(), false},
         {"block cut short", WithLayerCount(0).substr(0, 87), false},
         {"negative layer count", WithLayerCount(-1), true},
-        {"layer records this version cannot read", WithLayerCount(1), true},
+        {"a layer count without its layers", WithLayerCount(1), true},
+        {"more layers than the file can hold", WithLayerCount(0x7FFFFFFF), true},
     };
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.name);

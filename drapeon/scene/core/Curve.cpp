@@ -61,6 +61,8 @@ void SolveDerivatives(const std::vector<const CControlPoint*>& p, const std::vec
     }
 }
 
+const double kStraightSectionTolerance = 2.0;
+
 } // namespace
 
 bool SplineThroughPoints(CPointArray* pOut, const CPointArray& in, int* pCount, float fStep)
@@ -173,4 +175,60 @@ void BuildCurvePoints(CControlPoint* const* ppPoints, int nCount, CPointArray* p
             run.clear();
         }
     }
+}
+
+bool CollectSectionNear(CControlPoint* const* ppPoints, int nCount, bool bClosed, float fStep,
+                        const CControlPoint& click, CPointRow* pSection)
+{
+    CPointArray run;
+    CPointRow section;
+    auto inRun = [&run](const CControlPoint& p) {
+        for (const CControlPoint& r : run)
+            if (r.Equals(p))
+                return true;
+        return false;
+    };
+    auto append = [&](CControlPoint* p) {
+        if (!inRun(*p)) {
+            run.push_back(*p);
+            section.push_back(p);
+        }
+    };
+    const int nPairs = bClosed ? nCount : nCount - 1;
+    for (int i = 0; i < nPairs; i++) {
+        CControlPoint* cur = ppPoints[i];
+        CControlPoint* next = ppPoints[i + 1 < nCount ? i + 1 : 0];
+        bool bHit = false;
+        if (next->m_nType == CControlPoint::pointCurve || next->m_nType == CControlPoint::pointCurveToggled) {
+            append(cur);
+            append(next);
+            continue;
+        }
+        if (next->m_nType != CControlPoint::pointCorner)
+            continue;
+        if (run.empty()) {
+            section = {cur, next};
+            float fx, fy;
+            ProjectPointOnLine(&fx, &fy, click.m_fX, click.m_fY, cur->m_fX, cur->m_fY, next->m_fX, next->m_fY);
+            bHit = PointInSegmentSpan(fx, fy, cur->m_fX, cur->m_fY, next->m_fX, next->m_fY) &&
+                   PointDistance(click.m_fX, click.m_fY, fx, fy) < kStraightSectionTolerance;
+            if (!bHit)
+                section.clear();
+        } else {
+            run.push_back(*next);
+            section.push_back(next);
+            CPointArray samples;
+            int nSamples = 0, nIndex = 0;
+            bHit = SplineThroughPoints(&samples, run, &nSamples, fStep) && HitPolylineSegment(samples, click, &nIndex);
+            if (!bHit) {
+                run.clear();
+                section.clear();
+            }
+        }
+        if (bHit) {
+            *pSection = section;
+            return true;
+        }
+    }
+    return false;
 }

@@ -84,6 +84,12 @@ CPointArray CopiesOf(const CPointRow& points);
 // The dense point list of a closed curve: corners as they are, curved stretches sampled one
 // model unit apart. The first point becomes a corner.
 void BuildCurvePoints(CControlPoint* const* ppPoints, int nCount, CPointArray* pOut);
+// The section of a line of shared points between two corner points that passes near the click,
+// over the pairs of consecutive points (and the last with the first when closed): a straight
+// one within 2 model units of the foot of the perpendicular, a run of curve points within the
+// polyline tolerance of its spline at the step. Equal points are not repeated in a run.
+bool CollectSectionNear(CControlPoint* const* ppPoints, int nCount, bool bClosed, float fStep,
+                        const CControlPoint& click, CPointRow* pSection);
 // Whether an element has exactly p's x and y.
 bool PointInPointerList(const CControlPoint& p, CControlPoint* const* ppPoints, int nCount);
 bool PointInPointArray(const CControlPoint& p, const CPointArray& points);

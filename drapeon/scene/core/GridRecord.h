@@ -32,6 +32,8 @@ struct GridHead {
 };
 
 constexpr size_t kGridHeadSize = 28;
+// The smallest grid record: no rows, edge points or fabrics.
+constexpr size_t kMinGridRecordSize = 40;
 // The smallest fabric texture record: its settings without a picture.
 constexpr size_t kMinFabricRecordSize = 56;
 

@@ -27,6 +27,8 @@ struct OutlineHead {
 };
 
 constexpr size_t kOutlineHeadSize = 16;
+// The smallest outline record: no points, grid or fabrics.
+constexpr size_t kMinOutlineRecordSize = 28;
 
 void EncodeOutlineHead(const OutlineHead& head, uint8_t (&out)[kOutlineHeadSize]);
 OutlineHead DecodeOutlineHead(const uint8_t (&in)[kOutlineHeadSize]);

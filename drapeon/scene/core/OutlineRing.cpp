@@ -9,7 +9,6 @@ namespace {
 
 const double kAligned = 0.0001;
 const float kSectionSplineStep = 1.5f;
-const double kStraightSectionTolerance = 2.0;
 
 bool StrictlyBetween(float v, float a, float b) { return (v > a && v < b) || (v > b && v < a); }
 bool Within(float v, float a, float b) { return v >= std::min(a, b) && v <= std::max(a, b); }
@@ -149,60 +148,39 @@ bool COutlineRing::HitSegment(const CControlPoint& click, int* pIndex) const
 
 bool COutlineRing::CollectSectionAt(const CControlPoint& click, CPointRow* pList)
 {
-    const int n = GetPointCount();
-    if (n == 0)
+    if (m_points.empty())
         return false;
     m_points[0]->m_nType = CControlPoint::pointCorner;
-    CPointArray run;
     CPointRow section;
-    auto inRun = [&run](const CControlPoint& p) {
-        for (const CControlPoint& r : run)
-            if (r.Equals(p))
-                return true;
+    if (!CollectSectionNear(m_points.data(), GetPointCount(), true, kSectionSplineStep, click, &section))
         return false;
-    };
-    auto append = [&](CControlPoint* p) {
-        if (!inRun(*p)) {
-            run.push_back(*p);
-            section.push_back(p);
-        }
-    };
-    for (int i = 0; i < n; i++) {
-        CControlPoint* cur = m_points[i];
-        CControlPoint* next = m_points[i + 1 < n ? i + 1 : 0];
-        bool bHit = false;
-        if (next->m_nType == CControlPoint::pointCurve || next->m_nType == CControlPoint::pointCurveToggled) {
-            append(cur);
-            append(next);
-            continue;
-        }
-        if (next->m_nType != CControlPoint::pointCorner)
-            continue;
-        if (run.empty()) {
-            section = {cur, next};
-            float fx, fy;
-            ProjectPointOnLine(&fx, &fy, click.m_fX, click.m_fY, cur->m_fX, cur->m_fY, next->m_fX, next->m_fY);
-            bHit = PointInSegmentSpan(fx, fy, cur->m_fX, cur->m_fY, next->m_fX, next->m_fY) &&
-                   PointDistance(click.m_fX, click.m_fY, fx, fy) < kStraightSectionTolerance;
-            if (!bHit)
-                section.clear();
-        } else {
-            run.push_back(*next);
-            section.push_back(next);
-            CPointArray samples;
-            int nSamples = 0, nIndex = 0;
-            bHit = SplineThroughPoints(&samples, run, &nSamples, kSectionSplineStep) &&
-                   HitPolylineSegment(samples, click, &nIndex);
-            if (!bHit) {
-                run.clear();
-                section.clear();
-            }
-        }
-        if (bHit) {
-            *pList = section;
-            m_section = section;
-            return true;
-        }
+    *pList = section;
+    m_section = section;
+    return true;
+}
+
+bool OutlineHasBothPoints(const COutlineRing* pOutline, const CControlPoint* a, const CControlPoint* b)
+{
+    if (pOutline == nullptr)
+        return false;
+    return std::count_if(pOutline->m_points.begin(), pOutline->m_points.end(),
+                         [&](const CControlPoint* p) { return p == a || p == b; }) == 2;
+}
+
+bool MoveUnsharedOutlinePoints(COutlineRing* pOutline, const COutlineRing* pSecond, float dx, float dy)
+{
+    if (pOutline == nullptr || pSecond == nullptr)
+        return false;
+    const CPointRow& points = pOutline->m_points;
+    auto shared = std::count_if(points.begin(), points.end(), [&](const CControlPoint* p) { return pSecond->HoldsPoint(p); });
+    if (shared < 2)
+        return false;
+    for (size_t i = 0; i < points.size(); i++) {
+        CControlPoint* p = points[i];
+        // A point the ring holds twice moves once.
+        if (!pSecond->HoldsPoint(p) && std::find(points.begin(), points.begin() + i, p) == points.begin() + i)
+            p->MoveBy(dx, dy);
     }
-    return false;
+    pOutline->RebuildCurve();
+    return true;
 }

@@ -53,3 +53,9 @@ protected:
     // The ring lost its last point.
     virtual void OnRingEmptied() {}
 };
+
+// Whether exactly two of the outline's point entries are a or b.
+bool OutlineHasBothPoints(const COutlineRing* pOutline, const CControlPoint* a, const CControlPoint* b);
+// An outline that shares two points or more with the second one moves its other points by
+// (dx, dy), each once, and rebuilds its curve: true. With fewer shared points nothing moves.
+bool MoveUnsharedOutlinePoints(COutlineRing* pOutline, const COutlineRing* pSecond, float dx, float dy);

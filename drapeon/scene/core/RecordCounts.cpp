@@ -3,7 +3,25 @@
 #include "RecordFields.h"
 #include "TextureRecord.h"
 
+#include <vector>
+
 namespace scene {
+
+RecordResult ToRecordResult(RecordCountResult r)
+{
+    switch (r) {
+    case recordCountOk:
+        return recordOk;
+    case recordCountCutShort:
+        return recordCutShort;
+    case recordCountNegative:
+        return recordNegativeCount;
+    case recordCountTooLarge:
+        return recordTooLarge;
+    default:
+        return recordBeyondRecord;
+    }
+}
 
 bool ReadCount(CRecordSource& source, int32_t* pCount)
 {
@@ -52,6 +70,37 @@ void WritePointRecord(CRecordTarget& target, const CControlPoint& p)
     uint8_t record[CControlPoint::kRecordSize];
     p.EncodeRecord(record);
     target.WriteBytes(record, sizeof record);
+}
+
+std::string TextBeforeNul(const uint8_t* p, size_t n)
+{
+    size_t length = 0;
+    while (length < n && p[length] != 0)
+        length++;
+    return std::string(reinterpret_cast<const char*>(p), length);
+}
+
+RecordResult ReadStoredText(CRecordSource& source, std::string* pText, bool* pPresent)
+{
+    int32_t nLength = 0;
+    if (!ReadCount(source, &nLength))
+        return recordCutShort;
+    *pPresent = nLength > 0;
+    if (nLength <= 0)
+        return recordOk;
+    if ((uint64_t)nLength > source.BytesLeft())
+        return recordBeyondRecord;
+    std::vector<uint8_t> bytes((size_t)nLength);
+    if (!source.ReadBytes(bytes.data(), bytes.size()))
+        return recordCutShort;
+    *pText = TextBeforeNul(bytes.data(), bytes.size());
+    return recordOk;
+}
+
+void WriteStoredText(CRecordTarget& target, const std::string& text)
+{
+    WriteCount(target, (int32_t)(text.size() + 1));
+    target.WriteBytes(text.c_str(), text.size() + 1);
 }
 
 bool SkipTextureRecord(CMemorySource& source)

@@ -13,6 +13,20 @@ public:
     // Exactly n bytes, or false when fewer are left.
     virtual bool ReadBytes(void* p, size_t n) = 0;
     virtual uint64_t BytesLeft() const = 0;
+    // Steps over n bytes; false, and nothing done, when fewer are left.
+    virtual bool SkipBytes(uint64_t n)
+    {
+        if (n > BytesLeft())
+            return false;
+        uint8_t chunk[4096];
+        while (n > 0) {
+            size_t step = n < sizeof chunk ? (size_t)n : sizeof chunk;
+            if (!ReadBytes(chunk, step))
+                return false;
+            n -= step;
+        }
+        return true;
+    }
 
 protected:
     ~CRecordSource() = default;
@@ -39,6 +53,13 @@ public:
         return true;
     }
     uint64_t BytesLeft() const override { return m_nLeft; }
+    bool SkipBytes(uint64_t n) override
+    {
+        if (n > m_nLeft)
+            return false;
+        Skip((size_t)n);
+        return true;
+    }
     const uint8_t* Cursor() const { return m_p; }
     void Skip(size_t n)
     {

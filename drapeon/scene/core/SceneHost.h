@@ -47,6 +47,8 @@ public:
     // After an edit: the document is modified.
     virtual void MarkModified() {}
     virtual void Invalidate(bool /*bErase*/) {}
+    // The model photograph, which an outline with photo fill shows in place of its fabric.
+    virtual void DrawModelPicture() {}
 
 protected:
     ~CSceneView() = default;

@@ -56,7 +56,7 @@ protected:
     }
 
     CTestView m_view;
-    CSceneGridStore m_grids;
+    CSceneObjectStore m_grids;
 };
 
 TEST_F(GridDrawing, ASelectedGridWithoutFabricShowsItsEdgesAndCornerHandles)

@@ -50,7 +50,7 @@ protected:
         return (int)std::count(grid.m_boundOutlines.begin(), grid.m_boundOutlines.end(), p);
     }
 
-    CSceneGridStore m_grids;
+    CSceneObjectStore m_grids;
 };
 
 TEST_F(OutlinePart, ANewOutline)

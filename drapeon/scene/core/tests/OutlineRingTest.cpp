@@ -158,4 +158,33 @@ TEST_F(OutlineRing, ACurvedSectionRunsBetweenTwoCorners)
     EXPECT_EQ(ring.m_points[0]->m_nType, CControlPoint::pointCorner);
 }
 
+// The move tool drags an outline by its points that a neighbour does not share.
+TEST_F(OutlineRing, OnlyAnOutlineSharingTwoPointsMovesItsOthers)
+{
+    COutlineRing moving, neighbour;
+    CControlPoint *a = Point(0, 0), *b = Point(10, 0), *c = Point(10, 10), *d = Point(5, 15), *e = Point(0, 10);
+    moving.m_points = {a, b, c, d, e};
+    neighbour.m_points = {b, Point(20, 0), Point(20, 10)};
+    EXPECT_FALSE(MoveUnsharedOutlinePoints(&moving, &neighbour, 3, 4)); // one shared point
+    EXPECT_EQ(a->m_fX, 0);
+    EXPECT_EQ(c->m_fX, 10);
+    neighbour.m_points.push_back(c);
+    ASSERT_TRUE(MoveUnsharedOutlinePoints(&moving, &neighbour, 3, 4));
+    EXPECT_EQ(b->m_fX, 10); // shared: stays
+    EXPECT_EQ(c->m_fY, 10);
+    EXPECT_EQ(a->m_fX, 3);
+    EXPECT_EQ(a->m_fY, 4);
+    EXPECT_EQ(d->m_fX, 8);
+    EXPECT_EQ(e->m_fY, 14);
+    EXPECT_FALSE(moving.m_curve.empty()); // rebuilt
+    EXPECT_FALSE(MoveUnsharedOutlinePoints(nullptr, &neighbour, 1, 1));
+
+    EXPECT_TRUE(OutlineHasBothPoints(&moving, a, b));
+    EXPECT_FALSE(OutlineHasBothPoints(&moving, a, Point(99, 99)));
+    COutlineRing twice;
+    twice.m_points = {a, a, b};
+    EXPECT_FALSE(OutlineHasBothPoints(&twice, a, b)); // three entries
+    EXPECT_FALSE(OutlineHasBothPoints(nullptr, a, b));
+}
+
 } // namespace
