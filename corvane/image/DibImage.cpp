@@ -286,7 +286,13 @@ BOOL CDibImage::SaveFile(LPCTSTR lpszPath)
     }
     if (m_nFileType == imageTypeNone)
         strPath += ".bmp";
-    if (m_hDib == nullptr)
+    return SaveBmpFile(strPath);
+}
+
+BOOL CDibImage::SaveBmpFile(LPCTSTR lpszPath)
+{
+    CString strPath(lpszPath);
+    if (m_hDib == nullptr || strPath.IsEmpty())
         return FALSE;
     // Written beside the target and moved over it when complete, so a full disk or a
     // failed write leaves the picture that was there.

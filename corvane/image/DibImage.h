@@ -68,6 +68,8 @@ public:
     HDIB LoadDibFile(LPCTSTR lpszPath);
     static int ImageTypeFromExt(LPCTSTR lpszPath);
     BOOL SaveFile(LPCTSTR lpszPath);
+    // BMP content under whatever name is given (a copy saved under a gif or jpg name).
+    BOOL SaveBmpFile(LPCTSTR lpszPath);
 
     BOOL CopyMasked(CDibImage* pTarget, BOOL bKeepOutside) const;
     BOOL CopyToClipboard() const;

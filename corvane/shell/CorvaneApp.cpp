@@ -1,9 +1,15 @@
 #include "CorvaneApp.h"
 
 #include "AboutDlg.h"
+#include "ChildFrm.h"
+#include "CorvaneDoc.h"
+#include "CorvaneView.h"
+#include "DibImage.h"
 #include "DisplayCheck.h"
 #include "MainFrm.h"
+#include "OpenStyleDlg.h"
 #include "ScanLibrary.h"
+#include "SelectStyleDlg.h"
 #include "resource.h"
 
 namespace {
@@ -61,6 +67,10 @@ BOOL IsSnapshotName(const CString& strName, const CString& strPrefix)
 
 BEGIN_MESSAGE_MAP(CCorvaneApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_FILE_NEW, OnFileNew)
+    ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+    ON_COMMAND(ID_NEW_FROM_CLIPBOARD, OnNewFromClipboard)
+    ON_UPDATE_COMMAND_UI(ID_NEW_FROM_CLIPBOARD, OnUpdateNewFromClipboard)
     ON_COMMAND(ID_FILE_PRINT_SETUP, CWinApp::OnFilePrintSetup)
 END_MESSAGE_MAP()
 
@@ -86,6 +96,7 @@ BOOL CCorvaneApp::InitInstance()
     Enable3dControls();
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(10);
+    AddStyleTemplate();
 
     CMainFrame* pMainFrame = new CMainFrame;
     if (!pMainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
@@ -147,6 +158,69 @@ void CCorvaneApp::DeleteSnapshotFiles() const
             AfxDeleteFile(find.GetFilePath());
     }
 }
+
+void CCorvaneApp::AddStyleTemplate()
+{
+    AddDocTemplate(new CMultiDocTemplate(IDR_STYLETYPE, RUNTIME_CLASS(CCorvaneDoc), RUNTIME_CLASS(CChildFrame),
+                                         RUNTIME_CLASS(CCorvaneView)));
+}
+
+CCorvaneApp::BrowserMemory& CCorvaneApp::BrowserMemoryOf(int nKind)
+{
+    // The pairs lie in the order design template, part, decoration, fabric, style.
+    static const int kSlots[kLibraryKinds] = {4, 3, 1, 2, 0};
+    return m_aBrowserMemory[kSlots[(nKind >= 0 && nKind < kLibraryKinds) ? nKind : 0]];
+}
+
+void CCorvaneApp::OnFileNew() { CWinApp::OnFileNew(); }
+
+void CCorvaneApp::OnFileOpen() { OpenStyle(); }
+
+void CCorvaneApp::OpenStyle()
+{
+    m_bKindFromPath = TRUE;
+    if (m_bNewFromScan) {
+        OnFileNew();
+        return;
+    }
+    const int nKind = m_nLibraryKind;
+    BrowserMemory memory = BrowserMemoryOf(nKind);
+    // Each browser can hand over to the other on the same kind, category and item.
+    for (;;) {
+        if (m_bThumbnailBrowser) {
+            COpenStyleDlg dlg;
+            dlg.m_nKind = nKind;
+            dlg.m_nSelected = memory.m_nSelected;
+            dlg.m_nCategory = memory.m_nCategory;
+            dlg.DoModal();
+            if (!dlg.m_bSwitchToNames)
+                return;
+            memory = BrowserMemory{dlg.m_nSelected, dlg.m_nCategory};
+            m_bThumbnailBrowser = FALSE;
+        } else {
+            CSelectStyleDlg dlg;
+            dlg.m_nKind = nKind;
+            dlg.m_nItem = memory.m_nSelected;
+            dlg.m_nCategory = memory.m_nCategory;
+            dlg.DoModal();
+            if (!dlg.m_bSwitchToThumbnails)
+                return;
+            memory = BrowserMemory{dlg.m_nItem, dlg.m_nCategory};
+            m_bThumbnailBrowser = TRUE;
+        }
+        // The kind stays that of the command for the other browser too.
+        m_nLibraryKind = nKind;
+    }
+}
+
+void CCorvaneApp::OnNewFromClipboard()
+{
+    m_bNewFromClipboard = TRUE;
+    OnFileNew();
+    m_bNewFromClipboard = FALSE;
+}
+
+void CCorvaneApp::OnUpdateNewFromClipboard(CCmdUI* pCmdUI) { pCmdUI->Enable(IsClipboardDibAvailable()); }
 
 void CCorvaneApp::OnAppAbout()
 {

@@ -39,6 +39,19 @@ public:
     // In the order design template, part, decoration, fabric, style.
     BrowserMemory m_aBrowserMemory[5];
 
+    // The browser memory of a library kind.
+    BrowserMemory& BrowserMemoryOf(int nKind);
+    // Registers the one document template of style windows.
+    void AddStyleTemplate();
+    // Open Style: a new style from a waiting scan, else the browser shown last on the
+    // current library kind, switching between the two browsers as the user asks.
+    void OpenStyle();
+
+    afx_msg void OnFileNew();
+    afx_msg void OnFileOpen();
+    afx_msg void OnNewFromClipboard();
+    afx_msg void OnUpdateNewFromClipboard(CCmdUI* pCmdUI);
+
 protected:
     afx_msg void OnAppAbout();
     DECLARE_MESSAGE_MAP()

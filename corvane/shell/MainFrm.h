@@ -80,6 +80,11 @@ protected:
     afx_msg void OnLinkageGrid();
     afx_msg void OnUpdateLinkageGrid(CCmdUI* pCmdUI);
     afx_msg LRESULT OnSetDrawColor(WPARAM wParam, LPARAM lParam);
+    // Opening styles (MainFrmFiles.cpp).
+    afx_msg void OnOpenLibrary(UINT nID);
+    afx_msg void OnReadImageFile();
+    afx_msg void OnScanningInput();
+    afx_msg void OnDropFiles(HDROP hDropInfo);
     DECLARE_MESSAGE_MAP()
 
 private:

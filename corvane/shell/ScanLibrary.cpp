@@ -6,6 +6,8 @@ namespace {
 template <class T> T As(FARPROC p) { return reinterpret_cast<T>(reinterpret_cast<void*>(p)); }
 } // namespace
 
+HGLOBAL g_hScannedPicture = nullptr;
+
 CScanLibrary& CScanLibrary::Get()
 {
     static CScanLibrary library;
@@ -39,4 +41,16 @@ BOOL CScanLibrary::SelectImageSource(HWND hWnd)
 {
     TWAIN_SELECTIMAGESOURCE pfn = As<TWAIN_SELECTIMAGESOURCE>(Proc("TWAIN_SelectImageSource"));
     return pfn != nullptr && pfn(hWnd) != 0;
+}
+
+HGLOBAL CScanLibrary::AcquireNative(HWND hWnd, unsigned nPixelTypes)
+{
+    TWAIN_ACQUIRENATIVE pfn = As<TWAIN_ACQUIRENATIVE>(Proc("TWAIN_AcquireNative"));
+    return pfn != nullptr ? static_cast<HGLOBAL>(pfn(hWnd, nPixelTypes)) : nullptr;
+}
+
+HPALETTE CScanLibrary::CreateDibPalette(HGLOBAL hDib)
+{
+    TWAIN_CREATEDIBPALETTE pfn = As<TWAIN_CREATEDIBPALETTE>(Proc("TWAIN_CreateDibPalette"));
+    return pfn != nullptr && hDib != nullptr ? pfn(hDib) : nullptr;
 }

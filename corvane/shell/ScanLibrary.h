@@ -14,6 +14,10 @@ public:
                      LPCSTR lpszFamily, LPCSTR lpszProduct);
     BOOL IsAvailable();
     BOOL SelectImageSource(HWND hWnd);
+    // A packed bitmap in a movable block the caller owns, or null.
+    HGLOBAL AcquireNative(HWND hWnd, unsigned nPixelTypes);
+    // The palette of a packed bitmap's colour table, owned by the caller; null without one.
+    HPALETTE CreateDibPalette(HGLOBAL hDib);
 
 private:
     CScanLibrary(); // the DLL stays loaded for the life of the process
@@ -23,3 +27,6 @@ private:
 
     HMODULE m_hModule;
 };
+
+// The picture of the last scan, waiting for the new style that takes it (then null again).
+extern HGLOBAL g_hScannedPicture;

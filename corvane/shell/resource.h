@@ -12,6 +12,8 @@
 #define IDB_TOOLBOX 132          // the toolbox's button images, one per tool
 #define IDB_TOOLBOX_LIST 133     // the image of a toolbox in the Customize Tools list
 #define IDD_ADJUST_PARAMETERS 134
+#define IDD_NEW_STYLE 158
+#define IDD_SELECT_STYLE 159
 #define IDC_HSV_FIELD_CURSOR 150 // the colour field's cursor
 #define IDD_PALETTE 146
 #define IDD_PICK_COLOR 151
@@ -25,6 +27,7 @@
 #define IDR_GRIDBAR 250
 #define IDB_MDI_BACKGROUND 269
 #define IDD_BITMAP_BRUSH 275
+#define IDD_OPEN_STYLE 283
 #define IDI_ABOUT 288
 
 // ---- controls of the Customize Tools dialog
@@ -38,6 +41,29 @@
 #define IDC_TOOLBOX_LIST 1101
 #define IDC_ALL_TOOLBOXES_LIST 1102
 #define IDC_COLUMNS 1106
+
+// ---- controls of the library browsers and the New Style dialog
+#define IDC_BROWSE_OTHER 3       // Select Style: to the thumbnails
+#define IDC_DELETE_THUMBNAIL 3   // Open Style: Delete
+#define IDC_STYLE_WIDTH 1026
+#define IDC_STYLE_HEIGHT 1037
+#define IDC_PAGE_PREV 1044
+#define IDC_NAME_PREV 1052
+#define IDC_PAGE_NEXT 1054
+#define IDC_NAME_NEXT 1061
+#define IDC_PAGE_TOP 1062
+#define IDC_PAGE_BOTTOM 1068
+#define IDC_WITH_NAME 1072
+#define IDC_CATEGORY_BOX 1126
+#define IDC_NAME_BOX 1127
+#define IDC_STYLE_PREVIEW 1128
+#define IDC_NAME_GROUP 1169
+#define IDC_CATEGORY_GROUP 1170
+#define IDC_DELETE_ITEM 1171
+#define IDC_UNIT_PIXEL 1172
+#define IDC_UNIT_CM 1173
+#define IDC_UNIT_INCH 1174
+#define IDC_THUMBNAIL_AREA 1221
 
 // ---- controls of the colour dialogs and panels
 #define IDC_COLOR_CARD 3         // Pick up Color: switch to the colour card

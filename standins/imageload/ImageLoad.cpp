@@ -3,10 +3,22 @@
 // file header, info header, 24-bit bottom-up rows), which the caller frees with
 // GlobalFree; or 0 when the file is missing, damaged or of a form not read. Every picture
 // comes back as 24 bits, whatever its depth in the file, and no loader shows a message.
+// A file that starts with "BM" is read as BMP by every loader: the drawing program saves
+// copies of its pictures as BMP content under gif, jpg and other names, and opens them again.
 #include "ImageFile.h"
 
 namespace {
-HGLOBAL LoadAs(ImageFormat format, LPCSTR lpszPath) { return ImageReadFileToGlobal(lpszPath, &format, false); }
+HGLOBAL LoadAs(ImageFormat format, LPCSTR lpszPath)
+{
+    char head[2] = {};
+    CFile file;
+    if (lpszPath != nullptr && file.Open(lpszPath, CFile::modeRead | CFile::shareDenyWrite)) {
+        if (file.Read(head, 2) == 2 && head[0] == 'B' && head[1] == 'M')
+            format = imageFormatBmp;
+        file.Close();
+    }
+    return ImageReadFileToGlobal(lpszPath, &format, false);
+}
 } // namespace
 
 extern "C" {

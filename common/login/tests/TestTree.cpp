@@ -217,3 +217,35 @@ CTestLink::~CTestLink()
     if (!link.empty() && StartUnixProgram("/bin/rm", "-f " + Quoted(link)))
         WaitUntil(LinkGone, m_strLink);
 }
+
+namespace {
+BOOL ShowsReadOnly(LPCTSTR lpszPath)
+{
+    DWORD dw = AfxGetFileAttributes(lpszPath);
+    return dw != INVALID_FILE_ATTRIBUTES && (dw & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+BOOL ShowsWritable(LPCTSTR lpszPath) { return !ShowsReadOnly(lpszPath); }
+} // namespace
+
+CReadOnlyFolder::CReadOnlyFolder(LPCTSTR lpszFolder) : m_strFolder(lpszFolder), m_bMade(FALSE)
+{
+    if (WineUnixName() == nullptr) {
+        m_bMade = AfxSetFileAttributes(lpszFolder, FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY);
+        return;
+    }
+    std::string folder = UnixPath(lpszFolder);
+    m_bMade = !folder.empty() && StartUnixProgram("/bin/chmod", "a-w " + Quoted(folder)) &&
+              WaitUntil(ShowsReadOnly, lpszFolder);
+}
+
+CReadOnlyFolder::~CReadOnlyFolder()
+{
+    if (WineUnixName() == nullptr) {
+        AfxSetFileAttributes(m_strFolder, FILE_ATTRIBUTE_DIRECTORY);
+        return;
+    }
+    std::string folder = UnixPath(m_strFolder);
+    if (!folder.empty() && StartUnixProgram("/bin/chmod", "u+w " + Quoted(folder)))
+        WaitUntil(ShowsWritable, m_strFolder);
+}

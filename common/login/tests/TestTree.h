@@ -73,3 +73,20 @@ private:
     CString m_strLink;
     BOOL m_bMade;
 };
+
+// A folder made read-only while the object lives. Wine keeps no read-only attribute that a
+// program sets on a folder, but shows a folder without write permission as read-only, so
+// there the Unix program changes the permission.
+class CReadOnlyFolder {
+public:
+    explicit CReadOnlyFolder(LPCTSTR lpszFolder);
+    ~CReadOnlyFolder();
+    CReadOnlyFolder(const CReadOnlyFolder&) = delete;
+    CReadOnlyFolder& operator=(const CReadOnlyFolder&) = delete;
+
+    BOOL Made() const { return m_bMade; }
+
+private:
+    CString m_strFolder;
+    BOOL m_bMade;
+};

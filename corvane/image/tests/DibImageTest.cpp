@@ -502,13 +502,18 @@ TEST(CDibImage, FilesTheLoaderRefusesGiveFalseQuietly)
     std::string bmp = BmpFileOf(PackedDib24(4, 4), 54);
     AfxTestWriteFile(dir / "photo.jpeg", bmp);
     AfxTestWriteFile(dir / "cut.bmp", bmp.substr(0, 70));
-    AfxTestWriteFile(dir / "bmp.gif", bmp);
-    for (const char* name : {"photo.jpeg", "cut.bmp", "bmp.gif"}) {
+    AfxTestWriteFile(dir / "text.gif", "no picture at all");
+    for (const char* name : {"photo.jpeg", "cut.bmp", "text.gif"}) {
         CDibImage image;
         EXPECT_FALSE(image.LoadFile(dir / name)) << name;
         EXPECT_EQ(image.m_hDib, nullptr);
     }
     EXPECT_TRUE(boxes.Boxes().empty());
+    // A copy saved as BMP content under a gif name opens again.
+    AfxTestWriteFile(dir / "bmp.gif", bmp);
+    CDibImage copy;
+    EXPECT_TRUE(copy.LoadFile(dir / "bmp.gif"));
+    EXPECT_EQ(copy.m_nWidth, 4);
 }
 
 TEST(CDibImage, DrawsTheWholePictureWithoutRectangles)

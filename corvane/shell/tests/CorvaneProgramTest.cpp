@@ -314,3 +314,86 @@ TEST(CorvaneScreen, ThePalettesSwatchesSetTheForegroundAndAreKept)
 }
 
 } // namespace
+
+namespace {
+
+// A command of the program's menus, posted: its handler may show a modal dialog.
+void PostCommand(HWND hFrame, UINT nID) { PostMessageW(hFrame, WM_COMMAND, MAKEWPARAM(nID, 0), 0); }
+
+// Presses a button of another process's dialog as a click does.
+void PostButton(HWND hDlg, int nID)
+{
+    PostMessageW(hDlg, WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), (LPARAM)ChildWithId(hDlg, nID));
+}
+
+// Chooses an entry of a drop-down list of another process's dialog.
+void ChooseInList(HWND hDlg, int nID, int nIndex)
+{
+    HWND hBox = ChildWithId(hDlg, nID);
+    DWORD_PTR nResult = 0;
+    SendMessageTimeoutW(hBox, CB_SETCURSEL, (WPARAM)nIndex, 0, SMTO_BLOCK, CProgramRun::kWaitMs, &nResult);
+    SendMessageTimeoutW(hDlg, WM_COMMAND, MAKEWPARAM(nID, CBN_SELCHANGE), (LPARAM)hBox, SMTO_BLOCK, CProgramRun::kWaitMs,
+                        &nResult);
+}
+
+// The MDI child window of the frame with that title, or null.
+HWND StyleWindow(HWND hFrame, LPCTSTR lpszTitle)
+{
+    for (HWND h : Descendants(hFrame)) {
+        if ((GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_MDICHILD) && WindowText(h) == lpszTitle)
+            return h;
+    }
+    return nullptr;
+}
+
+TEST(CorvaneProgram, ANewStyleSavedIntoALibraryReopensThroughOpenStyle)
+{
+    CTestTree tree("libraries");
+    CProgramRun run("Corvane.exe");
+    ASSERT_TRUE(run.Start());
+    HWND hFrame = run.WaitForMainWindow(Titled("Corvane"));
+    ASSERT_NE(hFrame, nullptr);
+
+    PostCommand(hFrame, 57600); // Create New Style
+    HWND hNew = run.WaitForWindow(Titled("New Style"));
+    ASSERT_NE(hNew, nullptr);
+    EXPECT_EQ(ItemText(hNew, 1026), CString("500"));
+    SetItemText(hNew, 1026, L"40");
+    SetItemText(hNew, 1037, L"30");
+    PostButton(hNew, IDOK);
+    ASSERT_TRUE(WaitUntil([&] { return StyleWindow(hFrame, "New Style1") != nullptr; }));
+
+    PostCommand(hFrame, 32895); // Save as… into the style library
+    HWND hSave = run.WaitForWindow(Titled("Save As.."));
+    ASSERT_NE(hSave, nullptr);
+    ChooseInList(hSave, 1126, 3); // Jacket, the fourth line of style.nam
+    SetItemText(hSave, 1127, L"coat");
+    PostButton(hSave, IDOK);
+    CString picture = tree / "Des\\style\\3\\coat\\style.bmp";
+    ASSERT_TRUE(WaitUntil([&] { return StyleWindow(hFrame, "Jacket\\coat") != nullptr; }));
+    std::string bytes = AfxTestReadFile(picture);
+    ASSERT_EQ(bytes.size(), 54u + 120u * 30u); // 40 pixels of 3 bytes a row, 30 rows
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ((unsigned char)bytes[28], 24);
+    EXPECT_EQ(bytes.substr(54), std::string(120u * 30u, '\xff')); // white
+
+    PostCommand(hFrame, 32893); // Close Current Style
+    ASSERT_TRUE(WaitUntil([&] { return StyleWindow(hFrame, "Jacket\\coat") == nullptr; }));
+
+    // The name dialog was shown last; its button 3 brings the thumbnails.
+    PostCommand(hFrame, 57601);
+    HWND hNames = run.WaitForWindow([](HWND h) { return WindowText(h) == "Open the style diagram" && ChildWithId(h, 1127); });
+    ASSERT_NE(hNames, nullptr);
+    PostButton(hNames, 3);
+    HWND hThumbs = run.WaitForWindow([](HWND h) { return WindowText(h) == "Open the style diagram" && ChildWithId(h, 1221); });
+    ASSERT_NE(hThumbs, nullptr);
+    ChooseInList(hThumbs, 1126, 3);
+    PostButton(hThumbs, IDOK);
+    ASSERT_TRUE(WaitUntil([&] { return StyleWindow(hFrame, "Jacket\\coat") != nullptr; }));
+    EXPECT_EQ(AfxTestReadFile(picture), bytes);
+
+    // Closed unchanged, the program ends without asking.
+    EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
+}
+
+} // namespace

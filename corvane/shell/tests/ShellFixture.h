@@ -11,12 +11,19 @@
 
 class CShellFixture : public ::testing::Test {
 protected:
-    CShellFixture() : m_strWorking(AfxGetCurrentDirectory()), m_tree("plain"), m_pFrame(nullptr) {}
+    explicit CShellFixture(LPCTSTR lpszTree = "plain")
+        : m_strWorking(AfxGetCurrentDirectory()), m_tree(lpszTree), m_pFrame(nullptr)
+    {
+    }
     ~CShellFixture() override
     {
-        // The frame is not the main window: its end must not end the test's message loops.
-        if (m_pFrame != nullptr && m_pFrame->m_hWnd != nullptr)
+        // The frame ends as no main window, so that its end does not end the test's message
+        // loops; its documents close without asking.
+        m_app.m_pMainWnd = nullptr;
+        if (m_pFrame != nullptr && m_pFrame->m_hWnd != nullptr) {
+            CMessageBoxScript boxes;
             m_pFrame->DestroyWindow();
+        }
         DrainMessages();
         AfxSetCurrentDirectory(m_strWorking);
     }

@@ -71,19 +71,35 @@ TEST_F(ImageLoadDll, EachLoaderReturnsTheBmpFileImageOfItsFormat)
     }
 }
 
+TEST_F(ImageLoadDll, EveryLoaderReadsBmpContentWhateverTheName)
+{
+    CTempFolder dir;
+    Picture pic = TestPicture(4, 3);
+    AfxTestWriteFile(dir / "copy.gif", Str(MakeBmp24(pic, true)));
+    for (const char* loader : {"LoadBMP", "LoadGIF", "LoadJPG", "LoadPCX", "LoadTGA", "LoadTIF"}) {
+        SCOPED_TRACE(loader);
+        HGLOBAL h = Loader(loader)(dir / "copy.gif");
+        ASSERT_NE(h, nullptr);
+        EXPECT_GE(GlobalSize(h), 54u + 4u * 3u * 3u);
+        GlobalFree(h);
+    }
+}
+
 TEST_F(ImageLoadDll, MissingDamagedAndMismatchedFilesGiveZero)
 {
     CTempFolder dir;
     Bytes bmp = MakeBmp24(TestPicture(4, 4));
     AfxTestWriteFile(dir / "good.bmp", Str(bmp));
     AfxTestWriteFile(dir / "cut.bmp", Str(Bytes(bmp.begin(), bmp.begin() + 60)));
+    AfxTestWriteFile(dir / "cut.gif", Str(Bytes(bmp.begin(), bmp.begin() + 60)));
     AfxTestWriteFile(dir / "empty.gif", "");
+    AfxTestWriteFile(dir / "a.gif", Str(MakeGif(TestIndexed(4, 4, 16))));
     struct Case {
         const char* loader;
         const char* file;
     } cases[] = {
-        {"LoadBMP", "missing.bmp"}, {"LoadBMP", "cut.bmp"}, {"LoadGIF", "good.bmp"},
-        {"LoadGIF", "empty.gif"},   {"LoadTIF", "good.bmp"}, {"LoadJPG", "good.bmp"},
+        {"LoadBMP", "missing.bmp"}, {"LoadBMP", "cut.bmp"}, {"LoadGIF", "cut.gif"},
+        {"LoadGIF", "empty.gif"},   {"LoadBMP", "a.gif"},   {"LoadTIF", "a.gif"}, {"LoadJPG", "a.gif"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

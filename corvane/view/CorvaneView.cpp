@@ -1,0 +1,477 @@
+#include "CorvaneView.h"
+
+#include "AdjustParamBar.h"
+#include "ChildFrm.h"
+#include "CorvaneDoc.h"
+#include "CorvaneMessages.h"
+#include "DibImage.h"
+#include "MainFrm.h"
+#include "resource.h"
+
+IMPLEMENT_DYNCREATE(CCorvaneView, CScrollView)
+
+namespace {
+const int kZoomTool = 8;
+const UINT kZoomInCursor = 170;
+const UINT kZoomOutCursor = 171;
+
+int Round(double v) { return (int)(v >= 0 ? v + 0.5 : v - 0.5); }
+
+CMainFrame* MainFrame() { return DYNAMIC_DOWNCAST(CMainFrame, AfxGetMainWnd()); }
+} // namespace
+
+BEGIN_MESSAGE_MAP(CCorvaneView, CScrollView)
+    ON_WM_HSCROLL()
+    ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_SIZE()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_SETCURSOR()
+    ON_WM_NCMOUSEMOVE()
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_RBUTTONDOWN()
+END_MESSAGE_MAP()
+
+CCorvaneView::CCorvaneView()
+    : m_nUndoPos(0), m_nScrollY(0), m_nScrollX(0), m_dZoom(1.0), m_hImage(nullptr), m_bBusy(FALSE),
+      m_ptAnchor(-1, -1), m_ptRubber(-1, -1), m_dOpacity(1.0), m_nDrawR(0), m_nDrawG(0), m_nDrawB(0),
+      m_nLastDiaphaneity(0), m_crBack(0xFFFFFF), m_crDraw(0), m_nGridMode(0), m_crText(0), m_lfText(),
+      m_dScreenHeightIn(0.0), m_dScreenWidthIn(0.0)
+{
+    m_lfText.lfHeight = -14;
+    m_lfText.lfWeight = 400;
+    m_lfText.lfCharSet = 1;
+    strncpy(m_lfText.lfFaceName, "宋体", LF_FACESIZE - 1);
+}
+
+CCorvaneView::~CCorvaneView()
+{
+    CMainFrame* pFrame = MainFrame();
+    if (pFrame != nullptr && pFrame->m_pActiveView == this)
+        pFrame->m_pActiveView = nullptr;
+}
+
+CCorvaneDoc* CCorvaneView::GetDocument() const { return static_cast<CCorvaneDoc*>(m_pDocument); }
+
+void CCorvaneView::OnInitialUpdate()
+{
+    CScrollView::OnInitialUpdate();
+    CCorvaneDoc* pDoc = GetDocument();
+    SetScrollSizes(MM_TEXT, CSize(pDoc->m_nScrollWidth, pDoc->m_nScrollHeight));
+    CMainFrame* pMain = MainFrame();
+    if (pMain != nullptr)
+        ::SetCursor(pMain->m_hToolCursor);
+
+    // The child frame takes the picture's size, as far as the main frame's client allows.
+    CWnd* pParent = GetParent();
+    if (pMain != nullptr && pParent != nullptr) {
+        CRect rcMain;
+        pMain->GetClientRect(&rcMain);
+        int cx = rcMain.right < pDoc->m_nScrollWidth ? rcMain.right : pDoc->m_nScrollWidth;
+        int nLimit = rcMain.bottom - 2 * GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYMENU) - 21;
+        int cy = pDoc->m_nScrollHeight;
+        if (cy > nLimit) {
+            cy = nLimit;
+            cx += GetSystemMetrics(SM_CXVSCROLL);
+        }
+        pParent->SendMessage(WM_FITCHILDFRAME, (WPARAM)cx, (LPARAM)cy);
+    }
+    if (CChildFrame* pChild = DYNAMIC_DOWNCAST(CChildFrame, pParent))
+        pChild->m_pView = this;
+    m_hImage = pDoc->m_hBitmap;
+    GetDrawColors(m_crDraw, m_crBack);
+    m_crText = m_crDraw;
+}
+
+void CCorvaneView::ReplaceImage(HBITMAP hBitmap, int nWidth, int nHeight)
+{
+    CCorvaneDoc* pDoc = GetDocument();
+    HBITMAP hOld = pDoc->m_hBitmap;
+    pDoc->m_hBitmap = m_hImage = hBitmap;
+    pDoc->m_nImageWidth = pDoc->m_nScrollWidth = nWidth;
+    pDoc->m_nImageHeight = pDoc->m_nScrollHeight = nHeight;
+    if (hOld != nullptr && hOld != hBitmap)
+        DeleteObject(hOld);
+    SetZoomScrollSizes();
+    Invalidate();
+}
+
+BOOL CCorvaneView::SaveGrid(LPCTSTR)
+{
+    // Grids come with the grid mesh; until then no view holds any, and the item's grid file
+    // stays as it is.
+    return TRUE;
+}
+
+void CCorvaneView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
+{
+    CView::OnPrepareDC(pDC, pInfo);
+    if (!pDC->IsPrinting()) {
+        pDC->SetMapMode(MM_TEXT);
+        pDC->SetViewportOrg(-m_nScrollX, -m_nScrollY);
+    }
+}
+
+void CCorvaneView::OnDraw(CDC* pDC)
+{
+    if (pDC->IsPrinting())
+        return;
+    CCorvaneDoc* pDoc = GetDocument();
+    pDC->SetViewportOrg(-m_nScrollX, -m_nScrollY);
+    SetScrollPos(SB_HORZ, m_nScrollX);
+    SetScrollPos(SB_VERT, m_nScrollY);
+    CRect rc;
+    GetClientRect(&rc);
+    const int nWidth = pDoc->m_nImageWidth, nHeight = pDoc->m_nImageHeight;
+    int vw = Round(rc.right / m_dZoom), vh = Round(rc.bottom / m_dZoom);
+    if (m_dScreenWidthIn == 0.0) {
+        m_dScreenWidthIn = (double)nWidth / pDC->GetDeviceCaps(LOGPIXELSX);
+        m_dScreenHeightIn = (double)nHeight / pDC->GetDeviceCaps(LOGPIXELSY);
+    }
+    CRect rcDst(m_nScrollX, m_nScrollY, m_nScrollX + rc.right, m_nScrollY + rc.bottom);
+    CRect rcSrc(Round(m_nScrollX / m_dZoom), Round(m_nScrollY / m_dZoom), 0, 0);
+    rcSrc.right = rcSrc.left + vw;
+    rcSrc.bottom = rcSrc.top + vh;
+    const CRect rcWhole(0, 0, Round(nWidth * m_dZoom), Round(nHeight * m_dZoom));
+    if (nWidth < vw || nHeight < vh) {
+        rcSrc.SetRect(0, 0, nWidth, nHeight);
+        rcDst = rcWhole;
+    }
+    if (m_dZoom >= 1.0) {
+        BlitBitmap(m_hImage, &rcSrc, &rcDst, pDC);
+        return;
+    }
+    // Shrunk pictures are drawn whole through the packed form, which keeps more of them
+    // than a shrinking copy of the screen bitmap would.
+    CDibImage image;
+    if (m_hImage != nullptr && image.Attach(DdbToDib(m_hImage, nullptr))) {
+        CRect rcTo = rcWhole;
+        pDC->SetStretchBltMode(COLORONCOLOR);
+        image.Draw(pDC, &rcTo, nullptr, nullptr);
+    }
+}
+
+void CCorvaneView::BlitBitmap(HBITMAP hBitmap, const RECT* lpSrc, const RECT* lpDst, CDC* pDC)
+{
+    if (hBitmap == nullptr)
+        return;
+    CClientDC* pOwn = pDC == nullptr ? new CClientDC(this) : nullptr;
+    CDC* pTarget = pDC != nullptr ? pDC : pOwn;
+    CDC memDC;
+    if (memDC.CreateCompatibleDC(pTarget)) {
+        HGDIOBJ hOld = ::SelectObject(memDC.m_hDC, hBitmap);
+        pTarget->SetStretchBltMode(COLORONCOLOR);
+        pTarget->StretchBlt(lpDst->left, lpDst->top, lpDst->right - lpDst->left, lpDst->bottom - lpDst->top, &memDC,
+                            lpSrc->left, lpSrc->top, lpSrc->right - lpSrc->left, lpSrc->bottom - lpSrc->top, SRCCOPY);
+        ::SelectObject(memDC.m_hDC, hOld);
+    }
+    delete pOwn;
+}
+
+void CCorvaneView::DibBlt(HDC hDC, const RECT* lpDst, HGLOBAL hDib, const RECT* lpSrc)
+{
+    if (hDib == nullptr)
+        return;
+    LPSTR lpbi = static_cast<LPSTR>(GlobalLock(hDib));
+    if (lpbi == nullptr)
+        return;
+    ::SetStretchBltMode(hDC, COLORONCOLOR);
+    const int cxDst = lpDst->right - lpDst->left, cyDst = lpDst->bottom - lpDst->top;
+    const int cxSrc = lpSrc->right - lpSrc->left, cySrc = lpSrc->bottom - lpSrc->top;
+    const BITMAPINFO* pInfo = reinterpret_cast<const BITMAPINFO*>(lpbi);
+    if (cxDst == cxSrc && cyDst == cySrc)
+        ::SetDIBitsToDevice(hDC, lpDst->left, lpDst->top, (DWORD)cxDst, (DWORD)cyDst, lpSrc->left,
+                            (int)DibGetHeight(lpbi) - lpSrc->bottom, 0, (UINT)DibGetHeight(lpbi), DibFindBits(lpbi),
+                            pInfo, DIB_RGB_COLORS);
+    else
+        ::StretchDIBits(hDC, lpDst->left, lpDst->top, cxDst, cyDst, lpSrc->left, lpSrc->top, cxSrc, cySrc,
+                        DibFindBits(lpbi), pInfo, DIB_RGB_COLORS, SRCCOPY);
+    GlobalUnlock(hDib);
+}
+
+BOOL CCorvaneView::IsInImage(int x, int y) const
+{
+    const CCorvaneDoc* pDoc = GetDocument();
+    return x >= 0 && x < pDoc->m_nImageWidth && y >= 0 && y < pDoc->m_nImageHeight;
+}
+
+CPoint CCorvaneView::CanvasToImage(CPoint pt) const { return CPoint(Round(pt.x / m_dZoom), Round(pt.y / m_dZoom)); }
+
+CPoint CCorvaneView::ImageToCanvas(CPoint pt) const { return CPoint(Round(pt.x * m_dZoom), Round(pt.y * m_dZoom)); }
+
+// ---- scrolling
+
+void CCorvaneView::Scroll(int nBar, UINT nSBCode, UINT nPos)
+{
+    CCorvaneDoc* pDoc = GetDocument();
+    CRect rc;
+    GetClientRect(&rc);
+    const BOOL bHorz = nBar == SB_HORZ;
+    int& rPos = bHorz ? m_nScrollX : m_nScrollY;
+    int nMax = Round((bHorz ? pDoc->m_nImageWidth : pDoc->m_nImageHeight) * m_dZoom) - (bHorz ? rc.Width() : rc.Height());
+    int nNew = rPos;
+    switch (nSBCode) {
+    case SB_LINEUP:
+    case SB_TOP:
+        nNew -= 5;
+        break;
+    case SB_LINEDOWN:
+    case SB_BOTTOM:
+        nNew += 5;
+        break;
+    case SB_PAGEUP:
+        nNew -= 20;
+        break;
+    case SB_PAGEDOWN:
+        nNew += 20;
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        nNew = (int)nPos;
+        break;
+    default:
+        break;
+    }
+    if (nNew > nMax)
+        nNew = nMax;
+    if (nNew < 0)
+        nNew = 0;
+    rPos = nNew;
+    SetScrollPos(nBar, rPos, TRUE);
+    RepaintScrolled();
+}
+
+void CCorvaneView::RepaintScrolled()
+{
+    if (m_hImage == nullptr)
+        return;
+    CClientDC dc(this);
+    dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);
+    CRect rc;
+    GetClientRect(&rc);
+    CRect rcSrc(Round(m_nScrollX / m_dZoom), Round(m_nScrollY / m_dZoom), 0, 0);
+    rcSrc.right = rcSrc.left + Round(rc.Width() / m_dZoom);
+    rcSrc.bottom = rcSrc.top + Round(rc.Height() / m_dZoom);
+    CRect rcDst(m_nScrollX, m_nScrollY, m_nScrollX + rc.Width(), m_nScrollY + rc.Height());
+    BlitBitmap(m_hImage, &rcSrc, &rcDst, &dc);
+}
+
+void CCorvaneView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar*) { Scroll(SB_HORZ, nSBCode, nPos); }
+
+void CCorvaneView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*) { Scroll(SB_VERT, nSBCode, nPos); }
+
+BOOL CCorvaneView::OnMouseWheel(UINT, short zDelta, CPoint)
+{
+    Scroll(SB_VERT, zDelta > 0 ? SB_LINEUP : SB_LINEDOWN, 0);
+    return TRUE;
+}
+
+void CCorvaneView::SetZoomScrollSizes()
+{
+    CCorvaneDoc* pDoc = GetDocument();
+    SetScrollSizes(MM_TEXT, CSize(Round(pDoc->m_nScrollWidth * m_dZoom), Round(pDoc->m_nScrollHeight * m_dZoom)));
+}
+
+void CCorvaneView::OnSize(UINT nType, int cx, int cy)
+{
+    CRect rcBefore;
+    GetClientRect(&rcBefore);
+    CScrollView::OnSize(nType, cx, cy);
+    CCorvaneDoc* pDoc = GetDocument();
+    if (pDoc == nullptr)
+        return;
+    SetZoomScrollSizes();
+    const int nZoomedWidth = Round(pDoc->m_nImageWidth * m_dZoom), nZoomedHeight = Round(pDoc->m_nImageHeight * m_dZoom);
+    // A view scrolled to its right or bottom end stays there.
+    if (m_nScrollX == nZoomedWidth - rcBefore.Width())
+        m_nScrollX = nZoomedWidth - cx;
+    if (m_nScrollY == nZoomedHeight - rcBefore.Height())
+        m_nScrollY = nZoomedHeight - cy;
+    // Grown past the picture's end, the view shows its end and no more.
+    if (m_nScrollX > nZoomedWidth - cx)
+        m_nScrollX = nZoomedWidth - cx;
+    if (m_nScrollY > nZoomedHeight - cy)
+        m_nScrollY = nZoomedHeight - cy;
+    if (nZoomedWidth < cx || m_nScrollX < 0)
+        m_nScrollX = 0;
+    if (nZoomedHeight < cy || m_nScrollY < 0)
+        m_nScrollY = 0;
+    SetScrollPos(SB_HORZ, m_nScrollX, TRUE);
+    SetScrollPos(SB_VERT, m_nScrollY, TRUE);
+}
+
+// ---- zoom tool
+
+void CCorvaneView::CentreOn(double x, double y)
+{
+    CCorvaneDoc* pDoc = GetDocument();
+    CRect rc;
+    GetClientRect(&rc);
+    const int nZoomedWidth = Round(pDoc->m_nScrollWidth * m_dZoom), nZoomedHeight = Round(pDoc->m_nScrollHeight * m_dZoom);
+    m_nScrollX = Round(x * m_dZoom - rc.Width() * 0.5);
+    m_nScrollY = Round(y * m_dZoom - rc.Height() * 0.5);
+    if (rc.Width() + m_nScrollX > nZoomedWidth)
+        m_nScrollX = nZoomedWidth - rc.Width();
+    if (rc.Height() + m_nScrollY > nZoomedHeight)
+        m_nScrollY = nZoomedHeight - rc.Height();
+    if (m_nScrollX < 0)
+        m_nScrollX = 0;
+    if (m_nScrollY < 0)
+        m_nScrollY = 0;
+    SetScrollPos(SB_HORZ, m_nScrollX, TRUE);
+    SetScrollPos(SB_VERT, m_nScrollY, TRUE);
+    Scroll(SB_VERT, SB_THUMBTRACK, (UINT)m_nScrollY);
+    Invalidate(TRUE);
+}
+
+void CCorvaneView::ZoomAt(CPoint ptCanvas)
+{
+    const double x = ptCanvas.x / m_dZoom, y = ptCanvas.y / m_dZoom;
+    if (m_nGridMode == zoomModeIn)
+        m_dZoom = m_dZoom * 1.5 > kMaxZoom ? kMaxZoom : m_dZoom * 1.5;
+    else if (m_nGridMode == zoomModeOut)
+        m_dZoom = m_dZoom * 2.0 / 3.0 < kMinZoom ? kMinZoom : m_dZoom * 2.0 / 3.0;
+    SetZoomScrollSizes();
+    CentreOn(x, y);
+}
+
+void CCorvaneView::ZoomReset(CPoint ptCanvas)
+{
+    const double x = ptCanvas.x / m_dZoom, y = ptCanvas.y / m_dZoom;
+    m_dZoom = 1.0;
+    SetZoomScrollSizes();
+    CentreOn(x, y);
+}
+
+void CCorvaneView::SetToolCursor(UINT nID)
+{
+    // The zoom cursors come with the zoom tool's command; until then the cursor stays.
+    CMainFrame* pFrame = MainFrame();
+    HCURSOR hCursor = ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nID));
+    if (pFrame != nullptr && hCursor != nullptr) {
+        pFrame->m_hToolCursor = hCursor;
+        ::SetCursor(hCursor);
+    }
+}
+
+void CCorvaneView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    CMainFrame* pFrame = MainFrame();
+    if (pFrame != nullptr && pFrame->m_nCurTool == kZoomTool && nChar == VK_CONTROL) {
+        m_nGridMode = zoomModeOut;
+        SetToolCursor(kZoomOutCursor);
+    }
+    CScrollView::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CCorvaneView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    CMainFrame* pFrame = MainFrame();
+    if (pFrame != nullptr && pFrame->m_nCurTool == kZoomTool && nChar == VK_CONTROL) {
+        m_nGridMode = zoomModeIn;
+        SetToolCursor(kZoomInCursor);
+    }
+    CScrollView::OnKeyUp(nChar, nRepCnt, nFlags);
+}
+
+void CCorvaneView::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    m_bBusy = TRUE;
+    CMainFrame* pFrame = MainFrame();
+    if (pFrame != nullptr && pFrame->m_nCurTool == kZoomTool)
+        ZoomAt(ClientToCanvas(point));
+    CScrollView::OnLButtonDown(nFlags, point);
+}
+
+void CCorvaneView::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    m_bBusy = FALSE;
+    CScrollView::OnLButtonUp(nFlags, point);
+}
+
+void CCorvaneView::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    CMainFrame* pFrame = MainFrame();
+    if (pFrame != nullptr && pFrame->m_nCurTool == kZoomTool)
+        ZoomReset(ClientToCanvas(point));
+    CScrollView::OnRButtonDown(nFlags, point);
+}
+
+// ---- focus and cursor
+
+void CCorvaneView::OnSetFocus(CWnd* pOldWnd)
+{
+    CScrollView::OnSetFocus(pOldWnd);
+    if (CMainFrame* pFrame = MainFrame())
+        pFrame->m_pActiveView = this;
+}
+
+void CCorvaneView::OnKillFocus(CWnd* pNewWnd)
+{
+    CScrollView::OnKillFocus(pNewWnd);
+    // Focus going to a panel leaves this view the one the panels work on.
+    if (CMainFrame* pFrame = MainFrame())
+        pFrame->m_pActiveView = this;
+}
+
+BOOL CCorvaneView::OnSetCursor(CWnd*, UINT nHitTest, UINT)
+{
+    CMainFrame* pFrame = MainFrame();
+    if (nHitTest != 0 && pFrame != nullptr)
+        ::SetCursor(pFrame->m_hToolCursor);
+    else
+        ::SetCursor(::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)));
+    return TRUE;
+}
+
+void CCorvaneView::OnNcMouseMove(UINT nHitTest, CPoint point)
+{
+    OnSetCursor(this, 0, 0);
+    CScrollView::OnNcMouseMove(nHitTest, point);
+}
+
+// ---- the Adjust Parameters bar
+
+void CCorvaneView::GetDrawColors(COLORREF& crDraw, COLORREF& crBack)
+{
+    CMainFrame* pFrame = MainFrame();
+    COLORREF crFore = pFrame != nullptr ? pFrame->m_crForeground : 0;
+    int nBrightness = (pFrame != nullptr && pFrame->m_pParamBar != nullptr) ? pFrame->m_pParamBar->m_nBrightnessValue : 100;
+    m_nDrawR = Round(nBrightness * GetRValue(crFore) * 0.01);
+    m_nDrawG = Round(nBrightness * GetGValue(crFore) * 0.01);
+    m_nDrawB = Round(nBrightness * GetBValue(crFore) * 0.01);
+    crDraw = RGB(m_nDrawR, m_nDrawG, m_nDrawB);
+    crBack = GetDocument() != nullptr ? GetDocument()->m_crBackground : 0xFFFFFF;
+}
+
+int CCorvaneView::GetOpacity()
+{
+    CMainFrame* pFrame = MainFrame();
+    int d = (pFrame != nullptr && pFrame->m_pParamBar != nullptr) ? pFrame->m_pParamBar->m_nDiaphaneityValue : 0;
+    m_dOpacity = 1.0 - d * 0.01;
+    if (d != m_nLastDiaphaneity && m_rgnStroke.GetSafeHandle() != nullptr)
+        m_rgnStroke.DeleteObject();
+    return d;
+}
+
+void CCorvaneView::SetReferenceValue(int nValue)
+{
+    CMainFrame* pFrame = MainFrame();
+    CAdjustParamBar* pBar = pFrame != nullptr ? pFrame->m_pParamBar : nullptr;
+    if (pBar == nullptr || pBar->m_hWnd == nullptr)
+        return;
+    pBar->m_sldReference.SendMessage(TBM_SETPOS, TRUE, nValue);
+    pBar->m_strReference.Format("%d", nValue);
+    pBar->m_nReferenceValue = nValue;
+    pBar->UpdateData(FALSE);
+}
+
+int CCorvaneView::GetReferenceValue() const
+{
+    CMainFrame* pFrame = MainFrame();
+    return (pFrame != nullptr && pFrame->m_pParamBar != nullptr) ? pFrame->m_pParamBar->m_nReferenceValue : 0;
+}
