@@ -68,7 +68,7 @@ DesignResult MeasureBody(CMemorySource& source, DesignBody& body)
 
 } // namespace
 
-DesignResult MeasureDesign(const uint8_t* pBytes, size_t nBytes, bool bFull, DesignLayout& layout)
+DesignResult MeasureDesignBody(const uint8_t* pBytes, size_t nBytes, bool bFull, DesignLayout& layout)
 {
     DesignLayout l = {};
     CMemorySource source(pBytes, nBytes);
@@ -102,6 +102,17 @@ DesignResult MeasureDesign(const uint8_t* pBytes, size_t nBytes, bool bFull, Des
             return designBadTexture;
     }
     l.nSceneOffset = nBytes - (size_t)source.BytesLeft();
+    layout = l;
+    return designOk;
+}
+
+DesignResult MeasureDesign(const uint8_t* pBytes, size_t nBytes, bool bFull, DesignLayout& layout)
+{
+    DesignLayout l = {};
+    DesignResult body = MeasureDesignBody(pBytes, nBytes, bFull, l);
+    if (body != designOk)
+        return body;
+    CMemorySource source(pBytes + l.nSceneOffset, nBytes - l.nSceneOffset);
     if (!DecodeSceneFields(source.Cursor(), (size_t)source.BytesLeft(), l.scene) || l.scene.layerCount < 0)
         return designBadScene;
     source.Skip(kSceneFieldsSize);

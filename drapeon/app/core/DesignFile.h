@@ -59,5 +59,7 @@ struct DesignLayout {
 };
 
 DesignResult MeasureDesign(const uint8_t* pBytes, size_t nBytes, bool bFull, DesignLayout& layout);
+// The body alone (rows 1 to 14): the layout up to nSceneOffset; the scene is not looked at.
+DesignResult MeasureDesignBody(const uint8_t* pBytes, size_t nBytes, bool bFull, DesignLayout& layout);
 
 } // namespace scene

@@ -1,6 +1,8 @@
 // The design file as a whole: the layout of a full file and of a snapshot, golden bytes of a
-// new design, a table of damaged files, and every cut and flipped bit of a design with layers.
+// new design, a table of damaged files, and every cut and flipped bit of a design with layers;
+// the sizes of the two pictures under the scene.
 #include "core/DesignFile.h"
+#include "core/PictureQuads.h"
 
 #include "ButtonRecord.h"
 #include "LayerRecord.h"
@@ -240,6 +242,40 @@ TEST(DesignFile, FlippedBitsNeverReadPastTheFile)
     }
     EXPECT_GT(nOk, 0);
     EXPECT_GT(nRefused, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PictureQuads, TheModelPhotographFitsWithin180Units)
+{
+    const struct {
+        int tw, th, w, h;
+        float width, height;
+    } cases[] = {
+        {400, 300, 800, 500, 240, 180}, // 253.3 x 190 in a wide view
+        {300, 400, 800, 500, 135, 180}, // 142.5 x 190
+        {400, 100, 500, 800, 180, 45},  // 190 wide in a tall view
+        {100, 100, 500, 800, 180, 180},
+        {0, 100, 500, 800, 0, 0},       // no picture
+    };
+    for (const auto& c : cases) {
+        float w = -1, h = -1;
+        scene::ModelPictureSize(c.tw, c.th, c.w, c.h, &w, &h);
+        EXPECT_NEAR(w, c.width, 1e-3) << c.tw << "x" << c.th;
+        EXPECT_NEAR(h, c.height, 1e-3) << c.tw << "x" << c.th;
+    }
+}
+
+TEST(PictureQuads, TheBackgroundSpansTheView)
+{
+    float w = 0, h = 0;
+    scene::BackgroundPictureSize(400, 300, 800, 400, &w, &h);
+    EXPECT_FLOAT_EQ(w, 400);
+    EXPECT_FLOAT_EQ(h, 150);
+    scene::BackgroundPictureSize(400, 300, 400, 800, &w, &h);
+    EXPECT_FLOAT_EQ(w, 200);
 }
 
 } // namespace
