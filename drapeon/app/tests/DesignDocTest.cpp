@@ -312,23 +312,28 @@ TEST_F(UndoRedo, ASnapshotThatCannotBeReadKeepsTheDesign)
     EXPECT_FALSE(View()->RestoreSnapshot(-1));
 }
 
+TEST_F(UndoRedo, ASnapshotThatCannotBeWrittenIsNotListed)
+{
+    // A folder where the next snapshot's file would go.
+    const CString path = CDrapeonView::SnapshotPath(m_app->m_nSnapshotCounter);
+    ASSERT_TRUE(AfxCreateFolder(path));
+    Edit(2);
+    AfxRemoveFolder(path);
+    EXPECT_EQ(m_boxes->Boxes().size(), 1u);
+    EXPECT_EQ(View()->m_nUndoCount, 0);
+    EXPECT_EQ(View()->m_nUnflushed, 0);
+    View()->Undo();
+    EXPECT_EQ(Frame()->m_crBackground, 2u);
+}
+
 TEST_F(UndoRedo, TheCleanUpTakesOnlyThisRunsAndEndedRunsSnapshots)
 {
     Edit(2);
     const CString temp = AfxGetTempPath();
-    CString other, ended;
-    // Another running copy's name: this test program is one; an ended run's: a process id
-    // that names no process.
-    other.Format("%sCorvane%lu-0.s3d", (LPCTSTR)temp, ::GetCurrentProcessId() + 0x100000);
+    CString ended;
+    // An ended run's: a process id that names no process. Another running copy's are left
+    // alone (the program test has one).
     ended.Format("%sCorvane%lu-7.s3d", (LPCTSTR)temp, 0x7FFFFFF0ul);
-    HANDLE hSelf = nullptr;
-    DWORD running = 0;
-    // A process that surely runs: this one, under another name than its own snapshots'.
-    ::DuplicateHandle(::GetCurrentProcess(), ::GetCurrentProcess(), ::GetCurrentProcess(), &hSelf, 0, FALSE,
-                      DUPLICATE_SAME_ACCESS);
-    running = ::GetProcessId(hSelf);
-    ::CloseHandle(hSelf);
-    (void)running;
     const CString user = temp + "my design.s3d";
     ASSERT_TRUE(AfxTestWriteFile(user, "a user's design"));
     ASSERT_TRUE(AfxTestWriteFile(ended, "left by a run that ended"));
@@ -368,6 +373,54 @@ TEST_F(UndoRedo, TheAutosaveWritesOnlyAfterAnEdit)
     View()->AutoSave(1);
     m_app->m_pMainWnd->ShowWindow(SW_RESTORE);
     EXPECT_EQ(AfxTestReadFile(backup), bytes);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DesignDoc, SaveAsNamesTheDocumentAfterTheDesignFile)
+{
+    AfxSetDialogTestHook(AfxTestFileAnswer(m_dir / "y.s3d"));
+    Doc()->OnFileSaveAs();
+    EXPECT_TRUE(AfxFileExists(m_dir / "y.s3d"));
+    EXPECT_EQ(Doc()->GetTitle(), CString("y.s3d"));
+    EXPECT_EQ(Doc()->m_strLastPath, Doc()->GetPathName());
+}
+
+TEST_F(DesignDoc, TheBodyReaderLeavesADamagedBodyAndTheFileAlone)
+{
+    View()->m_fScale = 2;
+    const std::string bytes = WithoutPreview(Save("body.s3d"));
+    const size_t scale = 20 + 5 + 5 + 8;
+    const struct {
+        const char* name;
+        size_t offset;
+        uint32_t value;
+    } cases[] = {{"scale zero", scale, 0}, {"path beyond the file", 20, 0x7FFFFFF0}, {"preview of 1 x 1 beyond the file", 16, 1}};
+    for (const auto& c : cases) {
+        std::string b = bytes;
+        memcpy(&b[c.offset], &c.value, 4);
+        ASSERT_TRUE(AfxTestWriteFile(m_dir / "bad.s3d", b));
+        View()->m_fScale = 3;
+        CFile file(m_dir / "bad.s3d", CFile::modeRead);
+        bool bThrown = false;
+        try {
+            View()->ReadBody(&file, TRUE);
+        } catch (CFileException* e) {
+            e->Delete();
+            bThrown = true;
+        }
+        EXPECT_TRUE(bThrown) << c.name;
+        EXPECT_NE(file.m_hFile, CFile::hFileNull) << c.name;
+        EXPECT_FLOAT_EQ(View()->m_fScale, 3) << c.name;
+    }
+    ASSERT_TRUE(AfxTestWriteFile(m_dir / "good.s3d", bytes));
+    CFile good(m_dir / "good.s3d", CFile::modeRead);
+    View()->ReadBody(&good, TRUE);
+    EXPECT_FLOAT_EQ(View()->m_fScale, 2);
+    // Left at the scene block.
+    EXPECT_EQ(good.GetLength() - good.GetPosition(), (ULONGLONG)scene::kSceneFieldsSize);
 }
 
 } // namespace
