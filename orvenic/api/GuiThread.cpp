@@ -101,12 +101,7 @@ LRESULT requestWork(UINT code, WPARAM wParam, LPARAM lParam, bool& handled)
     case reqGetHWND: return LRESULT(liveScene(wParam).m_hWnd);
     case reqGetHGLRC: return LRESULT(liveScene(wParam).m_hRC);
     case reqGetHMENU: return LRESULT(liveScene(wParam).m_hPopupMenu);
-    case reqResetRotation: {
-        cScene& scene = orvCurrentScene();
-        const float none[3] = {0.0f, 0.0f, 0.0f};
-        rotationMatrix(0.0f, none, scene.m_rotation);
-        return 0;
-    }
+    case reqResetRotation: orvCurrentScene().resetRotationMatrix(); return 0;
     case reqStopMotion: orvCurrentScene().stopMotion(); return 0;
     case reqClearScene2D: orvCurrentScene().clearScene2D(); return 0;
     case reqClearScene: orvCurrentScene().clearScene3D(); return 0;

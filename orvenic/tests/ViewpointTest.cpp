@@ -243,3 +243,27 @@ TEST_F(Viewpoints, DeletingTheCurrentOneAsksAndAnEmptyListSaysSo)
     EXPECT_EQ(m_trap.boxes()[0].title, "Orvenic");
     EXPECT_EQ(smViewpointDel("front"), 0);
 }
+
+TEST_F(Viewpoints, EachViewpointHasTheMenuItemOfItsIdentifier)
+{
+    // The popup menu comes with the scene's commands; here a stand-in with the viewpoint submenu.
+    HMENU popup = ::CreatePopupMenu();
+    HMENU items = ::CreatePopupMenu();
+    ::AppendMenuA(popup, MF_POPUP | MF_STRING, UINT_PTR(items), "Viewpoints");
+    m_pScene->m_hPopupMenu = popup;
+    for (const char* name : {"a", "b", "c"}) {
+        const cViewpointRecord r = Record(name, 0, 0, 5);
+        smViewpointAdd(nullptr, &r);
+    }
+    smViewpointDel("a");
+    const cViewpointRecord d = Record("d", 0, 0, 5);
+    smViewpointAdd(nullptr, &d);
+    std::vector<std::string> names;
+    for (int id : {20201, 20202, 20203, 20204}) {
+        char text[32] = "";
+        names.push_back(::GetMenuStringA(items, UINT(id), text, sizeof text, MF_BYCOMMAND) > 0 ? text : "-");
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"-", "b", "c", "d"}));
+    m_pScene->m_hPopupMenu = nullptr;
+    ::DestroyMenu(popup);
+}
