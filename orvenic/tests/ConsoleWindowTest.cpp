@@ -232,10 +232,14 @@ TEST(ConsoleWindowTest, PickingViewpointsAndTheNamePromptOfAConsoleProgram)
     const LPARAM centre = MAKELPARAM(client.right / 2, client.bottom / 2);
     EXPECT_EQ(PostUntilEvent(run, at,
                              [&] {
-                                 ::PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+                                 // Ahead of the press that ends the wait, so they are queued by then.
+                                 ::PostMessageA(window, WM_MOUSEMOVE, 0, centre);
                                  ::PostMessageA(window, WM_LBUTTONUP, 0, centre);
+                                 ::PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, centre);
                              }),
               "event button=1 hits=1 selectable=1 box=1");
+    // Releases are queued, moves are not.
+    EXPECT_EQ(run.WaitForLine("queued", at), "queued up=1 move=0 down=1");
 
     ASSERT_FALSE(run.WaitForLine("prompting", at).empty());
     HWND prompt = run.Run().WaitForWindow(

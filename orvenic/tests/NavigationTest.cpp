@@ -263,6 +263,27 @@ TEST_F(Navigation, WalkUpMovesByWalkDposPerKeyMessageAndFlyIgnoresTheKeypadTurns
     EXPECT_EQ(m_pScene->m_fSpeed, 0.0f);
 }
 
+TEST_F(Navigation, FlyDragsSetRatesThatOutlastTheButtonWalkDragsStopWithIt)
+{
+    smActionMode(1);
+    Drag({{30, 24}, {30, 24}, {20, 14}});
+    // dx = 0.1 and dy = -0.1 feed yaw and pitch in the pass.
+    EXPECT_NEAR(m_pScene->m_fYawRate, 0.1f, 1e-5);
+    EXPECT_NEAR(m_pScene->m_fPitchRate, -0.1f, 1e-5);
+    Send(WM_LBUTTONUP, 0, MAKELPARAM(20, 14));
+    EXPECT_NEAR(m_pScene->m_fYawRate, 0.1f, 1e-5) << "flying goes on";
+    smStopMotion();
+
+    smActionMode(2);
+    Drag({{30, 24}, {30, 24}, {30, 4}});
+    // (24 - 4) / 2000 forward.
+    EXPECT_NEAR(m_pScene->m_fSpeed, 0.01f, 1e-6);
+    EXPECT_LT(m_pScene->m_eye[2], 5.0f);
+    Send(WM_LBUTTONUP, 0, MAKELPARAM(30, 4));
+    EXPECT_EQ(m_pScene->m_fSpeed, 0.0f);
+    EXPECT_EQ(m_pScene->m_fYawRate, 0.0f);
+}
+
 TEST_F(Navigation, ModeChangesKeepTheView)
 {
     smRotation(90.0f, 0, 1, 0);

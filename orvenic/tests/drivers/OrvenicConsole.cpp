@@ -128,6 +128,9 @@ int runNavigate()
     say("event button=%d hits=%d selectable=%d box=%d", got->button, got->hitCount > 0 ? 1 : 0,
         got->pickedSelectable, got->pickedNode == box ? 1 : 0);
 
+    say("queued up=%d move=%d down=%d", swEventExists(WM_LBUTTONUP), swEventExists(WM_MOUSEMOVE),
+        swEventExists(WM_LBUTTONDOWN));
+
     say("prompting");
     say("prompt=%d", smViewpointAdd(nullptr, nullptr));
     say("delete=%d", smViewpointDel(nullptr));
