@@ -3,6 +3,7 @@
 #include "api/ExportFrame.h"
 #include "api/Library.h"
 #include "api/Requests.h"
+#include "nodes2d/Node2D.h"
 #include "scene/Rotation.h"
 #include "scene/Scene.h"
 
@@ -127,6 +128,8 @@ LRESULT requestWork(UINT code, WPARAM wParam, LPARAM lParam, bool& handled)
     case reqEnable: orvCurrentScene().enableFeature(int(wParam), int(lParam)); return 0;
     case reqDisable: orvCurrentScene().disableFeature(int(wParam), int(lParam)); return 0;
     case reqActionSettings: orvCurrentScene().setActionSettings(reinterpret_cast<const float*>(wParam)); return 0;
+    case reqRelToPos2D: orvSetRelToPos2D(orvCurrentScene(), int(wParam)); return 0;
+    case reqSetMapMode2D: orvSetMapMode2D(orvCurrentScene(), int(wParam)); return 0;
     default: handled = false; return 0;
     }
 }
