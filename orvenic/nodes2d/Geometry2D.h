@@ -173,6 +173,7 @@ public:
     void draw(HDC dc) override;
     void doNothing() override {}
     RECT rect() const { return m_rect; }
+    const std::string& text() const { return m_text; }
 
 private:
     RECT m_rect = {};

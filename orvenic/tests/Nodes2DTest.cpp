@@ -160,6 +160,12 @@ TEST_F(Nodes2D, ATextBlockWithoutRightAndBottomTakesTheClientSizeBeforeTheOffset
     EXPECT_TRUE(SameRect(block->rect(), RECT{5, 7, 205, 107}));
     snTextBlock2D(block, "block", 1, 2, 30, 40, DT_LEFT);
     EXPECT_TRUE(SameRect(block->rect(), RECT{6, 9, 35, 47}));
+
+    // Asked to write its ellipsis into the text, DrawText would write past the node's copy.
+    const std::string longText = "a text far too long for its block";
+    snTextBlock2D(block, longText.c_str(), 0, 0, 40, 20, DT_END_ELLIPSIS | DT_MODIFYSTRING | DT_SINGLELINE);
+    Paint();
+    EXPECT_EQ(block->text(), longText);
 }
 
 TEST_F(Nodes2D, ABitmapDrawsAtItsOwnSizeOrKeepsItsDistanceFromTheEdges)
