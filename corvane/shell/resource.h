@@ -19,6 +19,8 @@
 #define IDD_PICK_COLOR 151
 #define IDD_SWATCH_PAGE 153
 #define IDC_DROPPER_CURSOR 154  // the spectrum strip's and the swatch page's cursor
+#define IDC_ZOOM_IN_CURSOR 170  // the zoom tool's cursors
+#define IDC_ZOOM_OUT_CURSOR 171
 #define IDD_SPECTRUM 157
 #define IDD_COLOR_CARD 173
 #define IDD_BRUSH_PANEL 176

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the program's bitmaps, icons and cursors: the two toolbar strips, the toolbox strip
 and its list image, the tile of the MDI client's background, the icons, the colour
-field's cursor and the dropper of the spectrum strip and the swatch page.
+field's cursor, the dropper of the spectrum strip and the swatch page, and the zoom tool's two.
 
     make-images.py OUTDIR
 
@@ -570,6 +570,25 @@ def dropper_cursor_bytes():
     return cursor_bytes(ink, 2, 29)
 
 
+def zoom_cursor_bytes(plus):
+    """Cursors 170 and 171 of the zoom tool: a magnifier with a plus (zooming in) or a minus
+    (zooming out) in its glass, whose centre is the hot spot."""
+    cx, cy = 12, 12
+    ink = set()
+    for y in range(32):
+        for x in range(32):
+            if abs(math.hypot(x - cx, y - cy) - 8) < 0.8:
+                ink.add((x, y))
+    for t in range(0, 9):
+        for w in (0, 1, 2):
+            ink.add((18 + t + w // 2, 18 + t + (w + 1) // 2))
+    for d in range(-4, 5):
+        ink.add((cx + d, cy))
+        if plus:
+            ink.add((cx, cy + d))
+    return cursor_bytes(ink, cx, cy)
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
@@ -583,6 +602,8 @@ def main():
         "style.ico": ico_bytes(style_icon(), (1, 2, 3)),
         "hsvfield.cur": field_cursor_bytes(),
         "dropper.cur": dropper_cursor_bytes(),
+        "zoomin.cur": zoom_cursor_bytes(True),
+        "zoomout.cur": zoom_cursor_bytes(False),
     }
     for name, data in files.items():
         path = os.path.join(out, name)
