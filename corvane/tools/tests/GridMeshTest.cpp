@@ -104,6 +104,23 @@ TEST_F(GridDrawing, TheLatticeLeavesANestedGridsAreaAlone)
     EXPECT_GT(nOutside, 500);
 }
 
+TEST_F(GridDrawing, ADragAndALineEditDrawTheOldLatticeOutAndTheNewOneIn)
+{
+    CGridMesh grid;
+    grid.SetOutline(Rect(20, 20, 180, 180));
+    grid.m_bShowGrid = TRUE;
+    grid.DrawGrid(&m_dc, 0, 0, 1.0);
+    ASSERT_TRUE(grid.HitNode(60, 100));
+    const int nRows = grid.m_nRows;
+    grid.DragNode(&m_dc, 60, 96, gridGlideVertical, CPoint(0, 0), 1.0, TRUE, FALSE);
+    EXPECT_EQ(grid.m_aNodes[(size_t)grid.m_nSelNode].y, 96);
+    grid.EditLineInCell(65, 105, gridInsertHorizontal, &m_dc, CPoint(0, 0), 1.0);
+    EXPECT_EQ(grid.m_nRows, nRows + 1);
+    // Only the lattice as it is now is on the screen: drawing it once more clears it.
+    grid.DrawGrid(&m_dc, 0, 0, 1.0);
+    EXPECT_EQ(Changed(), 0);
+}
+
 TEST(GridMesh, ARecordComesBackAsItWent)
 {
     GridRecord r;

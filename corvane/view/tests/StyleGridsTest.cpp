@@ -47,6 +47,34 @@ TEST_F(StyleGrids, OpeningAStyleReadsItsGridsHiddenWithTheInnerOneNestedInTheOut
     EXPECT_EQ(pOuter->m_nDiaphaneity, 30);
 }
 
+TEST_F(StyleGrids, ShownGridsArePaintedOverThePictureButNotInsideTheInnerGrid)
+{
+    ASSERT_NE(Start(), nullptr);
+    CCorvaneView* pView = Open("style\\0\\wide\\style.bmp");
+    ASSERT_NE(pView, nullptr);
+    CGridMesh* pOuter = pView->m_aGrids[0];
+    auto paint = [&](CDC& dc) {
+        pView->OnPrepareDC(&dc);
+        pView->OnDraw(&dc);
+        dc.SetViewportOrg(0, 0);
+    };
+    CClientDC screen(pView);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, 400, 200);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    paint(dc);
+    const COLORREF green = dc.GetPixel(50, 50);
+    // The outer lattice's vertical lines lie at x = 10 + 20 k; x = 190 crosses the inner grid.
+    pOuter->m_bShowGrid = TRUE;
+    paint(dc);
+    EXPECT_NE(dc.GetPixel(50, 100), green) << "a lattice line inside the outer outline";
+    EXPECT_EQ(dc.GetPixel(190, 100), green) << "inside the inner outline";
+    EXPECT_EQ(dc.GetPixel(50, 10), green) << "outside every outline";
+    dc.SelectObject(pOld);
+}
+
 TEST_F(StyleGrids, SavingTheStyleOrItsGridsLeavesTheGridFileByteForByte)
 {
     ASSERT_NE(Start(), nullptr);
