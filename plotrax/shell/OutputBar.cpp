@@ -34,6 +34,9 @@ BEGIN_MESSAGE_MAP(COutputBar, CInitDialogBar)
     ON_COMMAND_EX(IDC_WRITE_ASSISTANT, OnToggleOption)
     ON_COMMAND_EX(IDC_CAPITALS, OnToggleOption)
     ON_CBN_SELCHANGE(IDC_TEXT_LANGUAGE, OnTextLanguage)
+    ON_LBN_SELCHANGE(IDC_PATTERN_LIST, OnPatternChange)
+    ON_LBN_SELCHANGE(IDC_SIZE_LIST, OnSizeChange)
+    ON_NOTIFY(GN_CELLPRESS, IDC_PIECES_GRID, OnPiecesGridPress)
 END_MESSAGE_MAP()
 
 namespace {
@@ -105,7 +108,8 @@ const EnglishCaption kEnglishCaptions[] = {
 
 const UINT kPageButtons[] = {IDC_GO_PAGE, IDC_FIRST_PAGE, IDC_PREVIOUS_PAGE, IDC_NEXT_PAGE, IDC_LAST_PAGE};
 
-// At most the first nMax bytes of a file; FALSE when it does not open.
+} // namespace
+
 BOOL ReadFileHead(const CString& strPath, UINT nMax, std::string& bytes)
 {
     CFile file;
@@ -127,12 +131,14 @@ BOOL ReadFileHead(const CString& strPath, UINT nMax, std::string& bytes)
     return TRUE;
 }
 
+namespace {
+
 std::string Text(const CString& s) { return std::string((LPCTSTR)s, (size_t)s.GetLength()); }
 } // namespace
 
 COutputBar::COutputBar()
     : m_nLoaded(0), m_nCopies(), m_nCopiesMulti(), m_nTextLanguage(0), m_grid(0, 0, 0, 0, gridPiecesGrid),
-      m_nCurPage(1), m_bShowingMembers(FALSE)
+      m_nCurPage(1), m_bShowingMembers(FALSE), m_bLoadReported(FALSE)
 {
     m_strPageCount = LanguageText("Total: 1 Page", "共1页");
 }
@@ -193,6 +199,7 @@ BOOL COutputBar::InitBarControls()
     if (m_nLoaded == 0) {
         LoadStyleLists(g_strStyleType, g_strStyleName);
         FindPieceFiles();
+        FillPiecesGrid();
         m_nLoaded = 1;
     }
     if (StoredOption("MODE") == "print") {
