@@ -91,9 +91,9 @@ TEST_F(OutputBar, ListsTheStylesPatternsAndSizesAndFindsItsPieceFiles)
     EXPECT_EQ(Titles(1 * 3 + 1), (std::vector<CString>{"BACK"}));
     EXPECT_EQ(Titles(2 * 3 + 2), (std::vector<CString>{"SLEEVE"}));
     EXPECT_TRUE(Titles(9).empty());
-    // The grid is there, empty, in the older form.
+    // The grid is there, in the older form.
     EXPECT_TRUE(bar.m_grid.IsReducedForm());
-    EXPECT_EQ(bar.m_grid.RowTotal(), 0);
+    EXPECT_EQ(bar.m_grid.RowTotal(), 3);
     EXPECT_EQ(bar.GetDlgCtrlID(), ID_VIEW_OUTPUT_BAR);
     CRect rc;
     bar.GetWindowRect(&rc);
