@@ -138,7 +138,7 @@ std::string Text(const CString& s) { return std::string((LPCTSTR)s, (size_t)s.Ge
 
 COutputBar::COutputBar()
     : m_nLoaded(0), m_nCopies(), m_nCopiesMulti(), m_nTextLanguage(0), m_grid(0, 0, 0, 0, gridPiecesGrid),
-      m_nCurPage(1), m_bShowingMembers(FALSE), m_bLoadReported(FALSE)
+      m_nCurPage(1), m_bShowingMembers(FALSE), m_bMembersShown(FALSE), m_bLoadReported(FALSE)
 {
     m_strPageCount = LanguageText("Total: 1 Page", "共1页");
 }
@@ -192,6 +192,7 @@ BOOL COutputBar::InitBarControls()
     m_comboLineWidth.SetCurSel(0);
     m_comboTextLanguage.SetCurSel(0);
     ShowMembers();
+    m_bMembersShown = TRUE;
     if (IsEnglishSetting())
         SetEnglishCaptions();
     for (UINT nID : kPageButtons)
@@ -415,6 +416,11 @@ void COutputBar::ShowMembers()
     m_bShowingMembers = bWas;
 }
 
+// An edit's handlers read it back only once the bar has shown its members, and not while it
+// shows them: the focus can leave an edit at any time (a box, another program's window), and
+// an edit read before then would store its empty text over the user's option.
+BOOL COutputBar::MayReadEdits() const { return m_bMembersShown && !m_bShowingMembers; }
+
 CPlotraxView* COutputBar::View() const
 {
     CFrameWnd* pFrame = GetParentFrame();
@@ -467,8 +473,9 @@ void COutputBar::OnPlotMode()
 // mode brings back.
 void COutputBar::OnScaleChange()
 {
-    if (m_bShowingMembers || !UpdateData(TRUE))
+    if (!MayReadEdits())
         return;
+    GetDlgItemText(IDC_SCALE, m_strScale);
     if (ScaleIntegerPart(Text(m_strScale)) <= 0) {
         m_strScale = "1";
         ShowMembers();
@@ -478,8 +485,10 @@ void COutputBar::OnScaleChange()
 
 void COutputBar::OnSheetSizeChange()
 {
-    if (!UpdateData(TRUE))
+    if (!MayReadEdits())
         return;
+    GetDlgItemText(IDC_SHEET_LENGTH, m_strLength);
+    GetDlgItemText(IDC_SHEET_WIDTH, m_strWidth);
     if (CPlotraxView* pView = View())
         pView->SetPlotSheet(m_strLength, m_strWidth);
     StoreOption("X", m_strLength);
@@ -488,8 +497,16 @@ void COutputBar::OnSheetSizeChange()
 
 void COutputBar::OnPageEdit()
 {
-    if (!UpdateData(TRUE))
+    if (!MayReadEdits())
         return;
+    // Only this edit is read and checked: the others may hold what the user is typing.
+    CDataExchange dx(this, TRUE);
+    try {
+        DDX_Text(&dx, IDC_CURRENT_PAGE, m_nCurPage);
+    } catch (CUserException* e) {
+        e->Delete();
+        return;
+    }
     CPlotraxView* pView = View();
     const int nPages = pView != nullptr ? pView->m_nPageCount : 1;
     if (m_nCurPage > nPages) {
@@ -506,8 +523,9 @@ void COutputBar::OnPageEdit()
 
 void COutputBar::OnMarkerSpaceChange()
 {
-    if (!UpdateData(TRUE))
+    if (!MayReadEdits())
         return;
+    GetDlgItemText(IDC_MARKER_SPACE, m_strMarkerSpace);
     StoreOption("DIST", m_strMarkerSpace);
 }
 

@@ -101,6 +101,7 @@ protected:
     // A scale text the program shows; only the user's are stored.
     void ShowScale(LPCTSTR lpszScale);
     void RepaintView();
+    BOOL MayReadEdits() const;
 
     // The file of a piece in a size of the current pattern; empty when a name could lead
     // anywhere but to a file of the style folder.
@@ -126,5 +127,6 @@ protected:
 
 private:
     BOOL m_bShowingMembers;
+    BOOL m_bMembersShown; // the members have been shown in the controls once
     BOOL m_bLoadReported; // the load going on has shown its message
 };

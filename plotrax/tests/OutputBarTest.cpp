@@ -573,6 +573,23 @@ TEST_F(OutputBar, PageButtonsFollowThePageCountAndTheCurrentPage)
     EXPECT_EQ(m_boxes.Boxes().size(), 1u);
 }
 
+// The focus leaving one edit reads that edit only: another's half-typed text is neither
+// checked (no box) nor stored.
+TEST_F(OutputBar, LeavingAnEditReadsOnlyThatEdit)
+{
+    StorePlotraxOption("X", "150");
+    ASSERT_NE(Start(), nullptr);
+    Type(IDC_CURRENT_PAGE, "abc");
+    Type(IDC_SHEET_LENGTH, "");
+    Type(IDC_MARKER_SPACE, "7");
+    LeaveEdit(IDC_MARKER_SPACE);
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+    EXPECT_EQ(PlotraxOption("DIST"), CString("7"));
+    EXPECT_EQ(PlotraxOption("X"), CString("150"));
+    EXPECT_EQ(Bar().m_strLength, CString("150"));
+    EXPECT_EQ(Bar().m_nCurPage, 1);
+}
+
 TEST_F(OutputBar, TheEnglishCounterAfterANewPage)
 {
     WriteSettings("[PRINT]\r\nCOMMAND=Jacket,Coat,\r\n[Language]\r\nType=1\r\n");
