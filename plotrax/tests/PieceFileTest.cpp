@@ -169,9 +169,16 @@ TEST_F(Loads, ASingleLoadFillsTheRecordAndCounts)
     EXPECT_GE(r.m_nOutline, 6);
     EXPECT_EQ(sheet->m_pPieceX[0][0], 20000);
     EXPECT_EQ(sheet->m_pPieceY[0][0], 30000);
-    // The next load takes the next slot.
-    ASSERT_EQ(Load(MakePieceFile(SquarePiece("TAVO"))), pieceLoadDone);
+    // The next load takes the next slot; names are kept to 99 bytes, whole characters only.
+    CPieceLoader loader(*sheet, options);
+    const std::string tavo = MakePieceFile(SquarePiece("TAVO"));
+    std::string longName(98, 'N');
+    longName += "\xC7\xB0\xC6\xAC"; // 前片
+    ASSERT_EQ(loader.LoadFile(Bytes(tavo), tavo.size(), "p0\\X.M", {longName, longName, "M"}, 0, 0, false, false),
+              pieceLoadDone);
     EXPECT_EQ(sheet->m_nPieceCount, 2);
+    EXPECT_EQ(std::string(sheet->Piece(1).m_szPieceName), std::string(98, 'N'));
+    EXPECT_EQ(std::string(sheet->Piece(1).m_szPatternName), std::string(98, 'N'));
 }
 
 TEST_F(Loads, DamagedFilesLeaveTheSheetAsItWas)

@@ -197,6 +197,23 @@ TEST_F(PiecesGrid, ADamagedFileIsNamedOnceAndLeavesTheSheetAsItWas)
     EXPECT_EQ(Sheet().m_nPieceCount, 0);
 }
 
+// Nothing is written to a piece file: a read-only one loads, and so does one another program
+// is reading.
+TEST_F(PiecesGrid, AReadOnlyFileOpenElsewhereLoads)
+{
+    const std::wstring path = AfxGbkToWide(Style() + "\\p0\\FRONT.S");
+    ASSERT_TRUE(::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    HANDLE hOther = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(hOther, INVALID_HANDLE_VALUE);
+    ASSERT_NE(Start(), nullptr);
+    SelectSizes({0});
+    PressCell(0, ColumnOf("FRONT"));
+    EXPECT_EQ(Sheet().m_nPieceCount, 1);
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+    ::CloseHandle(hOther);
+    ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 TEST_F(PiecesGrid, ANestOfThreeSizesWithoutTheMiddleFileHoldsTheOtherTwo)
 {
     ASSERT_TRUE(::DeleteFileW(AfxGbkToWide(Style() + "\\p0\\FRONT.M").c_str()));
