@@ -17,7 +17,7 @@ struct Text {
     double angle;
 };
 
-struct PieceSpec {
+struct PieceDraft {
     std::string magic = "TV04";
     int32_t refX = 0, refY = 0, width = 100000, height = 100000;
     uint16_t rotation = 0;
@@ -45,7 +45,7 @@ inline void Append32(std::string& s, uint32_t v)
     Put32(s, s.size() - 4, v);
 }
 
-inline std::string MakePieceFile(const PieceSpec& p)
+inline std::string MakePieceFile(const PieceDraft& p)
 {
     const bool tavo = p.magic == "TAVO", v5 = p.magic == "TV05", angles = p.magic == "TV04" || v5;
     std::string s = p.magic;
@@ -99,9 +99,9 @@ inline std::string MakePieceFile(const PieceSpec& p)
 
 // A square outline from the reference corner, 100 mm a side, with a notch at the middle of
 // its lower edge, a curve of three points inside and an inner line of class 7.
-inline PieceSpec SquarePiece(const std::string& magic, int32_t refX = 0, int32_t refY = 0, int32_t side = 100000)
+inline PieceDraft SquarePiece(const std::string& magic, int32_t refX = 0, int32_t refY = 0, int32_t side = 100000)
 {
-    PieceSpec p;
+    PieceDraft p;
     p.magic = magic;
     p.refX = refX;
     p.refY = refY;

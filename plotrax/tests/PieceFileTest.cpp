@@ -26,10 +26,10 @@ TEST(PieceFileForms, EveryFormReadsTheSamePiece)
         bool angles;
     } cases[] = {{"TAVO", 180, 96, false}, {"TV03", 182, 96, false}, {"TV04", 182, 104, true}, {"TV05", 182, 104, true}};
     for (const Case& c : cases) {
-        PieceSpec spec = SquarePiece(c.magic, 7000, -3000);
-        spec.texts.push_back({9000, 4000, "SECOND", 12.5});
-        spec.rotation = 9000;
-        const std::string file = MakePieceFile(spec);
+        PieceDraft draft = SquarePiece(c.magic, 7000, -3000);
+        draft.texts.push_back({9000, 4000, "SECOND", 12.5});
+        draft.rotation = 9000;
+        const std::string file = MakePieceFile(draft);
         // The first x lies where the form puts the points.
         EXPECT_EQ((uint8_t)file[c.pointsAt], (uint8_t)(7000 & 0xFF)) << c.magic;
         EXPECT_EQ(PieceFilePointsOffset(PieceFileVersionOf(Bytes(file), file.size())), c.pointsAt) << c.magic;
@@ -63,11 +63,11 @@ TEST(PieceFileForms, NotchTableOnlyForKindsOneAndTwoAndCountsUpTo200)
         bool read;
     } cases[] = {{1, 2, true}, {2, 1, true}, {3, 2, false}, {0, 2, false}, {1, 0, false}, {1, 201, false}, {2, 200, true}};
     for (const Case& c : cases) {
-        PieceSpec spec = SquarePiece("TV04");
-        spec.notchKind = c.kind;
+        PieceDraft draft = SquarePiece("TV04");
+        draft.notchKind = c.kind;
         for (int k = 0; k < 2 * c.notches; ++k)
-            spec.notchPoints.push_back({k * 10, k * 20 + 1, 0});
-        const std::string file = MakePieceFile(spec);
+            draft.notchPoints.push_back({k * 10, k * 20 + 1, 0});
+        const std::string file = MakePieceFile(draft);
         PieceFileContent content;
         ASSERT_EQ(Read(file, content), pieceFileRead) << c.kind << "/" << c.notches;
         EXPECT_EQ(content.notches.size(), c.read ? 2u * c.notches : 0u) << c.kind << "/" << c.notches;
@@ -98,12 +98,12 @@ TEST(PieceFileForms, CountsNoFileCanHaveAreRefused)
         {"no points", 0, 0, 1, pieceFileNoPoints, damageNone},
     };
     for (const Case& c : cases) {
-        PieceSpec spec = SquarePiece("TV05");
-        spec.forceOutline = c.outline;
-        spec.forceOther = c.other;
-        spec.forceTexts = c.texts;
+        PieceDraft draft = SquarePiece("TV05");
+        draft.forceOutline = c.outline;
+        draft.forceOther = c.other;
+        draft.forceTexts = c.texts;
         PieceFileContent content;
-        EXPECT_EQ(Read(MakePieceFile(spec), content), c.status) << c.name;
+        EXPECT_EQ(Read(MakePieceFile(draft), content), c.status) << c.name;
         EXPECT_EQ(content.eDamage, c.damage) << c.name;
     }
     PieceFileContent content;
@@ -112,9 +112,9 @@ TEST(PieceFileForms, CountsNoFileCanHaveAreRefused)
     EXPECT_EQ(Read("TV04" + std::string(100, '\0'), content), pieceFileDamaged);
     EXPECT_EQ(content.eDamage, damageShortHeader);
     // A further size of a nest reads only its points: its texts may be anything.
-    PieceSpec spec = SquarePiece("TV04");
-    spec.forceTexts = 61;
-    EXPECT_EQ(Read(MakePieceFile(spec), content, true), pieceFileRead);
+    PieceDraft draft = SquarePiece("TV04");
+    draft.forceTexts = 61;
+    EXPECT_EQ(Read(MakePieceFile(draft), content, true), pieceFileRead);
     EXPECT_EQ(PieceFileMessage(damageShortFile, "C:\\s\\p0\\FRONT.M", true),
               "Piece file C:\\s\\p0\\FRONT.M cannot be loaded: the file is shorter than its counts.");
 }
@@ -146,12 +146,12 @@ struct Loads : ::testing::Test {
 
 TEST_F(Loads, ASingleLoadFillsTheRecordAndCounts)
 {
-    PieceSpec spec = SquarePiece("TV04", 20000, 30000);
-    spec.rotation = 4500;
-    spec.texts[0].text = "front 2";
-    spec.texts.push_back({40000, 50000, std::string(80, 'a'), 0}); // no end
+    PieceDraft draft = SquarePiece("TV04", 20000, 30000);
+    draft.rotation = 4500;
+    draft.texts[0].text = "front 2";
+    draft.texts.push_back({40000, 50000, std::string(80, 'a'), 0}); // no end
     capitals = true;
-    ASSERT_EQ(Load(MakePieceFile(spec)), pieceLoadDone);
+    ASSERT_EQ(Load(MakePieceFile(draft)), pieceLoadDone);
     EXPECT_EQ(sheet->m_nPieceCount, 1);
     EXPECT_EQ(sheet->m_nNewPiece, 1);
     PieceRecord& r = sheet->Piece(0);
@@ -184,15 +184,15 @@ TEST_F(Loads, ASingleLoadFillsTheRecordAndCounts)
 TEST_F(Loads, DamagedFilesLeaveTheSheetAsItWas)
 {
     options.bEnglish = true;
-    PieceSpec spec = SquarePiece("TV04");
-    spec.forceOther = 400;
-    EXPECT_EQ(Load(MakePieceFile(spec)), pieceLoadFailed);
+    PieceDraft draft = SquarePiece("TV04");
+    draft.forceOther = 400;
+    EXPECT_EQ(Load(MakePieceFile(draft)), pieceLoadFailed);
     EXPECT_EQ(message, "Piece file p0\\FRONT.M cannot be loaded: the file is shorter than its counts.");
     EXPECT_EQ(sheet->m_nPieceCount, 0);
     EXPECT_FALSE(sheet->IsPieceCommitted(0));
     EXPECT_EQ(Load("XXXX" + std::string(400, '\0')), pieceLoadSkipped);
-    spec.forceOther = spec.forceOutline = 0;
-    EXPECT_EQ(Load(MakePieceFile(spec)), pieceLoadSkipped);
+    draft.forceOther = draft.forceOutline = 0;
+    EXPECT_EQ(Load(MakePieceFile(draft)), pieceLoadSkipped);
     EXPECT_EQ(sheet->m_nPieceCount, 0);
     EXPECT_EQ(sheet->m_nNewPiece, 0);
 }
@@ -234,7 +234,7 @@ TEST_F(Loads, ANestAlignsItsSizesOnTheMinimumCorner)
     // Its class 7 line is left out: no appended point lies on it.
     for (int k = nFirst; k < r.m_nOutline + r.m_nOther; ++k)
         EXPECT_NE(sheet->m_pPieceFlags[0][k].LineClass(), 7) << k;
-    PieceSpec damaged = SquarePiece("TV04");
+    PieceDraft damaged = SquarePiece("TV04");
     damaged.forceOutline = -1;
     const std::string bad = MakePieceFile(damaged);
     const int nHeld = r.m_nOutline + r.m_nOther;

@@ -175,9 +175,9 @@ TEST_F(PiecesGrid, NoSizeSelectedIsAWarningAndBadNamesLoadNothing)
 
 TEST_F(PiecesGrid, ADamagedFileIsNamedOnceAndLeavesTheSheetAsItWas)
 {
-    piecefile::PieceSpec spec = piecefile::SquarePiece("TV05");
-    spec.forceOther = 30000;
-    ASSERT_TRUE(AfxTestWriteFile(Style() + "\\p0\\FRONT.S", piecefile::MakePieceFile(spec)));
+    piecefile::PieceDraft draft = piecefile::SquarePiece("TV05");
+    draft.forceOther = 30000;
+    ASSERT_TRUE(AfxTestWriteFile(Style() + "\\p0\\FRONT.S", piecefile::MakePieceFile(draft)));
     ASSERT_NE(Start(), nullptr);
     SelectSizes({0});
     PressCell(0, ColumnOf("FRONT"));
