@@ -115,9 +115,14 @@ BOOL ReadFileHead(const CString& strPath, UINT nMax, std::string& bytes)
     CFile file;
     if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyWrite))
         return FALSE;
-    bytes.assign(nMax, '\0');
+    bytes.clear();
     UINT nRead = 0;
     try {
+        // Room for what the file holds only: a piece file is read with a cap far above it.
+        const ULONGLONG nLength = file.GetLength();
+        if (nLength < nMax)
+            nMax = (UINT)nLength;
+        bytes.assign(nMax, '\0');
         while (nRead < nMax) {
             UINT n = file.Read(&bytes[nRead], nMax - nRead);
             if (n == 0)
