@@ -39,8 +39,27 @@ protected:
             bytes.replace(4 + 20 * (c + 1), sizes[c].size(), sizes[c]);
         ASSERT_TRUE(AfxTestWriteFile(Style() + "\\D\\size.d", bytes));
     }
-    // A click of the user: the button checks itself and tells the bar.
-    void Click(UINT nID) { ::SendMessageW(::GetDlgItem(Bar().m_hWnd, (int)nID), BM_CLICK, 0, 0); }
+    // A click of the user: the button checks itself (an automatic radio unchecks the others
+    // of its group) and tells the bar. Done without BM_CLICK, whose press and release need
+    // the focus and the capture to stay with the button in between: on the Wine desktop the
+    // tests beside these share, another program's window taking the focus loses the click.
+    void Click(UINT nID)
+    {
+        HWND hButton = ::GetDlgItem(Bar().m_hWnd, (int)nID);
+        const LONG nType = ::GetWindowLongW(hButton, GWL_STYLE) & BS_TYPEMASK;
+        if (nType == BS_AUTORADIOBUTTON) {
+            HWND h = hButton;
+            do {
+                if ((::GetWindowLongW(h, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+                    ::SendMessageW(h, BM_SETCHECK, h == hButton ? BST_CHECKED : BST_UNCHECKED, 0);
+                h = ::GetNextDlgGroupItem(Bar().m_hWnd, h, FALSE);
+            } while (h != nullptr && h != hButton);
+        } else if (nType == BS_AUTOCHECKBOX) {
+            const LRESULT nCheck = ::SendMessageW(hButton, BM_GETCHECK, 0, 0);
+            ::SendMessageW(hButton, BM_SETCHECK, nCheck == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0);
+        }
+        Bar().SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), (LPARAM)hButton);
+    }
     // What a press of a hidden button would tell the bar.
     void Press(UINT nID)
     {
