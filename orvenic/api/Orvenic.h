@@ -265,6 +265,30 @@ ORVENIC_API void ORVENICAPI smDisable(int feature, int position);
 /* The view turned to angle degrees about the axis from the home orientation. In console mode the
  * angle is taken in hundredths of a degree, truncated. */
 ORVENIC_API void ORVENICAPI smRotation(float angle, float x, float y, float z);
+/* ---- viewpoints and the view of the current scene */
+/* Adds a viewpoint: the record's, or the current view named name; with neither the user is asked
+ * for a name. 1 added, 0 when the prompt was cancelled. Names keep 99 characters. */
+ORVENIC_API int ORVENICAPI smViewpointAdd(const char* name, const cViewpointRecord* record);
+/* Deletes the named viewpoint, or with null the current one after asking; 1 deleted, 0 not. */
+ORVENIC_API int ORVENICAPI smViewpointDel(const char* name);
+/* Moves to the named viewpoint; 0 when there is none. */
+ORVENIC_API int ORVENICAPI smViewpointSet(const char* name);
+/* How a move to a viewpoint is animated: unit 0 seconds, 1 frames; amount 0 moves at once. */
+ORVENIC_API void ORVENICAPI smViewpointInt(int unit, float amount);
+/* The eye, the direction it looks in (a vector, not a point) and the up vector. */
+ORVENIC_API void ORVENICAPI smLookAt(float eyeX, float eyeY, float eyeZ, float dirX, float dirY, float dirZ,
+                                     float upX, float upY, float upZ);
+/* The eye position; no repaint. */
+ORVENIC_API void ORVENICAPI smTranslation(float x, float y, float z);
+/* Back to the home view, and repaints. */
+ORVENIC_API void ORVENICAPI smResetPos(void);
+/* Ends continuous rotation and the fly and walk motion. */
+ORVENIC_API void ORVENICAPI smStopMotion(void);
+/* Navigation: 0 rotate, 1 fly, 2 walk. */
+ORVENIC_API void ORVENICAPI smActionMode(int mode);
+/* Scales the three floats to length 1 in place, or to (0, 0, 0) when shorter than 0.00005;
+ * returns v. */
+ORVENIC_API float* ORVENICAPI smNormalize(float* v);
 /* The handles of the scene given. */
 ORVENIC_API HDC ORVENICAPI smGetHDC(cScene* scene);
 ORVENIC_API HGLRC ORVENICAPI smGetHGLRC(cScene* scene);
@@ -300,6 +324,90 @@ ORVENIC_API cNode* ORVENICAPI snTriangle(cNode* node, float x1, float y1, float 
                                          float x3, float y3, float z3);
 /* A new node that draws parentNode, a node or group of the scene, again where it stands. */
 ORVENIC_API cNode* ORVENICAPI snUse(cNode* parentNode);
+
+/* ---- 3D attribute nodes: each changes the OpenGL state for what the same pass draws after it in
+ * its group and the groups after; nothing restores it. Values are stored as given. */
+/* The current colour, from three floats red, green, blue. */
+ORVENIC_API cNode* ORVENICAPI snColor(cNode* node, const float* colour);
+ORVENIC_API cNode* ORVENICAPI snColorRGB(cNode* node, float red, float green, float blue);
+/* GL_POINT, GL_LINE or GL_FILL for both faces. */
+ORVENIC_API cNode* ORVENICAPI snDrawMode(cNode* node, int mode);
+/* GL_FRONT culls back faces; any other value draws both. */
+ORVENIC_API cNode* ORVENICAPI snFaceMode(cNode* node, int mode);
+/* Turns what follows by angle degrees about the axis; the angle grows by increment at every draw. */
+ORVENIC_API cNode* ORVENICAPI snRotate(cNode* node, float angle, float x, float y, float z, float increment);
+ORVENIC_API cNode* ORVENICAPI snScale(cNode* node, float x, float y, float z);
+/* GL_SMOOTH or GL_FLAT for what follows; the scene's own shade mode stays. */
+ORVENIC_API cNode* ORVENICAPI snShadeMode(cNode* node, int mode);
+ORVENIC_API cNode* ORVENICAPI snTranslate(cNode* node, float x, float y, float z);
+/* New nodes that push and pop the matrix; keeping them balanced is the caller's task. */
+ORVENIC_API cNode* ORVENICAPI snPushMatrix(void);
+ORVENIC_API cNode* ORVENICAPI snPopMatrix(void);
+
+/* ---- 2D nodes, drawn with GDI over the 3D picture in the order of the 2D tree. Each sn export
+ * with a node argument makes a new node in the current 2D group when node is null, else gives
+ * node, which must be of its class, the new values; it returns the node. Coordinates are logical
+ * units of the scene's DC; with the relative-position mode (smRelToPos2D) they are taken from the
+ * current position at the call. With the immediate-draw setting a node is drawn when it is set.
+ * The transform exports and snUse2D need Windows NT. */
+ORVENIC_API cNode* ORVENICAPI snArc2D(cNode* node, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+/* The caller's packed bitmap, copied at the call, at its own size for a width and height of 0;
+ * with edge set, width and height are what stays free of the client area's right and bottom. */
+ORVENIC_API cNode* ORVENICAPI snBitmap2D(cNode* node, HGLOBAL dib, int x, int y, int width, int height, int edge);
+/* An arc of the circle counter-clockwise from start over sweep degrees. */
+ORVENIC_API cNode* ORVENICAPI snCircle2D(cNode* node, int x, int y, int radius, float start, float sweep);
+ORVENIC_API cNode* ORVENICAPI snLineTo2D(cNode* node, int x, int y);
+ORVENIC_API cNode* ORVENICAPI snLine2D(cNode* node, int x1, int y1, int x2, int y2);
+/* Both corners inside. */
+ORVENIC_API cNode* ORVENICAPI snRectangle2D(cNode* node, int left, int top, int right, int bottom);
+ORVENIC_API cNode* ORVENICAPI snPie2D(cNode* node, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+/* In the colour of the current pen at the call. */
+ORVENIC_API cNode* ORVENICAPI snPixel2D(cNode* node, int x, int y);
+/* xy: count pairs of x and y, copied. fromCurrent starts at the current position and leaves it at
+ * the last point; fillMode is ALTERNATE or WINDING. */
+ORVENIC_API cNode* ORVENICAPI snPolyBezier2D(cNode* node, const int* xy, int count, int fromCurrent);
+ORVENIC_API cNode* ORVENICAPI snPolygon2D(cNode* node, const int* xy, int count, int fillMode);
+ORVENIC_API cNode* ORVENICAPI snPolyLine2D(cNode* node, const int* xy, int count, int fromCurrent);
+/* In the colour of the pen current when it is drawn. */
+ORVENIC_API cNode* ORVENICAPI snText2D(cNode* node, const char* text, int x, int y);
+/* DrawText into the rectangle, in the colour of the current pen at the call; a right or bottom of
+ * 0 or less is the client area's width or height. */
+ORVENIC_API cNode* ORVENICAPI snTextBlock2D(cNode* node, const char* text, int left, int top, int right, int bottom,
+                                            unsigned format);
+ORVENIC_API cNode* ORVENICAPI snUse2D(cNode* parentNode);
+
+/* 2D attributes: they change the scene's DC when drawn and the change lasts. The pen, brush and
+ * font stay the caller's and must live while a node holds them. */
+ORVENIC_API cNode* ORVENICAPI snBackColor2D(cNode* node, float red, float green, float blue);
+ORVENIC_API cNode* ORVENICAPI snBackMode2D(cNode* node, int mode);
+ORVENIC_API cNode* ORVENICAPI snBrush2D(cNode* node, HBRUSH brush);
+ORVENIC_API cNode* ORVENICAPI snFont2D(cNode* node, HFONT font);
+ORVENIC_API cNode* ORVENICAPI snForeMix2D(cNode* node, int mode);
+/* Absolute, whatever the relative-position mode. */
+ORVENIC_API cNode* ORVENICAPI snMoveTo2D(cNode* node, int x, int y);
+ORVENIC_API cNode* ORVENICAPI snPen2D(cNode* node, HPEN pen);
+/* The world transform saved and taken back; a pop without its push ends the process. */
+ORVENIC_API cNode* ORVENICAPI snPopMatrix2D(void);
+ORVENIC_API cNode* ORVENICAPI snPushMatrix2D(void);
+ORVENIC_API cNode* ORVENICAPI snRotate2D(cNode* node, float angle);
+ORVENIC_API cNode* ORVENICAPI snTranslate2D(cNode* node, int dx, int dy);
+ORVENIC_API cNode* ORVENICAPI snScale2D(cNode* node, float sx, float sy);
+
+/* GDI objects for the attribute nodes, the caller's to delete with smDelGDIObj2D. */
+ORVENIC_API HPEN ORVENICAPI smCreatePen2D(float red, float green, float blue, int width, int style);
+ORVENIC_API HBRUSH ORVENICAPI smCreateBrush2D(float red, float green, float blue, int style, int hatch);
+ORVENIC_API HFONT ORVENICAPI smCreateFont2D(const char* face, int height, int weight, int italic, int underline);
+ORVENIC_API BOOL ORVENICAPI smDelGDIObj2D(HGDIOBJ object);
+/* The current scene's relative-position mode, without a repaint; its 2D mapping mode, with one. */
+ORVENIC_API void ORVENICAPI smRelToPos2D(int flag);
+ORVENIC_API void ORVENICAPI smSetMapMode2D(int mode);
+
+/* ---- 3D text in a GDI font of the caller: bitmap glyphs facing the screen at the node's origin,
+ * or glyph outlines (format 0 lines, 1 polygons extruded by extrusion) scaled so that the text is
+ * width wide and its tallest glyph height high; 0 keeps the font's size. */
+ORVENIC_API cNode* ORVENICAPI snTextBMP(cNode* node, const char* text, HFONT font);
+ORVENIC_API cNode* ORVENICAPI snTextEXT(cNode* node, const char* text, HFONT font, float width, float extrusion,
+                                        float height, int format, float deviation);
 
 #ifdef __cplusplus
 }
