@@ -4,6 +4,7 @@
 #include "ChildProcess.h"
 #include "OffscreenGL.h"
 #include "SceneWindow.h"
+#include "SettingsFolder.h"
 #include "TestNodes.h"
 #include "nodes3d/Cylinder3D.h"
 #include "nodes3d/DisplayList.h"
@@ -404,4 +405,57 @@ TEST(TextureFaults, ATextureThatDoesNotFitEndsTheProcessWithMinusOneThroughTheOr
     ASSERT_EQ(grid.boxes.size(), 1u);
     EXPECT_EQ(grid.boxes[0].text,
               "To apply a texture with subtextures in snElevationGrid\n the zDim-1 must be dividable by 2");
+}
+
+namespace {
+
+void Check(bool ok, const std::string& what)
+{
+    if (!ok)
+        ::MessageBoxA(nullptr, what.c_str(), "check", MB_OK);
+}
+
+} // namespace
+
+// In console mode the texture is built and deleted in the library's thread, and built once more
+// in the scene's context when the scene first draws it unless it was made there.
+ORVENIC_CHILD_CASE(TexturesInConsoleMode)
+{
+    cSettingsFolder settings;
+    cWindow* window = swCreateWind("view", 200, 150, 10, 20, WS_OVERLAPPEDWINDOW);
+    Check(window != nullptr && g_bConsoleMode.load(), "console mode");
+    if (window == nullptr)
+        return;
+    cScene* scene = swCreateScene(window, ORVENIC_DRAW_TO_BITMAP);
+    HGLOBAL dib = Picture(8, 8);
+    cTexture* texture = Texture(dib, 4);
+    Check(texture != nullptr && texture->names() != nullptr && texture->across() == 2 && texture->down() == 2,
+          "smCreateTexture builds through its request");
+    if (texture == nullptr)
+        return;
+    const unsigned serial = texture->serial();
+    const int built = texture->generation();
+    snCylinder(nullptr, 1, 1, 1, 1, 1, 8, 2, 8, GLU_OUTSIDE, texture, 0);
+    smRefreshScene(scene);
+    const int painted = texture->generation();
+    Check(texture->context() == scene->m_hRC && painted - built <= 1 && painted >= built,
+          "after the first paint the texture is the scene context's, built there at most once more: " +
+              std::to_string(painted - built));
+    smRefreshScene(scene);
+    Check(texture->generation() == painted, "the next paint does not build it again");
+    smDelTexture(texture);
+    Check(cTexture::live(texture, serial) == nullptr, "smDelTexture deletes through its request");
+    smRefreshScene(scene);
+    smDelTexture(nullptr);
+    swDeleteWind(window);
+    ::GlobalFree(dib);
+}
+
+TEST(TextureConsole, TexturesAreBuiltAndDeletedInTheLibrarysThread)
+{
+    const cChildRun run = RunChildCase("TexturesInConsoleMode");
+    for (const cChildBox& box : run.boxes)
+        EXPECT_NE(box.title, "check") << box.text;
+    EXPECT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0u);
 }
