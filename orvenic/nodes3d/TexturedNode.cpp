@@ -85,10 +85,12 @@ cTexturedNode::~cTexturedNode() { orvDeleteList(orvListName(this)); }
 void cTexturedNode::buildList()
 {
     m_bRebuild = 0;
+    // A set in a thread without the scene's context could not delete the old list: a node whose
+    // set failed must not go on drawing it.
+    orvDeleteListInScene(scene(), orvListName(this));
     if (!hasContent())
         return;
     auto build = [this] {
-        orvDeleteListInScene(scene(), orvListName(this));
         const cTexture* texture = m_texture.live();
         checkTexture(texture);
         ::glNewList(orvListName(this), GL_COMPILE);

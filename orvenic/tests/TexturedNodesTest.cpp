@@ -365,6 +365,19 @@ TEST_F(TexturedScenes, AGridAndAFaceSetFacingTheEyeAreDrawn)
     EXPECT_TRUE(Black(Paint(38, 30)));
 }
 
+TEST_F(TexturedScenes, AGridWhoseSetFailedInAThreadWithoutContextDrawsNothing)
+{
+    snRotate(nullptr, 90, 1, 0, 0, 0);
+    const std::vector<float> heights(25, 0.0f);
+    cNode* grid = snElevationGrid(nullptr, 5, 5, 0.25f, 0.25f, heights.data(), 30, 0, nullptr, 0, nullptr, nullptr);
+    EXPECT_FALSE(Black(Paint(38, 30)));
+    // As a console program's thread: no context current, so the set cannot delete the old list.
+    ::wglMakeCurrent(nullptr, nullptr);
+    snElevationGrid(grid, 1, 3, 1, 1, heights.data(), 0, 0, nullptr, 0, nullptr, nullptr);
+    ASSERT_EQ(m_trap.boxes().size(), 1u);
+    EXPECT_TRUE(Black(Paint(38, 30)));
+}
+
 ORVENIC_CHILD_CASE(RepeatedMappingOfALargeTexture)
 {
     ChildWatchExitFunctions();
