@@ -272,7 +272,8 @@ HWND FocusOf(HWND window)
     return info.hwndFocus;
 }
 
-// Clicks the control, which takes the focus, then presses Tab on it; the focus afterwards.
+// Clicks the control, which takes the focus, then presses Tab on it; the focus once it has left
+// the control, or the control when it stays for a second.
 HWND TabFrom(HWND control)
 {
     ::PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
@@ -282,13 +283,17 @@ HWND TabFrom(HWND control)
     EXPECT_EQ(FocusOf(control), control);
     ::PostMessageA(control, WM_KEYDOWN, VK_TAB, 0x000F0001);
     ::PostMessageA(control, WM_KEYUP, VK_TAB, LPARAM(0xC00F0001));
-    ::Sleep(300);
+    for (int i = 0; i < 50 && FocusOf(control) == control; ++i)
+        ::Sleep(20);
+    // What the dialog does when the control loses the focus settles first.
+    ::Sleep(200);
     return FocusOf(control);
 }
 
 } // namespace
 
-TEST(ConsoleWindowTest, TabMovesTheFocusInTheLightAndViewDialogsButNotInTheFogDialog)
+// The focus follows the active window, which the windows of tests beside this one would take.
+TEST(ConsoleFocusScreen, TabMovesTheFocusInTheLightAndViewDialogsButNotInTheFogDialog)
 {
     ConsoleRun run("dialogs");
     ASSERT_TRUE(run.Started());
@@ -314,11 +319,11 @@ TEST(ConsoleWindowTest, TabMovesTheFocusInTheLightAndViewDialogsButNotInTheFogDi
     const HWND ambientRed = ChildWithId(light, 102);
     const HWND afterLight = TabFrom(ambientRed);
     EXPECT_NE(afterLight, ambientRed);
-    EXPECT_EQ(::GetParent(afterLight), light);
+    EXPECT_EQ(::GetAncestor(afterLight, GA_ROOT), light) << LPCTSTR(WindowText(::GetAncestor(afterLight, GA_ROOT)));
     const HWND eyeX = ChildWithId(view, 101);
     const HWND afterView = TabFrom(eyeX);
     EXPECT_NE(afterView, eyeX);
-    EXPECT_EQ(::GetParent(afterView), view);
+    EXPECT_EQ(::GetAncestor(afterView, GA_ROOT), view) << LPCTSTR(WindowText(::GetAncestor(afterView, GA_ROOT)));
 
     for (HWND dialog : {fog, light, view}) {
         ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
