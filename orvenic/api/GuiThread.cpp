@@ -103,6 +103,10 @@ LRESULT requestWork(UINT code, WPARAM wParam, LPARAM lParam, bool& handled)
     case reqGetHWND: return LRESULT(liveScene(wParam).m_hWnd);
     case reqGetHGLRC: return LRESULT(liveScene(wParam).m_hRC);
     case reqGetHMENU: return LRESULT(liveScene(wParam).m_hPopupMenu);
+    case reqLightDialog: return orvCurrentScene().WM_LIGHTDIALOG();
+    case reqFogDialog: return orvCurrentScene().WM_FOGDIALOG();
+    case reqViewDialog: return orvCurrentScene().WM_VIEWDIALOG();
+    case reqSetLanguage: return orvCurrentScene().setLanguage(WORD(wParam));
     case reqResetRotation: orvCurrentScene().resetRotationMatrix(); return 0;
     case reqStopMotion: orvCurrentScene().stopMotion(); return 0;
     case reqClearScene2D: orvCurrentScene().clearScene2D(); return 0;

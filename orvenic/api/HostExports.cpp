@@ -103,11 +103,7 @@ int ORVENICAPI seOnChar(HWND window, WPARAM wParam, LPARAM lParam)
 
 int ORVENICAPI seOnCommand(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    return inputHandler("seOnCommand", window, [&](cScene& scene) {
-        if (orvConsoleMode())
-            scene.m_events.add(WM_COMMAND, wParam, lParam);
-        return 0;
-    });
+    return inputHandler("seOnCommand", window, [&](cScene& scene) { return scene.onCommand(wParam, lParam); });
 }
 
 int ORVENICAPI seOnEraseBkgnd(HWND window)

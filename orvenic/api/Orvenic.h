@@ -294,6 +294,14 @@ ORVENIC_API HDC ORVENICAPI smGetHDC(cScene* scene);
 ORVENIC_API HGLRC ORVENICAPI smGetHGLRC(cScene* scene);
 ORVENIC_API HWND ORVENICAPI smGetHWND(cScene* scene);
 ORVENIC_API HMENU ORVENICAPI smGetHMENU(cScene* scene);
+/* The modeless light, fog and view dialogs of the current scene, in its language; nothing while
+ * its current 3D group is empty. Return 1. */
+ORVENIC_API int ORVENICAPI smLightDialog(void);
+ORVENIC_API int ORVENICAPI smFogDialog(void);
+ORVENIC_API int ORVENICAPI smViewDialog(void);
+/* The language of the current scene's menu, dialogs and texts by its primary language id: 9
+ * English, 7 German, 12 French, 16 Italian, 10 Spanish; any other id counts as English. Returns 1. */
+ORVENIC_API int ORVENICAPI smSetLanguage(int languageId);
 
 /* ---- 3D geometry. Each sn export with a node argument makes a new node in the current 3D group
  * when node is null, else gives node, which must be of its class, the new values; it returns the

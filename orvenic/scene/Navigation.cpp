@@ -242,6 +242,7 @@ int cScene::onRButtonDown(WPARAM wParam, LPARAM lParam)
     g_eventRecord.button = 3;
     clearPick();
     signalWait(kWaitMouse);
+    showPopupMenu(lParam);
     return 0;
 }
 
@@ -382,6 +383,7 @@ void cScene::setActionMode(int mode)
         set3(g_eventRecord.upVector, 0, 0, 0);
     }
     m_settings.action_mode = mode;
+    updateMenuChecks();
     resetRotationMatrix();
     wm_paint(nullptr, nullptr, nullptr);
     m_fIncrementAngle = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "api/ExportFrame.h"
 #include "api/Library.h"
+#include "dialogs/SettingDialog.h"
 #include "scene/GLContext.h"
 #include "scene/MatrixStack2D.h"
 
@@ -58,6 +59,8 @@ cScene::cScene() : cObject(typeScene) {}
 
 cScene::~cScene()
 {
+    // A scene can have more than one dialog of a kind; its fields name the newest.
+    orvDestroySettingDialogs(this);
     destroyIf(m_hViewDlg);
     destroyIf(m_hLightDlg);
     destroyIf(m_hFogDlg);

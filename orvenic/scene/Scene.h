@@ -147,6 +147,23 @@ public:
 
     // The paint pass with a device context, rendering context and rectangle; 0 means the scene's own.
     int wm_paint(HDC dc, HGLRC context, const RECT* rect);
+
+    // The popup menu and its commands. onCommand takes WM_COMMAND's wParam and lParam, returns 0.
+    void insertViewpointItem(const cViewpoint* vp, int position);
+    void updateMenuChecks();
+    // The enabled and greyed positions as the right button shows them.
+    void preparePopupMenu();
+    // The right button's popup at the client point of lParam, when the feature is on.
+    void showPopupMenu(LPARAM lParam);
+    int onCommand(WPARAM wParam, LPARAM lParam);
+    // Stops the motion and moves to the viewpoint of that menu id; 0 when there is none.
+    int setViewpointByCommand(int id);
+    // After a question, the current viewpoint takes the current view. Returns 1.
+    int modifyViewpoint();
+    // The modeless setting dialogs of the scene's language; nothing without 3D nodes. Return 1.
+    int WM_LIGHTDIALOG();
+    int WM_FOGDIALOG();
+    int WM_VIEWDIALOG();
     // Whether node is a node of the 3D tree now, found from its root; isLiveNode looks in both.
     bool isLive3DNode(const cNode* node) const;
     bool isLiveNode(const cNode* node) const;

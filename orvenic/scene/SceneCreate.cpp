@@ -58,6 +58,9 @@ int cScene::wm_create(HWND window, const char* name, int drawTarget)
     if (drawTarget == kDrawToBitmap) {
         m_hDrawDC = ::CreateCompatibleDC(m_hWindowDC);
         createSceneBitmap(m_hDrawDC, m_rcClient.right, m_rcClient.bottom, m_nScreenBits);
+        // A bitmap has no buffers to choose between.
+        if (m_hPopupMenu != nullptr)
+            ::DeleteMenu(m_hPopupMenu, 8, MF_BYPOSITION);
     } else {
         m_hSceneBitmap = nullptr;
     }
@@ -157,6 +160,7 @@ int cScene::wm_create(HWND window, const char* name, int drawTarget)
     m_bRenderStateChanged = 1;
     m_bRebuildLists = 1;
     m_bRebuildTextures = 0;
+    updateMenuChecks();
     return 1;
 }
 
@@ -248,20 +252,12 @@ int cScene::onEraseBkgnd()
     return 1;
 }
 
-int cScene::setLanguage(WORD languageId)
-{
-    const cLanguage language = orvLanguageOf(languageId);
-    m_wLanguageId = language.id;
-    m_nLanguageIndex = language.index;
-    orvLoadString(IDS_ORV_FOOTER, m_nLanguageIndex, m_szFooterTemplate, int(kFooterChars));
-    return 1;
-}
-
 int cScene::addViewpoint(const cViewpointRecord& record)
 {
     stopMotion();
     m_bContinuousRepaint = 0;
     m_viewpoints.add(new cViewpoint(record));
+    insertViewpointItem(m_viewpoints.last(), m_viewpoints.count() - 1);
     return 1;
 }
 

@@ -42,6 +42,7 @@ void cScene::setDrawMode(int mode)
     m_bRenderStateChanged = 1;
     if (mode == GL_POINT || mode == GL_LINE || mode == GL_FILL)
         m_settings.draw_mode = mode;
+    updateMenuChecks();
 }
 
 void cScene::setShadeMode(int mode)
@@ -51,12 +52,14 @@ void cScene::setShadeMode(int mode)
     m_bRebuildLists = 1;
     if (mode == GL_SMOOTH || mode == GL_FLAT)
         m_settings.shade_mode = mode;
+    updateMenuChecks();
 }
 
 void cScene::setFaceMode(int mode)
 {
     m_bRenderStateChanged = 1;
     m_settings.face_mode = mode == GL_FRONT ? GL_FRONT : GL_FRONT_AND_BACK;
+    updateMenuChecks();
 }
 
 void cScene::setBufferMode(int mode)
@@ -65,6 +68,7 @@ void cScene::setBufferMode(int mode)
     if (mode != 0 && mode != 1)
         FatalError("Unknown buffer mode");
     m_settings.buffer_mode = mode;
+    updateMenuChecks();
     wm_paint(nullptr, nullptr, nullptr);
 }
 
@@ -77,6 +81,7 @@ void cScene::setProjection(int mode, double angle, double clipNear, double clipF
     m_settings.angle = angle;
     m_settings.clipnear = clipNear;
     m_settings.clipfar = clipFar;
+    updateMenuChecks();
 }
 
 void cScene::setBackground(float r, float g, float b)
@@ -134,4 +139,5 @@ void cScene::switchFeature(int feature, int position, int on)
     case 10: m_bContinuousRotation = on; break;
     default: break;
     }
+    updateMenuChecks();
 }

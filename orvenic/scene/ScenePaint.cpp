@@ -4,6 +4,7 @@
 
 #include "api/ExportFrame.h"
 #include "api/Library.h"
+#include "dialogs/SettingDialog.h"
 #include "scene/GLContext.h"
 #include "scene/MatrixStack2D.h"
 #include "scene/Rotation.h"
@@ -131,6 +132,8 @@ int cScene::wm_paint(HDC dc, HGLRC context, const RECT* rect)
         if (m_nDrawTarget == kDrawToWindow && m_settings.buffer_mode == 1 && !::SwapBuffers(dc))
             showLastError("wm_paint.SwapBuffers failed");
         ::glFlush();
+        if (m_hViewDlg != nullptr)
+            orvFillViewDialog(m_hViewDlg);
         m_bRebuildLists = 0;
         m_bRebuildTextures = 0;
         // From here GDI draws on and reads what OpenGL drew: the renderer must be done with it.

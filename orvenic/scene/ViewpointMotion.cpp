@@ -73,12 +73,6 @@ int cScene::addViewpoint(const cViewpointRecord* record, const char* name)
         record = &made;
     }
     addViewpoint(*record);
-    const cViewpoint* added = m_viewpoints.last();
-    if (m_hPopupMenu != nullptr) {
-        if (HMENU viewpoints = ::GetSubMenu(m_hPopupMenu, 0))
-            ::InsertMenuA(viewpoints, UINT(added->m_nMenuId - kFirstViewpointMenuId), MF_BYPOSITION | MF_STRING,
-                          UINT_PTR(added->m_nMenuId), added->name() != nullptr ? added->name() : "");
-    }
     return 1;
 }
 
@@ -138,6 +132,7 @@ void cScene::setCurrentViewpoint()
             resetRotationMatrix();
             wm_paint(nullptr, nullptr, nullptr);
             m_fIncrementAngle = 0.0f;
+            updateMenuChecks();
             return;
         }
         const int frames = frameCount(m_fViewpointInterpolation, m_nViewpointInterpolationMode, m_fFramesPerSecond);
@@ -169,5 +164,6 @@ void cScene::setCurrentViewpoint()
                 break;
         }
         setProjection(vp->m_nProjectionMode, vp->m_dViewAngle, m_settings.clipnear, m_settings.clipfar);
+        updateMenuChecks();
     });
 }

@@ -260,3 +260,82 @@ TEST(ConsoleWindowTest, PickingViewpointsAndTheNamePromptOfAConsoleProgram)
     ASSERT_EQ(run.Boxes().size(), 1u);
     EXPECT_EQ(run.Boxes()[0], "真的要删除当前视点:front");
 }
+
+namespace {
+
+// The focus of the thread that owns window, as the system tracks it for each thread.
+HWND FocusOf(HWND window)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+}
+
+// Clicks the control, which takes the focus, then presses Tab on it; the focus once it has left
+// the control, or the control when it stays for a second.
+HWND TabFrom(HWND control)
+{
+    ::PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    ::PostMessageA(control, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    for (int i = 0; i < 100 && FocusOf(control) != control; ++i)
+        ::Sleep(20);
+    EXPECT_EQ(FocusOf(control), control);
+    ::PostMessageA(control, WM_KEYDOWN, VK_TAB, 0x000F0001);
+    ::PostMessageA(control, WM_KEYUP, VK_TAB, LPARAM(0xC00F0001));
+    for (int i = 0; i < 50 && FocusOf(control) == control; ++i)
+        ::Sleep(20);
+    // What the dialog does when the control loses the focus settles first.
+    ::Sleep(200);
+    return FocusOf(control);
+}
+
+} // namespace
+
+// The focus follows the active window, which the windows of tests beside this one would take.
+TEST(ConsoleFocusScreen, TabMovesTheFocusInTheLightAndViewDialogsButNotInTheFogDialog)
+{
+    ConsoleRun run("dialogs");
+    ASSERT_TRUE(run.Started());
+    std::size_t at = 0;
+    const HWND window = WindowOfLine(run.WaitForLine("shown", at));
+    ASSERT_TRUE(::IsWindow(window));
+    // Found before any line is waited for: a wait answers the program's boxes, and the dialogs
+    // would count as boxes.
+    auto dialogCaptioned = [&](const std::string& caption) {
+        return run.Run().WaitForWindow(
+            [&](HWND h) { return ClassName(h) == "#32770" && std::string(LPCTSTR(WindowText(h))) == caption; },
+            kLineMs);
+    };
+    const HWND fog = dialogCaptioned("雾化设置dialogs");
+    const HWND light = dialogCaptioned("灯光设置dialogs");
+    const HWND view = dialogCaptioned("视图设置dialogs");
+    ASSERT_NE(fog, nullptr);
+    ASSERT_NE(light, nullptr);
+    ASSERT_NE(view, nullptr);
+
+    const HWND fogStart = ChildWithId(fog, 1058);
+    EXPECT_EQ(TabFrom(fogStart), fogStart) << "the fog dialog gets no dialog keys";
+    const HWND ambientRed = ChildWithId(light, 102);
+    const HWND afterLight = TabFrom(ambientRed);
+    EXPECT_NE(afterLight, ambientRed);
+    EXPECT_EQ(::GetAncestor(afterLight, GA_ROOT), light) << LPCTSTR(WindowText(::GetAncestor(afterLight, GA_ROOT)));
+    const HWND eyeX = ChildWithId(view, 101);
+    const HWND afterView = TabFrom(eyeX);
+    EXPECT_NE(afterView, eyeX);
+    EXPECT_EQ(::GetAncestor(afterView, GA_ROOT), view) << LPCTSTR(WindowText(::GetAncestor(afterView, GA_ROOT)));
+
+    for (HWND dialog : {fog, light, view}) {
+        ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        for (int i = 0; i < 250 && ::IsWindow(dialog); ++i)
+            ::Sleep(20);
+        EXPECT_FALSE(::IsWindow(dialog));
+    }
+    EXPECT_EQ(run.WaitForLine("opened", at), "opened fog=1 light=1 view=1");
+    ASSERT_FALSE(run.WaitForLine("waiting mouse", at).empty());
+    EXPECT_EQ(PostUntilEvent(run, at, [&] { ::PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5)); }),
+              "event button=1");
+    EXPECT_EQ(run.WaitForLine("end", at), "end 0");
+    EXPECT_EQ(run.WaitForExit(), 0u);
+    EXPECT_TRUE(run.Boxes().empty());
+}

@@ -10,6 +10,12 @@
 
 namespace {
 
+void CALLBACK CloseMenu(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    ::KillTimer(nullptr, timer);
+    ::EndMenu();
+}
+
 int g_nPasses = 0;
 void __cdecl CountPass(cSceneViewRecord) { ++g_nPasses; }
 
@@ -95,7 +101,9 @@ TEST_F(Navigation, AClickPicksOnlyWithPickingOnAndShowsThePickCursor)
     EXPECT_EQ(g_eventRecord.button, 0);
     EXPECT_EQ(::GetCursor(), m_pScene->m_hCursors[cursorRotate]);
 
-    // The right button picks nothing and ends no pick cursor by itself.
+    // The right button picks nothing and ends no pick cursor by itself; its popup is closed
+    // from a timer of the menu's loop.
+    ::SetTimer(nullptr, 0, 50, CloseMenu);
     Send(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 6));
     EXPECT_EQ(g_eventRecord.button, 3);
     EXPECT_EQ(g_eventRecord.mouseX, 5);

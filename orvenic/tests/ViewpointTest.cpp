@@ -244,13 +244,10 @@ TEST_F(Viewpoints, DeletingTheCurrentOneAsksAndAnEmptyListSaysSo)
     EXPECT_EQ(smViewpointDel("front"), 0);
 }
 
-TEST_F(Viewpoints, EachViewpointHasTheMenuItemOfItsIdentifier)
+TEST_F(Viewpoints, EachViewpointHasTheMenuItemOfItsIdentifierAtItsPlaceInTheList)
 {
-    // The popup menu comes with the scene's commands; here a stand-in with the viewpoint submenu.
-    HMENU popup = ::CreatePopupMenu();
-    HMENU items = ::CreatePopupMenu();
-    ::AppendMenuA(popup, MF_POPUP | MF_STRING, UINT_PTR(items), "Viewpoints");
-    m_pScene->m_hPopupMenu = popup;
+    ASSERT_NE(m_pScene->m_hPopupMenu, nullptr);
+    HMENU items = ::GetSubMenu(m_pScene->m_hPopupMenu, 0);
     for (const char* name : {"a", "b", "c"}) {
         const cViewpointRecord r = Record(name, 0, 0, 5);
         smViewpointAdd(nullptr, &r);
@@ -264,6 +261,7 @@ TEST_F(Viewpoints, EachViewpointHasTheMenuItemOfItsIdentifier)
         names.push_back(::GetMenuStringA(items, UINT(id), text, sizeof text, MF_BYCOMMAND) > 0 ? text : "-");
     }
     EXPECT_EQ(names, (std::vector<std::string>{"-", "b", "c", "d"}));
-    m_pScene->m_hPopupMenu = nullptr;
-    ::DestroyMenu(popup);
+    // The items stand in list order before the separator, whatever gaps the identifiers have.
+    EXPECT_EQ(::GetMenuItemID(items, 3), 20204u);
+    EXPECT_NE(::GetMenuState(items, 4, MF_BYPOSITION) & MF_SEPARATOR, 0u);
 }

@@ -8,6 +8,8 @@
 //   navigate a window with a selectable box and picking on: viewpoints set at once and over
 //            frames, a wait for the click the test posts on the box, the name prompt the test
 //            answers, and the delete question
+//   dialogs  a window with a box and its fog, light and view dialogs open, then a wait for a
+//            click while the test types into them
 #include "Orvenic.h"
 
 #include <cstdio>
@@ -139,6 +141,25 @@ int runNavigate()
     return 0;
 }
 
+int runDialogs()
+{
+    cWindow* window = swCreateWind("dialogs", 300, 240, 30, 40, WS_OVERLAPPEDWINDOW);
+    if (window == nullptr)
+        return 2;
+    cScene* scene = swCreateScene(window, ORVENIC_DRAW_TO_BITMAP);
+    snBox(nullptr, -1, -1, -1, 1, 1, 1, 100020);
+    swShowWind(window);
+    sayWindow("shown", smGetHWND(scene));
+    const int fog = smFogDialog(), light = smLightDialog(), view = smViewDialog();
+    say("opened fog=%d light=%d view=%d", fog, light, view);
+    cEventRecord record = {};
+    say("waiting mouse");
+    const cEventRecord* got = swWaitForEvent(&record, 2, 0);
+    say("event button=%d", got->button);
+    swDeleteWind(window);
+    return 0;
+}
+
 int runConsole()
 {
     // The library's windows must be running for the console calls.
@@ -175,6 +196,8 @@ int main(int argc, char** argv)
         code = runConsole();
     else if (std::strcmp(argv[2], "navigate") == 0)
         code = runNavigate();
+    else if (std::strcmp(argv[2], "dialogs") == 0)
+        code = runDialogs();
     say("end %d", code);
     std::fclose(s_log);
     return code;
