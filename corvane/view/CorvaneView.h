@@ -98,6 +98,27 @@ public:
     CPoint CanvasToImage(CPoint pt) const;
     CPoint ImageToCanvas(CPoint pt) const;
 
+    // Selections. The selection is kept in image coordinates by every tool; the ants, the
+    // invalidations and the rubber rectangle scale it to canvas coordinates for the screen.
+    // Limits painting in a DC of canvas coordinates to the selection; none: the whole image.
+    void SelectClipToSelection(CDC* pDC);
+    // The pixels of the image reached from an image point by colour (the Reference Value is
+    // the tolerance), or with bBlend those pixels blended towards m_crDraw by
+    // m_nLastDiaphaneity and null. rcChanged: the box of the rows touched.
+    HRGN FloodFillRegion(int x, int y, RECT& rcChanged, BOOL bBlend);
+    // Scrolls by 50 when a drag reaches the client edge, within the scroll limits.
+    void AutoScrollAtEdge(CDC* pDC, CPoint ptClient);
+    // The selection scaled to canvas coordinates into rgnCanvas; FALSE with none.
+    BOOL SelectionOnCanvas(CRgn& rgnCanvas) const;
+    // Removes the selection: no ants, its box repainted.
+    void Deselect();
+    // Takes rgn as the selection (image coordinates) and starts the ants.
+    void SetSelection(HRGN hRgn);
+
+    BOOL m_bTracing;
+    int m_nTolerance;
+    static int s_nAntsPhase;
+
     int m_nUndoPos;
     int m_nScrollY;
     int m_nScrollX;
@@ -139,6 +160,18 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnToolRectArea();
+    afx_msg void OnUpdateToolRectArea(CCmdUI* pCmdUI);
+    afx_msg void OnToolSearchArea();
+    afx_msg void OnUpdateToolSearchArea(CCmdUI* pCmdUI);
+    afx_msg void OnSelectAll();
+    afx_msg void OnReverseSelect();
+    afx_msg void OnUpdateReverseSelect(CCmdUI* pCmdUI);
+    afx_msg void OnEditDelete();
+    afx_msg void OnUpdateEditDelete(CCmdUI* pCmdUI);
+    afx_msg void OnEditClear();
     afx_msg void OnReadGrid();
     afx_msg void OnSaveGrid();
     afx_msg void OnEditCancel();
@@ -159,5 +192,11 @@ private:
     void DeleteGrids();
     void ShowRestored(int nIndex);
     void DropHistory();
+    void RectAreaDown(CDC* pDC, UINT nFlags, CPoint ptCanvas);
+    void RectAreaMove(CDC* pDC, CPoint point);
+    void RectAreaUp(CDC* pDC, UINT nFlags);
+    void SearchAreaDown(UINT nFlags, CPoint ptCanvas);
+    void DrawRubber(CDC* pDC);
+    void InvalidateImageRect(const RECT& rcImage);
     BOOL m_bGridsOwned;
 };

@@ -1,0 +1,169 @@
+// Selections made with the rectangle and search-area tools by mouse messages to a real
+// view, at zoom 1 and 2, and the commands that use them: Selcet All, Reverse Select,
+// Delete and Clear.
+#include "StyleFixture.h"
+
+namespace {
+
+class Selection : public CStyleFixture {
+protected:
+    CCorvaneView* Open(int nWidth = 60, int nHeight = 40)
+    {
+        CMainFrame* pFrame = Start();
+        if (pFrame == nullptr)
+            return nullptr;
+        CCorvaneDoc* pDoc = NewStyle(0, nWidth, nHeight);
+        CCorvaneView* pView = pDoc != nullptr ? pDoc->GetStyleView() : nullptr;
+        pFrame->m_pActiveView = pView;
+        return pView;
+    }
+    static void Paint(CCorvaneView* pView, const CRect& rc, COLORREF cr)
+    {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        HGDIOBJ hOld = ::SelectObject(dc.m_hDC, pView->m_hImage);
+        dc.FillSolidRect(&rc, cr);
+        ::SelectObject(dc.m_hDC, hOld);
+    }
+    static COLORREF At(CCorvaneView* pView, int x, int y)
+    {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        HGDIOBJ hOld = ::SelectObject(dc.m_hDC, pView->m_hImage);
+        COLORREF cr = dc.GetPixel(x, y);
+        ::SelectObject(dc.m_hDC, hOld);
+        return cr;
+    }
+    static void Drag(CCorvaneView* pView, CPoint from, CPoint to, UINT nKeys = 0)
+    {
+        pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | nKeys, MAKELPARAM(from.x, from.y));
+        pView->SendMessage(WM_MOUSEMOVE, MK_LBUTTON | nKeys, MAKELPARAM((from.x + to.x) / 2, (from.y + to.y) / 2));
+        pView->SendMessage(WM_MOUSEMOVE, MK_LBUTTON | nKeys, MAKELPARAM(to.x, to.y));
+        pView->SendMessage(WM_LBUTTONUP, nKeys, MAKELPARAM(to.x, to.y));
+    }
+    static CRect Box(CCorvaneView* pView)
+    {
+        CRect rc(0, 0, 0, 0);
+        if (pView->m_rgnSelect.GetSafeHandle() != nullptr)
+            pView->m_rgnSelect.GetRgnBox(&rc);
+        return rc;
+    }
+    static bool Selected(CCorvaneView* pView, int x, int y)
+    {
+        return pView->m_rgnSelect.GetSafeHandle() != nullptr && pView->m_rgnSelect.PtInRegion(x, y);
+    }
+};
+
+TEST_F(Selection, TheRectangleToolMakesSubtractsAndUnites)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Command(ID_TOOL_RECT_AREA);
+    EXPECT_EQ(m_pFrame->m_nCurTool, toolRectArea);
+    EXPECT_EQ(UpdateState(ID_TOOL_RECT_AREA).nCheck, 1);
+
+    // Released where it started: nothing.
+    pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 8));
+    pView->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(8, 8));
+    EXPECT_EQ(pView->m_rgnSelect.GetSafeHandle(), nullptr);
+    EXPECT_FALSE(pView->m_bTracing);
+
+    Drag(pView, CPoint(20, 15), CPoint(5, 5)); // corners in either order
+    EXPECT_EQ(Box(pView), CRect(5, 5, 20, 15));
+    EXPECT_EQ(::GetCapture(), nullptr);
+    Drag(pView, CPoint(10, 0), CPoint(30, 8), MK_SHIFT);
+    EXPECT_TRUE(Selected(pView, 25, 3));
+    EXPECT_TRUE(Selected(pView, 6, 12));
+    Drag(pView, CPoint(0, 0), CPoint(8, 40), MK_CONTROL);
+    EXPECT_FALSE(Selected(pView, 6, 12));
+    EXPECT_TRUE(Selected(pView, 12, 12));
+    // Neither key, inside: the selection stays as it is.
+    Drag(pView, CPoint(12, 12), CPoint(50, 30));
+    EXPECT_TRUE(Selected(pView, 25, 3));
+    EXPECT_FALSE(Selected(pView, 45, 25));
+    // Outside: the old one goes and the new one is made.
+    Drag(pView, CPoint(40, 20), CPoint(50, 30));
+    EXPECT_EQ(Box(pView), CRect(40, 20, 50, 30));
+}
+
+TEST_F(Selection, AtZoomTwoTheSelectionIsInImageCoordinates)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Command(ID_TOOL_RECT_AREA);
+    pView->m_dZoom = 2.0;
+    Drag(pView, CPoint(10, 10), CPoint(40, 30));
+    EXPECT_EQ(Box(pView), CRect(5, 5, 20, 15));
+    CRgn rgnCanvas;
+    ASSERT_TRUE(pView->SelectionOnCanvas(rgnCanvas));
+    CRect rcCanvas;
+    rgnCanvas.GetRgnBox(&rcCanvas);
+    EXPECT_EQ(rcCanvas, CRect(10, 10, 40, 30));
+}
+
+TEST_F(Selection, TheSearchAreaTakesTheSeedColourAndCtrlAdds)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Paint(pView, CRect(0, 0, 60, 40), RGB(255, 255, 255));
+    Paint(pView, CRect(10, 0, 11, 40), RGB(0, 0, 200)); // a one-pixel line
+    Paint(pView, CRect(30, 30, 40, 35), RGB(0, 200, 0));
+    pView->SetReferenceValue(0);
+    Command(ID_TOOL_SEARCH_AREA);
+    EXPECT_EQ(m_pFrame->m_nCurTool, toolSearchArea);
+    pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 39)); // from the last row
+    pView->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(10, 39));
+    EXPECT_EQ(Box(pView), CRect(10, 0, 11, 40));
+    pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(35, 32));
+    EXPECT_TRUE(Selected(pView, 10, 20));
+    EXPECT_TRUE(Selected(pView, 39, 34));
+    EXPECT_FALSE(Selected(pView, 20, 20));
+    // Without Ctrl the new region replaces the old.
+    pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(35, 32));
+    EXPECT_FALSE(Selected(pView, 10, 20));
+    EXPECT_EQ(Box(pView), CRect(30, 30, 40, 35));
+    // A seed outside the picture finds nothing and keeps the selection.
+    pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 200));
+    EXPECT_EQ(Box(pView), CRect(30, 30, 40, 35));
+}
+
+TEST_F(Selection, SelectAllReverseDeleteAndClear)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    EXPECT_FALSE(UpdateState(ID_REVERSE_SELECT).bEnabled);
+    Paint(pView, CRect(0, 0, 60, 40), RGB(10, 20, 30));
+    Command(ID_TOOL_RECT_AREA);
+    EXPECT_FALSE(UpdateState(ID_EDIT_DELETE).bEnabled);
+    Drag(pView, CPoint(5, 5), CPoint(20, 15));
+    EXPECT_TRUE(UpdateState(ID_REVERSE_SELECT).bEnabled);
+    Command(ID_REVERSE_SELECT);
+    EXPECT_FALSE(Selected(pView, 10, 10));
+    EXPECT_TRUE(Selected(pView, 30, 30));
+    Command(ID_REVERSE_SELECT);
+    EXPECT_TRUE(Selected(pView, 10, 10));
+    EXPECT_FALSE(Selected(pView, 30, 30));
+    EXPECT_EQ(Box(pView), CRect(5, 5, 20, 15));
+
+    ASSERT_TRUE(UpdateState(ID_EDIT_DELETE).bEnabled);
+    int nSnapshots = pView->m_nSnapshotCount;
+    Command(ID_EDIT_DELETE);
+    EXPECT_EQ(At(pView, 5, 5), RGB(255, 255, 255));
+    EXPECT_EQ(At(pView, 19, 14), RGB(255, 255, 255));
+    EXPECT_EQ(At(pView, 20, 15), RGB(10, 20, 30));
+    EXPECT_EQ(At(pView, 4, 5), RGB(10, 20, 30));
+    EXPECT_EQ(pView->m_nSnapshotCount, nSnapshots + 1);
+    EXPECT_TRUE(pView->GetDocument()->IsModified());
+    EXPECT_NE(pView->m_rgnSelect.GetSafeHandle(), nullptr);
+
+    Command(ID_SELECT_ALL);
+    EXPECT_EQ(Box(pView), CRect(0, 0, 60, 40));
+
+    pView->GetDocument()->m_crBackground = RGB(0, 90, 0);
+    pView->m_dZoom = 1.5;
+    Command(ID_EDIT_CLEAR);
+    EXPECT_DOUBLE_EQ(pView->m_dZoom, 1.0);
+    EXPECT_EQ(At(pView, 0, 0), RGB(0, 90, 0));
+    EXPECT_EQ(At(pView, 59, 39), RGB(0, 90, 0));
+}
+} // namespace
