@@ -12,6 +12,7 @@
 #include "fw.h"
 
 class CCorvaneDoc;
+class CDibImage;
 
 // An undo snapshot not written yet: the picture as a packed bitmap, owned until written, and
 // the file it goes to.
@@ -172,6 +173,9 @@ protected:
     afx_msg void OnEditDelete();
     afx_msg void OnUpdateEditDelete(CCmdUI* pCmdUI);
     afx_msg void OnEditClear();
+    afx_msg void OnEditCopy();
+    afx_msg void OnEditCut();
+    afx_msg void OnUpdateEditCopy(CCmdUI* pCmdUI);
     afx_msg void OnReadGrid();
     afx_msg void OnSaveGrid();
     afx_msg void OnEditCancel();
@@ -198,5 +202,7 @@ private:
     void SearchAreaDown(UINT nFlags, CPoint ptCanvas);
     void DrawRubber(CDC* pDC);
     void InvalidateImageRect(const RECT& rcImage);
+    // The image as a packed picture with the background colour and the selection as mask.
+    BOOL LoadImageForClipboard(CDibImage& image);
     BOOL m_bGridsOwned;
 };

@@ -166,4 +166,90 @@ TEST_F(Selection, SelectAllReverseDeleteAndClear)
     EXPECT_EQ(At(pView, 0, 0), RGB(0, 90, 0));
     EXPECT_EQ(At(pView, 59, 39), RGB(0, 90, 0));
 }
+
+// The clipboard's picture, or an empty image.
+void ReadClipboard(CDibImage& image)
+{
+    CMessageBoxScript boxes;
+    image.PasteFromClipboard();
+}
+
+COLORREF ImagePixel(const CDibImage& image, int x, int y)
+{
+    COLORREF cr = 0xDEADBEEF;
+    image.GetPixel(x, y, cr);
+    return cr;
+}
+
+TEST_F(Selection, CopyTakesTheBoxWithTheBackgroundOutsideTheSelection)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Paint(pView, CRect(0, 0, 60, 40), RGB(10, 20, 30));
+    Paint(pView, CRect(0, 0, 1, 1), RGB(200, 0, 0));
+    pView->GetDocument()->m_crBackground = RGB(0, 90, 0);
+    EXPECT_TRUE(UpdateState(ID_EDIT_COPY).bEnabled);
+    EXPECT_TRUE(UpdateState(ID_EDIT_CUT).bEnabled);
+    Command(ID_EDIT_COPY);
+    CDibImage whole;
+    ReadClipboard(whole);
+    EXPECT_EQ(whole.m_nWidth, 60);
+    EXPECT_EQ(whole.m_nHeight, 40);
+    EXPECT_EQ(ImagePixel(whole, 0, 0), RGB(200, 0, 0));
+
+    pView->m_rgnSelect.CreateEllipticRgn(10, 10, 30, 30);
+    Command(ID_EDIT_COPY);
+    CDibImage part;
+    ReadClipboard(part);
+    CRect box = Box(pView);
+    EXPECT_EQ(part.m_nWidth, box.Width());
+    EXPECT_EQ(part.m_nHeight, box.Height());
+    EXPECT_EQ(ImagePixel(part, 0, 0), RGB(0, 90, 0));
+    EXPECT_EQ(ImagePixel(part, box.Width() / 2, box.Height() / 2), RGB(10, 20, 30));
+    // The image is not changed by a copy.
+    EXPECT_EQ(At(pView, 10, 10), RGB(10, 20, 30));
+
+    HBITMAP hImage = pView->m_hImage;
+    pView->m_hImage = nullptr;
+    EXPECT_FALSE(UpdateState(ID_EDIT_COPY).bEnabled);
+    EXPECT_FALSE(UpdateState(ID_EDIT_CUT).bEnabled);
+    pView->m_hImage = hImage;
+}
+
+TEST_F(Selection, CutFillsWithTheBackgroundOnlyAfterTheClipboardHasThePicture)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Paint(pView, CRect(0, 0, 60, 40), RGB(10, 20, 30));
+    pView->GetDocument()->m_crBackground = RGB(0, 90, 0);
+    pView->m_rgnSelect.CreateRectRgn(5, 5, 15, 10);
+    int nSnapshots = pView->m_nSnapshotCount;
+    Command(ID_EDIT_CUT);
+    EXPECT_EQ(At(pView, 5, 5), RGB(0, 90, 0));
+    EXPECT_EQ(At(pView, 14, 9), RGB(0, 90, 0));
+    EXPECT_EQ(At(pView, 15, 9), RGB(10, 20, 30));
+    EXPECT_EQ(pView->m_nSnapshotCount, nSnapshots + 1);
+    EXPECT_TRUE(pView->GetDocument()->IsModified());
+    EXPECT_EQ(pView->m_hImage, pView->GetDocument()->m_hBitmap);
+    CDibImage cut;
+    ReadClipboard(cut);
+    EXPECT_EQ(cut.m_nWidth, 10);
+    EXPECT_EQ(ImagePixel(cut, 0, 0), RGB(10, 20, 30));
+
+    // A clipboard held by another window: a message, and the image stays.
+    Paint(pView, CRect(0, 0, 60, 40), RGB(10, 20, 30));
+    pView->m_rgnSelect.DeleteObject();
+    ASSERT_TRUE(OpenClipboard(m_pFrame->m_hWnd));
+    CMessageBoxScript boxes;
+    Command(ID_EDIT_CUT);
+    CloseClipboard();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(At(pView, 30, 30), RGB(10, 20, 30));
+    EXPECT_EQ(pView->m_nSnapshotCount, nSnapshots + 1);
+
+    // Without a selection the whole image goes.
+    Command(ID_EDIT_CUT);
+    EXPECT_EQ(At(pView, 0, 0), RGB(0, 90, 0));
+    EXPECT_EQ(At(pView, 59, 39), RGB(0, 90, 0));
+}
 } // namespace
