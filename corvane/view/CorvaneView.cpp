@@ -47,6 +47,9 @@ BEGIN_MESSAGE_MAP(CCorvaneView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_EDIT_DELETE, OnUpdateEditDelete)
     ON_COMMAND(ID_EDIT_CLEAR, OnEditClear)
     ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
+    ON_WM_LBUTTONDBLCLK()
     ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
     ON_COMMAND(ID_EDIT_CUT, OnEditCut)
     ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateEditCopy)
@@ -64,7 +67,7 @@ ULONGLONG (*CCorvaneView::s_pfnTempFreeBytes)(LPCTSTR) = AfxGetDiskFreeBytes;
 BOOL CCorvaneView::s_bLowSpaceWarned = FALSE;
 
 CCorvaneView::CCorvaneView()
-    : m_bTracing(FALSE), m_nTolerance(0), m_nUndoPos(0), m_nScrollY(0), m_nScrollX(0), m_dZoom(1.0), m_hImage(nullptr), m_bBusy(FALSE),
+    : m_bTracing(FALSE), m_nTolerance(0), m_hFloatMask(nullptr), m_bMoveFloat(FALSE), m_nUndoPos(0), m_nScrollY(0), m_nScrollX(0), m_dZoom(1.0), m_hImage(nullptr), m_bBusy(FALSE),
       m_ptAnchor(-1, -1), m_ptRubber(-1, -1), m_dOpacity(1.0), m_nDrawR(0), m_nDrawG(0), m_nDrawB(0),
       m_nLastDiaphaneity(0), m_crBack(0xFFFFFF), m_crDraw(0), m_nGridMode(0), m_crText(0), m_lfText(),
       m_dScreenHeightIn(0.0), m_dScreenWidthIn(0.0), m_nCurGrid(-1), m_pGrid(nullptr), m_nSnapshotCount(0),
@@ -80,6 +83,7 @@ CCorvaneView::CCorvaneView()
 
 CCorvaneView::~CCorvaneView()
 {
+    DiscardFloat();
     DeleteGrids();
     for (int i = 0; i < m_nQueued; i++)
         GlobalFree(m_arrSnapshotQueue[i].m_hDib);
@@ -191,6 +195,7 @@ void CCorvaneView::OnDraw(CDC* pDC)
             image.Draw(pDC, &rcTo, nullptr, nullptr);
         }
     }
+    DrawFloat(pDC);
     for (INT_PTR i = 0; i < m_aGrids.GetSize(); i++) {
         CGridMesh* pGrid = m_aGrids[i];
         if (pGrid->m_bShowOutline)

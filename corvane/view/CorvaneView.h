@@ -21,6 +21,18 @@ struct SnapshotJob {
     CString m_strPath;
 };
 
+// The mask routines of floating pieces; pure white is their transparent colour.
+// A 1-bit mask of the area (x, y, cx, cy) of hSource: 1 where it is pure white.
+HBITMAP CreateWhiteMask(HDC hDC, HBITMAP hSource, int x, int y, int cx, int cy);
+// Writes the piece's area (xs, ys) through its mask into hImage at (x, y), clipped to
+// pClip (image coordinates) when given. FALSE, nothing changed, when a DC cannot be had.
+BOOL PasteThroughMask(HBITMAP hImage, HBITMAP hPiece, HBITMAP hMask, int x, int y, int xs, int ys, int cx, int cy,
+                      const CRgn* pClip);
+// Draws the piece (or, without bUsePiece, the background itself) through the mask over
+// the background's area (x, y) into hTarget at (0, 0). Nothing is written into an image.
+BOOL PreviewThroughMask(HDC hTarget, HDC hBackground, HBITMAP hPiece, HBITMAP hMask, int x, int y, int xs, int ys,
+                        int cx, int cy, BOOL bUsePiece);
+
 // Zoom limits of the zoom tool: 1.5 to the 10th and its inverse.
 const double kMaxZoom = 57.6650390625;
 const double kMinZoom = 1.0 / 57.6650390625;
@@ -116,8 +128,19 @@ public:
     // Takes rgn as the selection (image coordinates) and starts the ants.
     void SetSelection(HRGN hRgn);
 
+    // The floating piece: lifted from the selection or pasted, drawn over the image at the
+    // selection's box with its pure white transparent, written into the image when dropped.
+    void DropFloat();
+    void DiscardFloat();
+    // Draws the piece at the selection's box of the canvas DC, over the image.
+    void DrawFloat(CDC* pDC);
+
     BOOL m_bTracing;
     int m_nTolerance;
+    CBitmap m_bmpFloat;
+    HBITMAP m_hFloatMask;
+    CPoint m_ptCutOrigin;
+    BOOL m_bMoveFloat;
     static int s_nAntsPhase;
 
     int m_nUndoPos;
@@ -174,6 +197,9 @@ protected:
     afx_msg void OnUpdateEditDelete(CCmdUI* pCmdUI);
     afx_msg void OnEditClear();
     afx_msg void OnEditCopy();
+    afx_msg void OnEditPaste();
+    afx_msg void OnUpdateEditPaste(CCmdUI* pCmdUI);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnEditCut();
     afx_msg void OnUpdateEditCopy(CCmdUI* pCmdUI);
     afx_msg void OnReadGrid();
@@ -197,6 +223,8 @@ private:
     void ShowRestored(int nIndex);
     void DropHistory();
     void RectAreaDown(CDC* pDC, UINT nFlags, CPoint ptCanvas);
+    void LiftFloat(CPoint ptImage);
+    void MoveFloat(CPoint point);
     void RectAreaMove(CDC* pDC, CPoint point);
     void RectAreaUp(CDC* pDC, UINT nFlags);
     void SearchAreaDown(UINT nFlags, CPoint ptCanvas);

@@ -188,12 +188,21 @@ void CCorvaneView::RectAreaDown(CDC*, UINT nFlags, CPoint ptCanvas)
 {
     m_ptRubber = CPoint(-1, -1);
     const CPoint pt = CanvasToImage(ptCanvas);
-    if (m_rgnSelect.GetSafeHandle() != nullptr && !(nFlags & (MK_CONTROL | MK_SHIFT))) {
-        // Lifting the piece under the cursor comes with the floating piece; a click
-        // inside a selection keeps it until then.
-        if (m_rgnSelect.PtInRegion(pt))
+    if (m_rgnSelect.GetSafeHandle() != nullptr) {
+        if (nFlags & (MK_CONTROL | MK_SHIFT)) {
+            if (m_bmpFloat.GetSafeHandle() != nullptr) {
+                CRect rcBox;
+                m_rgnSelect.GetRgnBox(&rcBox);
+                InvalidateImageRect(rcBox);
+                DiscardFloat();
+            }
+        } else if (m_rgnSelect.PtInRegion(pt)) {
+            LiftFloat(pt);
             return;
-        Deselect();
+        } else {
+            DropFloat();
+            Deselect();
+        }
     }
     CRect rcClient;
     GetClientRect(&rcClient);
@@ -216,6 +225,13 @@ void CCorvaneView::RectAreaMove(CDC* pDC, CPoint point)
 
 void CCorvaneView::RectAreaUp(CDC* pDC, UINT nFlags)
 {
+    if (m_bMoveFloat) {
+        // The piece stays floating where it was dragged.
+        ClipCursor(nullptr);
+        ReleaseCapture();
+        m_bMoveFloat = FALSE;
+        return;
+    }
     if (!m_bTracing)
         return;
     ClipCursor(nullptr);
@@ -244,7 +260,9 @@ void CCorvaneView::RectAreaUp(CDC* pDC, UINT nFlags)
 void CCorvaneView::OnMouseMove(UINT nFlags, CPoint point)
 {
     CMainFrame* pFrame = MainFrame();
-    if (pFrame != nullptr && pFrame->m_nCurTool == toolRectArea && m_bTracing) {
+    if (pFrame != nullptr && pFrame->m_nCurTool == toolRectArea && m_bMoveFloat) {
+        MoveFloat(point);
+    } else if (pFrame != nullptr && pFrame->m_nCurTool == toolRectArea && m_bTracing) {
         CClientDC dc(this);
         dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);
         RectAreaMove(&dc, point);

@@ -9,7 +9,7 @@ class Selection : public CStyleFixture {
 protected:
     CCorvaneView* Open(int nWidth = 60, int nHeight = 40)
     {
-        CMainFrame* pFrame = Start();
+        CMainFrame* pFrame = m_pFrame != nullptr ? m_pFrame : Start();
         if (pFrame == nullptr)
             return nullptr;
         CCorvaneDoc* pDoc = NewStyle(0, nWidth, nHeight);
@@ -77,10 +77,6 @@ TEST_F(Selection, TheRectangleToolMakesSubtractsAndUnites)
     Drag(pView, CPoint(0, 0), CPoint(8, 40), MK_CONTROL);
     EXPECT_FALSE(Selected(pView, 6, 12));
     EXPECT_TRUE(Selected(pView, 12, 12));
-    // Neither key, inside: the selection stays as it is.
-    Drag(pView, CPoint(12, 12), CPoint(50, 30));
-    EXPECT_TRUE(Selected(pView, 25, 3));
-    EXPECT_FALSE(Selected(pView, 45, 25));
     // Outside: the old one goes and the new one is made.
     Drag(pView, CPoint(40, 20), CPoint(50, 30));
     EXPECT_EQ(Box(pView), CRect(40, 20, 50, 30));
@@ -251,5 +247,78 @@ TEST_F(Selection, CutFillsWithTheBackgroundOnlyAfterTheClipboardHasThePicture)
     Command(ID_EDIT_CUT);
     EXPECT_EQ(At(pView, 0, 0), RGB(0, 90, 0));
     EXPECT_EQ(At(pView, 59, 39), RGB(0, 90, 0));
+}
+
+TEST_F(Selection, AMovedPieceDropsWithItsWhiteTransparentAndCutModeWhitensItsPlace)
+{
+    for (BOOL bCutMode : {FALSE, TRUE}) {
+        CCorvaneView* pView = Open();
+        ASSERT_NE(pView, nullptr);
+        m_pFrame->m_bCutMode = bCutMode;
+        Paint(pView, CRect(0, 0, 60, 40), RGB(10, 20, 30));
+        Paint(pView, CRect(5, 5, 15, 15), RGB(200, 0, 0));
+        Paint(pView, CRect(5, 5, 7, 7), RGB(255, 255, 255)); // a white corner of the piece
+        Paint(pView, CRect(30, 20, 32, 22), RGB(0, 0, 200)); // shows through the white
+        Command(ID_TOOL_RECT_AREA);
+        Drag(pView, CPoint(5, 5), CPoint(15, 15));
+        ASSERT_EQ(Box(pView), CRect(5, 5, 15, 15));
+        int nSnapshots = pView->m_nSnapshotCount;
+        // Lift inside and drag by (25, 15).
+        Drag(pView, CPoint(10, 10), CPoint(35, 25));
+        EXPECT_NE(pView->m_bmpFloat.GetSafeHandle(), nullptr);
+        EXPECT_FALSE(pView->m_bMoveFloat);
+        EXPECT_EQ(Box(pView), CRect(30, 20, 40, 30));
+        EXPECT_EQ(At(pView, 35, 25), RGB(10, 20, 30)) << "the image waits for the drop";
+        pView->UpdateWindow();
+        pView->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(35, 25));
+        EXPECT_EQ(pView->m_rgnSelect.GetSafeHandle(), nullptr);
+        EXPECT_EQ(pView->m_bmpFloat.GetSafeHandle(), nullptr);
+        EXPECT_EQ(At(pView, 35, 25), RGB(200, 0, 0));
+        EXPECT_EQ(At(pView, 30, 20), RGB(0, 0, 200)) << "white of the piece is transparent";
+        EXPECT_EQ(At(pView, 33, 23), RGB(200, 0, 0));
+        EXPECT_EQ(At(pView, 40, 30), RGB(10, 20, 30));
+        EXPECT_EQ(At(pView, 10, 10), bCutMode ? RGB(255, 255, 255) : RGB(200, 0, 0));
+        EXPECT_EQ(pView->m_nSnapshotCount, nSnapshots + 1);
+    }
+    m_pFrame->m_bCutMode = FALSE;
+}
+
+TEST_F(Selection, PasteStretchesIntoTheSelectionOrLandsAtTheVisibleTopLeft)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    EXPECT_FALSE(UpdateState(ID_EDIT_PASTE).bEnabled);
+    Paint(pView, CRect(0, 0, 60, 40), RGB(10, 20, 30));
+    Paint(pView, CRect(0, 0, 4, 3), RGB(0, 150, 0));
+    pView->m_rgnSelect.CreateRectRgn(0, 0, 4, 3);
+    Command(ID_EDIT_COPY);
+    pView->m_rgnSelect.DeleteObject();
+    Paint(pView, CRect(0, 0, 60, 40), RGB(10, 20, 30));
+    ASSERT_TRUE(UpdateState(ID_EDIT_PASTE).bEnabled);
+
+    Command(ID_EDIT_PASTE);
+    EXPECT_EQ(Box(pView), CRect(0, 0, 4, 3));
+    EXPECT_NE(pView->m_bmpFloat.GetSafeHandle(), nullptr);
+    EXPECT_EQ(At(pView, 1, 1), RGB(10, 20, 30)) << "Paste leaves the image alone";
+    EXPECT_FALSE(pView->GetDocument()->IsModified());
+
+    pView->DiscardFloat();
+    pView->m_rgnSelect.DeleteObject();
+    pView->m_rgnSelect.CreateRectRgn(20, 10, 28, 16);
+    Command(ID_EDIT_PASTE);
+    EXPECT_EQ(Box(pView), CRect(20, 10, 28, 16));
+    BITMAP bm;
+    ASSERT_TRUE(pView->m_bmpFloat.GetBitmap(&bm));
+    EXPECT_EQ(bm.bmWidth, 8);
+    EXPECT_EQ(bm.bmHeight, 6);
+    Command(ID_TOOL_RECT_AREA);
+    pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 35)); // outside: drops
+    pView->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(50, 35));
+    EXPECT_EQ(At(pView, 20, 10), RGB(0, 150, 0));
+    EXPECT_EQ(At(pView, 27, 15), RGB(0, 150, 0));
+    EXPECT_EQ(At(pView, 28, 16), RGB(10, 20, 30));
 }
 } // namespace
