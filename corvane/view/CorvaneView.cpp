@@ -36,6 +36,8 @@ BEGIN_MESSAGE_MAP(CCorvaneView, CScrollView)
     ON_WM_RBUTTONDOWN()
     ON_WM_MOUSEMOVE()
     ON_WM_TIMER()
+    ON_COMMAND(ID_TOOL_IRREGULAR_AREA, OnToolIrregularArea)
+    ON_UPDATE_COMMAND_UI(ID_TOOL_IRREGULAR_AREA, OnUpdateToolIrregularArea)
     ON_COMMAND(ID_TOOL_RECT_AREA, OnToolRectArea)
     ON_UPDATE_COMMAND_UI(ID_TOOL_RECT_AREA, OnUpdateToolRectArea)
     ON_COMMAND(ID_TOOL_SEARCH_AREA, OnToolSearchArea)
@@ -463,6 +465,9 @@ void CCorvaneView::OnLButtonDown(UINT nFlags, CPoint point)
         case toolRectArea:
             RectAreaDown(&dc, nFlags, ptCanvas);
             break;
+        case toolIrregularArea:
+            LassoDown(nFlags, ptCanvas);
+            break;
         case toolSearchArea:
             SearchAreaDown(nFlags, ptCanvas);
             break;
@@ -477,10 +482,13 @@ void CCorvaneView::OnLButtonUp(UINT nFlags, CPoint point)
 {
     m_bBusy = FALSE;
     CMainFrame* pFrame = MainFrame();
-    if (pFrame != nullptr && pFrame->m_nCurTool == toolRectArea) {
+    if (pFrame != nullptr && (pFrame->m_nCurTool == toolRectArea || pFrame->m_nCurTool == toolIrregularArea)) {
         CClientDC dc(this);
         dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);
-        RectAreaUp(&dc, nFlags);
+        if (pFrame->m_nCurTool == toolRectArea)
+            RectAreaUp(&dc, nFlags);
+        else
+            LassoUp(&dc, nFlags);
     }
     CScrollView::OnLButtonUp(nFlags, point);
 }
@@ -496,6 +504,11 @@ void CCorvaneView::OnRButtonDown(UINT nFlags, CPoint point)
         switch (nTool) {
         case toolZoom:
             ZoomReset(ptCanvas);
+            break;
+        case toolIrregularArea:
+        case toolRectArea:
+        case toolSearchArea:
+            SelectionRightButton(nTool);
             break;
         default:
             break;

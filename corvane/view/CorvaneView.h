@@ -135,6 +135,7 @@ public:
     // Draws the piece at the selection's box of the canvas DC, over the image.
     void DrawFloat(CDC* pDC);
 
+    CArray<CPoint, CPoint> m_arrSelectPts; // the lasso's image points, in the order traced
     BOOL m_bTracing;
     int m_nTolerance;
     CBitmap m_bmpFloat;
@@ -186,6 +187,8 @@ protected:
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnToolIrregularArea();
+    afx_msg void OnUpdateToolIrregularArea(CCmdUI* pCmdUI);
     afx_msg void OnToolRectArea();
     afx_msg void OnUpdateToolRectArea(CCmdUI* pCmdUI);
     afx_msg void OnToolSearchArea();
@@ -222,6 +225,16 @@ private:
     void DeleteGrids();
     void ShowRestored(int nIndex);
     void DropHistory();
+    // Ctrl or Shift keep the selection (and drop a floating piece unapplied); a click inside
+    // lifts the piece; outside drops it and deselects. FALSE when the click lifted.
+    BOOL SelectionToolDown(UINT nFlags, CPoint ptImage);
+    void LassoDown(UINT nFlags, CPoint ptCanvas);
+    void LassoMove(CDC* pDC, CPoint point);
+    void LassoUp(CDC* pDC, UINT nFlags);
+    void DrawLassoSegment(CDC* pDC, int i);
+    // Makes hNew the selection, or combines it by the keys with the existing one.
+    void CombineSelection(HRGN hNew, UINT nFlags);
+    void SelectionRightButton(DrawTool nTool);
     void RectAreaDown(CDC* pDC, UINT nFlags, CPoint ptCanvas);
     void LiftFloat(CPoint ptImage);
     void MoveFloat(CPoint point);

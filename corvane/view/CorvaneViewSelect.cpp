@@ -184,10 +184,8 @@ void CCorvaneView::DrawRubber(CDC* pDC)
     pDC->SelectObject(pOldPen);
 }
 
-void CCorvaneView::RectAreaDown(CDC*, UINT nFlags, CPoint ptCanvas)
+BOOL CCorvaneView::SelectionToolDown(UINT nFlags, CPoint pt)
 {
-    m_ptRubber = CPoint(-1, -1);
-    const CPoint pt = CanvasToImage(ptCanvas);
     if (m_rgnSelect.GetSafeHandle() != nullptr) {
         if (nFlags & (MK_CONTROL | MK_SHIFT)) {
             if (m_bmpFloat.GetSafeHandle() != nullptr) {
@@ -198,7 +196,7 @@ void CCorvaneView::RectAreaDown(CDC*, UINT nFlags, CPoint ptCanvas)
             }
         } else if (m_rgnSelect.PtInRegion(pt)) {
             LiftFloat(pt);
-            return;
+            return FALSE;
         } else {
             DropFloat();
             Deselect();
@@ -210,7 +208,101 @@ void CCorvaneView::RectAreaDown(CDC*, UINT nFlags, CPoint ptCanvas)
     ClipCursor(&rcClient);
     SetCapture();
     m_bTracing = TRUE;
-    m_ptAnchor = pt;
+    return TRUE;
+}
+
+void CCorvaneView::RectAreaDown(CDC*, UINT nFlags, CPoint ptCanvas)
+{
+    m_ptRubber = CPoint(-1, -1);
+    const CPoint pt = CanvasToImage(ptCanvas);
+    if (SelectionToolDown(nFlags, pt))
+        m_ptAnchor = pt;
+}
+
+void CCorvaneView::CombineSelection(HRGN hNew, UINT nFlags)
+{
+    if (m_rgnSelect.GetSafeHandle() == nullptr) {
+        SetSelection(hNew);
+        return;
+    }
+    if (nFlags & MK_CONTROL)
+        CombineRgn((HRGN)m_rgnSelect.GetSafeHandle(), (HRGN)m_rgnSelect.GetSafeHandle(), hNew, RGN_DIFF);
+    else if (nFlags & MK_SHIFT)
+        CombineRgn((HRGN)m_rgnSelect.GetSafeHandle(), (HRGN)m_rgnSelect.GetSafeHandle(), hNew, RGN_OR);
+    CRect rc;
+    GetRgnBox(hNew, &rc);
+    InvalidateImageRect(rc);
+    DeleteObject(hNew);
+}
+
+// ---- the lasso
+
+void CCorvaneView::DrawLassoSegment(CDC* pDC, int i)
+{
+    CPen pen(PS_DOT, 1, RGB(0, 0, 0));
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    int nOldRop = pDC->SetROP2(R2_NOT);
+    pDC->MoveTo(ImageToCanvas(m_arrSelectPts[i]));
+    pDC->LineTo(ImageToCanvas(m_arrSelectPts[i - 1]));
+    pDC->SetROP2(nOldRop);
+    pDC->SelectObject(pOldPen);
+}
+
+void CCorvaneView::LassoDown(UINT nFlags, CPoint ptCanvas)
+{
+    m_arrSelectPts.RemoveAll();
+    const CPoint pt = CanvasToImage(ptCanvas);
+    if (SelectionToolDown(nFlags, pt))
+        m_arrSelectPts.Add(pt);
+}
+
+void CCorvaneView::LassoMove(CDC* pDC, CPoint point)
+{
+    m_arrSelectPts.Add(CanvasToImage(ClientToCanvas(point)));
+    if (m_arrSelectPts.GetSize() < 2) {
+        AfxMessageBox("Operation mistake!", MB_OK);
+        m_bTracing = FALSE;
+        m_arrSelectPts.RemoveAll();
+        return;
+    }
+    DrawLassoSegment(pDC, (int)m_arrSelectPts.GetSize() - 1);
+    AutoScrollAtEdge(pDC, point);
+}
+
+void CCorvaneView::LassoUp(CDC* pDC, UINT nFlags)
+{
+    if (m_bMoveFloat) {
+        ClipCursor(nullptr);
+        ReleaseCapture();
+        m_bMoveFloat = FALSE;
+        return;
+    }
+    if (!m_bTracing)
+        return;
+    ClipCursor(nullptr);
+    ReleaseCapture();
+    m_bTracing = FALSE;
+    // Drawn once more, the trace goes.
+    for (int i = 1; i < (int)m_arrSelectPts.GetSize(); i++)
+        DrawLassoSegment(pDC, i);
+    if (m_arrSelectPts.GetSize() < 3) {
+        m_arrSelectPts.RemoveAll();
+        return;
+    }
+    HRGN hPolygon = CreatePolygonRgn(m_arrSelectPts.GetData(), (int)m_arrSelectPts.GetSize(), ALTERNATE);
+    if (hPolygon != nullptr)
+        CombineSelection(hPolygon, nFlags);
+}
+
+void CCorvaneView::SelectionRightButton(DrawTool nTool)
+{
+    if (nTool != toolSearchArea)
+        m_arrSelectPts.RemoveAll();
+    if (m_rgnSelect.GetSafeHandle() == nullptr || m_bMoveFloat)
+        return;
+    if (nTool != toolSearchArea)
+        DiscardFloat();
+    Deselect();
 }
 
 void CCorvaneView::RectAreaMove(CDC* pDC, CPoint point)
@@ -242,19 +334,8 @@ void CCorvaneView::RectAreaUp(CDC* pDC, UINT nFlags)
     DrawRubber(pDC);
     CRect rc = Normalized(m_ptAnchor, m_ptRubber);
     m_ptRubber = CPoint(-1, -1);
-    HRGN hRect = CreateRectRgn(rc.left, rc.top, rc.right, rc.bottom);
-    if (hRect == nullptr)
-        return;
-    if (m_rgnSelect.GetSafeHandle() == nullptr) {
-        SetSelection(hRect);
-        return;
-    }
-    if (nFlags & MK_CONTROL)
-        CombineRgn((HRGN)m_rgnSelect.GetSafeHandle(), (HRGN)m_rgnSelect.GetSafeHandle(), hRect, RGN_DIFF);
-    else if (nFlags & MK_SHIFT)
-        CombineRgn((HRGN)m_rgnSelect.GetSafeHandle(), (HRGN)m_rgnSelect.GetSafeHandle(), hRect, RGN_OR);
-    InvalidateImageRect(rc);
-    DeleteObject(hRect);
+    if (HRGN hRect = CreateRectRgn(rc.left, rc.top, rc.right, rc.bottom))
+        CombineSelection(hRect, nFlags);
 }
 
 void CCorvaneView::OnMouseMove(UINT nFlags, CPoint point)
@@ -266,6 +347,12 @@ void CCorvaneView::OnMouseMove(UINT nFlags, CPoint point)
         CClientDC dc(this);
         dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);
         RectAreaMove(&dc, point);
+    } else if (pFrame != nullptr && pFrame->m_nCurTool == toolIrregularArea && m_bMoveFloat) {
+        MoveFloat(point);
+    } else if (pFrame != nullptr && pFrame->m_nCurTool == toolIrregularArea && m_bTracing) {
+        CClientDC dc(this);
+        dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);
+        LassoMove(&dc, point);
     }
     CScrollView::OnMouseMove(nFlags, point);
 }
@@ -367,9 +454,18 @@ void CCorvaneView::SearchAreaDown(UINT nFlags, CPoint ptCanvas)
 
 // ---- tool commands
 
+void CCorvaneView::OnToolIrregularArea()
+{
+    m_bMoveFloat = FALSE;
+    RunToolCommand(ID_TOOL_IRREGULAR_AREA);
+}
+
+void CCorvaneView::OnUpdateToolIrregularArea(CCmdUI* pCmdUI) { UpdateToolCheck(pCmdUI); }
+
 void CCorvaneView::OnToolRectArea()
 {
     m_ptRubber = CPoint(-1, -1);
+    m_bMoveFloat = FALSE;
     RunToolCommand(ID_TOOL_RECT_AREA);
 }
 

@@ -321,4 +321,53 @@ TEST_F(Selection, PasteStretchesIntoTheSelectionOrLandsAtTheVisibleTopLeft)
     EXPECT_EQ(At(pView, 27, 15), RGB(0, 150, 0));
     EXPECT_EQ(At(pView, 28, 16), RGB(10, 20, 30));
 }
+
+TEST_F(Selection, TheLassoNeedsThreePointsAndLeavesNoTrace)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Paint(pView, CRect(0, 0, 60, 40), RGB(10, 20, 30));
+    pView->Invalidate();
+    pView->UpdateWindow();
+    Command(ID_TOOL_IRREGULAR_AREA);
+    EXPECT_EQ(m_pFrame->m_nCurTool, toolIrregularArea);
+    CClientDC dc(pView);
+    COLORREF crBefore = dc.GetPixel(20, 10);
+    // One point, then two: nothing, and the segment drawn is gone again.
+    pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    pView->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+    EXPECT_EQ(pView->m_rgnSelect.GetSafeHandle(), nullptr);
+    pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    pView->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, 10));
+    pView->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(30, 10));
+    EXPECT_EQ(pView->m_rgnSelect.GetSafeHandle(), nullptr);
+    EXPECT_EQ(pView->m_arrSelectPts.GetSize(), 0);
+    EXPECT_EQ(dc.GetPixel(20, 10), crBefore);
+
+    auto Trace = [&](std::initializer_list<CPoint> pts, UINT nKeys) {
+        auto it = pts.begin();
+        pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | nKeys, MAKELPARAM(it->x, it->y));
+        for (++it; it != pts.end(); ++it)
+            pView->SendMessage(WM_MOUSEMOVE, MK_LBUTTON | nKeys, MAKELPARAM(it->x, it->y));
+        pView->SendMessage(WM_LBUTTONUP, nKeys, MAKELPARAM((pts.end() - 1)->x, (pts.end() - 1)->y));
+    };
+    Trace({CPoint(0, 0), CPoint(40, 0), CPoint(0, 40)}, 0);
+    EXPECT_TRUE(Selected(pView, 10, 10));
+    EXPECT_FALSE(Selected(pView, 30, 30));
+    Trace({CPoint(0, 0), CPoint(12, 0), CPoint(12, 12), CPoint(0, 12)}, MK_CONTROL);
+    EXPECT_FALSE(Selected(pView, 5, 5));
+    EXPECT_TRUE(Selected(pView, 15, 15));
+    Trace({CPoint(40, 30), CPoint(55, 30), CPoint(55, 38)}, MK_SHIFT);
+    EXPECT_TRUE(Selected(pView, 52, 32));
+    EXPECT_TRUE(Selected(pView, 15, 15));
+
+    // The right button removes the selection with tools 15, 16 and 22.
+    for (UINT nTool : {ID_TOOL_IRREGULAR_AREA, ID_TOOL_RECT_AREA, ID_TOOL_SEARCH_AREA}) {
+        Command(ID_SELECT_ALL);
+        Command(nTool);
+        ASSERT_NE(pView->m_rgnSelect.GetSafeHandle(), nullptr);
+        pView->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+        EXPECT_EQ(pView->m_rgnSelect.GetSafeHandle(), nullptr) << nTool;
+    }
+}
 } // namespace
