@@ -135,6 +135,10 @@ public:
     // Draws the piece at the selection's box of the canvas DC, over the image.
     void DrawFloat(CDC* pDC);
 
+    // XOR markers at the outline points of the shown grids; drawn twice they go.
+    void DrawGridNodeMarkers(CDC* pDC);
+    BOOL m_bShowNodes;
+
     CArray<CPoint, CPoint> m_arrSelectPts; // the lasso's image points, in the order traced
     BOOL m_bTracing;
     int m_nTolerance;

@@ -553,3 +553,28 @@ void CCorvaneView::OnEditClear()
     Invalidate(FALSE);
     pDoc->SetModifiedFlag();
 }
+
+// ---- grid node markers
+
+void CCorvaneView::DrawGridNodeMarkers(CDC* pDC)
+{
+    if (pDC == nullptr)
+        return;
+    CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
+    CBrush brush(RGB(0, 0, 0));
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    CBrush* pOldBrush = pDC->SelectObject(&brush);
+    int nOldRop = pDC->SetROP2(R2_NOT);
+    for (INT_PTR i = 0; i < m_aGrids.GetSize(); i++) {
+        const CGridMesh* pGrid = m_aGrids[i];
+        if (!pGrid->m_bShowOutline)
+            continue;
+        for (const GridPoint& gp : pGrid->m_aOutline) {
+            CPoint pt = ImageToCanvas(CPoint(gp.x, gp.y));
+            pDC->Rectangle(std::max((int)pt.x - 2, 0), std::max((int)pt.y - 2, 0), pt.x + 2, pt.y + 2);
+        }
+    }
+    pDC->SetROP2(nOldRop);
+    pDC->SelectObject(pOldBrush);
+    pDC->SelectObject(pOldPen);
+}

@@ -370,4 +370,58 @@ TEST_F(Selection, TheLassoNeedsThreePointsAndLeavesNoTrace)
         EXPECT_EQ(pView->m_rgnSelect.GetSafeHandle(), nullptr) << nTool;
     }
 }
+
+TEST_F(Selection, DraggingAtTheClientEdgeScrollsByFiftyWithinTheLimits)
+{
+    CCorvaneView* pView = Open(2000, 1500);
+    ASSERT_NE(pView, nullptr);
+    CRect rc;
+    pView->GetClientRect(&rc);
+    ASSERT_LT(rc.Width(), 2000);
+    pView->m_nScrollX = pView->m_nScrollY = 0;
+    CClientDC dc(pView);
+    pView->AutoScrollAtEdge(&dc, CPoint(rc.Width() / 2, rc.Height() / 2));
+    EXPECT_EQ(pView->m_nScrollX, 0);
+    pView->AutoScrollAtEdge(&dc, CPoint(rc.right - 1, rc.Height() / 2));
+    EXPECT_EQ(pView->m_nScrollX, 50);
+    EXPECT_EQ(pView->m_nScrollY, 0);
+    pView->AutoScrollAtEdge(&dc, CPoint(0, rc.bottom - 1));
+    EXPECT_EQ(pView->m_nScrollX, 0);
+    EXPECT_EQ(pView->m_nScrollY, 50);
+    pView->AutoScrollAtEdge(&dc, CPoint(0, 0));
+    EXPECT_EQ(pView->m_nScrollX, 0);
+    EXPECT_EQ(pView->m_nScrollY, 0);
+    // At the far limit it stops.
+    int nMaxX = 2000 - rc.Width();
+    pView->m_nScrollX = nMaxX - 10;
+    pView->AutoScrollAtEdge(&dc, CPoint(rc.right - 1, 10));
+    EXPECT_EQ(pView->m_nScrollX, nMaxX);
+    pView->AutoScrollAtEdge(&dc, CPoint(rc.right - 1, 10));
+    EXPECT_EQ(pView->m_nScrollX, nMaxX);
+}
+
+TEST_F(Selection, GridNodeMarkersDrawnTwiceGo)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CGridMesh* pGrid = new CGridMesh;
+    pGrid->SetOutline({{0, 0}, {20, 0}, {20, 20}, {0, 20}});
+    pGrid->m_bShowOutline = TRUE;
+    pView->m_aGrids.Add(pGrid);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bmp;
+    CClientDC screen(pView);
+    bmp.CreateCompatibleBitmap(&screen, 40, 40);
+    CBitmap* pOld = dc.SelectObject(&bmp);
+    dc.FillSolidRect(0, 0, 40, 40, RGB(255, 255, 255));
+    pView->DrawGridNodeMarkers(&dc);
+    EXPECT_EQ(dc.GetPixel(20, 20), RGB(0, 0, 0));
+    EXPECT_EQ(dc.GetPixel(0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(dc.GetPixel(10, 10), RGB(255, 255, 255));
+    pView->DrawGridNodeMarkers(&dc);
+    EXPECT_EQ(dc.GetPixel(20, 20), RGB(255, 255, 255));
+    EXPECT_EQ(dc.GetPixel(0, 0), RGB(255, 255, 255));
+    dc.SelectObject(pOld);
+}
 } // namespace
