@@ -112,11 +112,9 @@ BOOL CDrapeonApp::InitInstance()
 
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
-    // This version reads no design files: it starts with a new design rather than bind the
-    // document to a file it has not read, which a later save would overwrite.
-    if (cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen || cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrint ||
-        cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo)
-        cmdInfo.m_nShellCommand = CCommandLineInfo::FileNew;
+    // Printing comes with the print commands; until then such a file is opened.
+    if (cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrint || cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo)
+        cmdInfo.m_nShellCommand = CCommandLineInfo::FileOpen;
     // Commands that make no frame (a shell request) leave nothing to show either.
     if (!ProcessShellCommand(cmdInfo) || m_pMainWnd == nullptr) {
         AfxMessageBox("Can't Open File", MB_OK);

@@ -18,6 +18,11 @@ BEGIN_MESSAGE_MAP(CDrapeonView, CView)
     ON_WM_SETCURSOR()
     ON_WM_SIZE()
     ON_WM_PAINT()
+    ON_WM_TIMER()
+    ON_COMMAND(ID_EDIT_UNDO, OnEditUndo)
+    ON_COMMAND(ID_EDIT_REDO, OnEditRedo)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditRedo)
 END_MESSAGE_MAP()
 
 namespace {
@@ -43,8 +48,11 @@ public:
         *pyw = pt.y;
     }
     bool HasSelectedLayer() const override { return g_pView != nullptr && g_pView->m_pSelLayer != nullptr; }
-    // Undo snapshots come with the undo list; until then an edit takes none.
-    void TakeUndoSnapshot() override {}
+    void TakeUndoSnapshot() override
+    {
+        if (g_pView != nullptr)
+            g_pView->TakeUndoSnapshot();
+    }
     void MarkModified() override
     {
         if (g_pDoc != nullptr)
@@ -68,17 +76,20 @@ CDrapeonView::CDrapeonView()
       m_bColourBackground(1), m_nScreenTolerance(0), m_bPanning(0), m_pClipGrid(nullptr), m_bLightGrabbed(),
       m_bShowLights(0), m_bCanPaste(0), m_stitchPattern(), m_nStitchPairs(0), m_fStitchWidth(0),
       m_pOldPalette(nullptr), m_nColorBits(0), m_bDrawToBitmap(DrawsThroughBitmap()), m_hFrameDC(nullptr),
-      m_hFrameBitmap(nullptr), m_hOldFrameBitmap(nullptr)
+      m_hFrameBitmap(nullptr), m_hOldFrameBitmap(nullptr), m_nUndoCount(0), m_nUndoPos(0), m_nUnflushed(0)
 {
     CWinApp* pApp = AfxGetApp();
     for (int i = 0; i < toolCursorCount; i++)
         m_hToolCursors[i] = kToolCursors[i] ? pApp->LoadCursor(kToolCursors[i]) : pApp->LoadStandardCursor(IDC_ARROW);
     ResetDesign(0);
+    m_undoFiles.SetSize(500, 250);
+    m_recentSnapshots.SetSize(50);
 }
 
 CDrapeonView::~CDrapeonView()
 {
     ResetDesign(1);
+    DeleteSnapshotFiles();
     if (g_pView == this) {
         g_pView = nullptr;
         SetViewZoomSource(nullptr);
@@ -150,7 +161,32 @@ void CDrapeonView::OnInitialUpdate()
     GetClientRect(&pFrame->m_rcPicture);
     SetFocus();
     SetForegroundWindow();
+    if (g_pDoc != nullptr && g_pDoc->m_bOpenPending)
+        ReadPendingDesign();
     Invalidate();
+}
+
+void CDrapeonView::ReadPendingDesign()
+{
+    g_pDoc->m_bOpenPending = 0;
+    CMainFrame* pFrame = GetMainFrame();
+    CFile file;
+    BOOL bRead = file.Open(g_pDoc->GetPathName(), CFile::modeRead | CFile::shareDenyWrite) &&
+                 ReadDesign(&file, TRUE) == scene::designOk;
+    if (file.m_hFile != CFile::hFileNull)
+        file.Close();
+    if (!bRead) {
+        MessageBox("打开文件出错", "erro");
+        // An empty design that a save would never write over the damaged file.
+        ResetDesign(1);
+        pFrame->ClearScene();
+        g_pDoc->ClearPathName();
+        if (CDocTemplate* pTemplate = g_pDoc->GetDocTemplate())
+            pTemplate->SetDefaultTitle(g_pDoc);
+    }
+    g_pDoc->SetModifiedFlag(FALSE);
+    ResetUndo();
+    pFrame->Invalidate();
 }
 
 // Printing draws through here; the screen is painted by the GL context.

@@ -12,6 +12,8 @@
 #include "ControlPoint.h"
 #include "FabricTexture.h"
 #include "Geometry.h"
+#include "ReferencePicture.h"
+#include "core/DesignFile.h"
 
 #include <GL/gl.h>
 
@@ -62,6 +64,50 @@ public:
     void Render();
     // Render step 9: every visible layer (CMainFrame::DrawLayers).
     void DrawLayers();
+
+    // ---- the two pictures under the scene
+    // Render step 8: the model photograph, loaded on first use with white see-through within
+    // the screen tolerance.
+    void DrawModelPicture();
+    // Render steps 4 and 6.
+    void DrawBackgroundPicture();
+    void ShowBackgroundLayer(int bShow);
+    void ShowModelLayer(int bShow);
+    // The rendered design into m_hPreviewDib (24 bits, the view's size), without the reference
+    // picture; a selected visible layer gets it as its picture. Nothing without a GL context.
+    void CaptureDesign();
+    void CaptureDesignWrap() { CaptureDesign(); }
+    // The colour at a window pixel (y down) of the preview, captured first when there is none,
+    // or of the given 24-bit rows of the picture rectangle's size. FALSE outside the picture.
+    BOOL ColourAt(int x, int y, COLORREF* pColour, const BYTE* pBits = nullptr);
+
+    // ---- the body of a design file: the magic, preview and textures only when full
+    void WriteBody(CFile* pFile, BOOL bFull);
+    // Reads the body at the file's position into the view; a damaged one raises a
+    // CFileException and changes nothing. The file is never closed here.
+    void ReadBody(CFile* pFile, BOOL bFull);
+    // A whole design (full) or snapshot from the file's position: measured first, then the
+    // body and the scene read in place of the current design, which stays as it was when
+    // anything fails. ResetDesign(bFull) runs only once the read is sure.
+    scene::DesignResult ReadDesign(CFile* pFile, BOOL bFull);
+
+    // ---- undo, redo and autosave
+    // Before a command changes the design. A snapshot that cannot be written is reported and
+    // not listed.
+    void TakeUndoSnapshot();
+    void Undo();
+    void Redo();
+    BOOL CanRedo() const { return m_nUndoPos < m_nUndoCount - 1; }
+    int GetUndoIndex() const { return m_nUndoPos; }
+    // Indices outside the list are ignored; a snapshot that cannot be read leaves the design.
+    BOOL RestoreSnapshot(int i);
+    void ResetUndo();
+    // This process's snapshots, and those of runs that ended; never another's or a user's file.
+    void DeleteSnapshotFiles();
+    static CString SnapshotPath(int nCounter);
+    static CString BackupPath();
+    // The timer's work: the full design into the backup file once something was edited.
+    void AutoSave(UINT_PTR nIDEvent);
 
     // ---- state
     void ResetSelection();
@@ -130,6 +176,12 @@ public:
     StitchPair m_stitchPattern[5];
     int m_nStitchPairs;
     float m_fStitchWidth;
+    CReferencePicture m_refPicture;
+    CStringArray m_undoFiles;
+    int m_nUndoCount;
+    int m_nUndoPos;
+    CStringArray m_recentSnapshots;
+    int m_nUnflushed;
 
     // The GL palette of formats that need one, and what the DC held before it.
     CPalette m_palette;
@@ -147,6 +199,11 @@ protected:
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnPaint();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnEditUndo();
+    afx_msg void OnEditRedo();
+    afx_msg void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditRedo(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -155,6 +212,13 @@ private:
     void DrawLightHandles();
     void SelectGLPalette(LOGPALETTE* pPalette);
     BOOL RecoverFromFailedSwap();
+    BOOL WriteSnapshot(const CString& path);
+    struct CBodyRead;
+    void ParseBody(CFile* pFile, ULONGLONG nStart, const scene::DesignLayout& layout, BOOL bFull, CBodyRead& read);
+    void ApplyBody(CBodyRead& read, BOOL bFull);
+    void FlushNewestSnapshot();
+    // A design named on the command line, read once the view is there.
+    void ReadPendingDesign();
     BOOL SizeFrameBitmap(int cx, int cy);
     void ReleaseFrameBitmap();
 };

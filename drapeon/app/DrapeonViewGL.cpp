@@ -260,10 +260,15 @@ void CDrapeonView::Render()
     glDisable(GL_STENCIL_TEST);
 
     pFrame->CallLightingList();
+    if (!m_bZoomBackground && !m_bColourBackground && m_bShowBackground)
+        DrawBackgroundPicture();
     if (m_fScale != 1.0f)
         glScalef(m_fScale, m_fScale, 0);
+    if (m_bZoomBackground && !m_bColourBackground)
+        DrawBackgroundPicture();
     glTranslatef(-m_ptZoomCentre.m_fX, -m_ptZoomCentre.m_fY, 0);
     glTranslatef(-m_ptPan.m_fX, -m_ptPan.m_fY, 0);
+    DrawModelPicture();
     DrawLayers();
     pFrame->DisableLighting();
     DrawLightHandles();
@@ -281,6 +286,7 @@ void CDrapeonView::OnPaint()
     CMainFrame* pFrame = GetMainFrame();
     pFrame->SetActiveView(this);
     Render();
+    m_refPicture.Draw();
     if (m_bDrawToBitmap) {
         CRect rc;
         GetClientRect(&rc);

@@ -373,66 +373,117 @@ void CMainFrame::WriteScene(CFile* pFile)
     }
 }
 
-void CMainFrame::ReadScene(CFile* pFile)
+CLayer* CMainFrame::ReadSceneRecords(CFile* pFile)
 {
-    // What is left of a design that could not be read: nothing, and an empty view.
-    auto abandon = [this]() {
-        AfxMessageBox(kReadError, MB_OK);
-        ClearScene();
-        if (g_pView != nullptr)
-            g_pView->ResetDesign(1);
-    };
     CLoadingFlags loading(*this);
     CPointIndexedRead indexed(*this);
-    TRY
-    {
+    CSceneMark mark = MarkScene();
+    CLayer* pLast = nullptr;
+    scene::SceneFields f;
+    try {
         uint8_t bytes[scene::kSceneFieldsSize];
-        scene::SceneFields f;
-        // A short block is a damaged file: nothing of it is taken.
-        if (pFile->Read(bytes, sizeof bytes) != sizeof bytes || !scene::DecodeSceneFields(bytes, sizeof bytes, f))
+        if (pFile->Read(bytes, sizeof bytes) != sizeof bytes || !scene::DecodeSceneFields(bytes, sizeof bytes, f) ||
+            f.layerCount < 0)
             AfxThrowFileException(CFileException::endOfFile, -1, pFile->GetFilePath());
-        for (int i = 0; i < 4; i++) {
-            m_fLightIntensity[i] = f.intensity[i];
-            m_ptLight[i].x = f.position[2 * i];
-            m_ptLight[i].y = f.position[2 * i + 1];
-            m_bLightOn[i] = f.switches[i];
+        // A count the file cannot hold is a damaged file, not a list to make.
+        if ((uint64_t)f.layerCount * kMinLayerRecordSize > CFileRecordSource(pFile).BytesLeft())
+            AfxThrowFileException(CFileException::endOfFile, -1, pFile->GetFilePath());
+        m_nLayersTotal = f.layerCount;
+        for (int i = 0; i < f.layerCount; i++) {
+            m_nLayersRead = i + 1;
+            std::unique_ptr<CLayer> layer(new CLayer);
+            layer->Read(pFile, FALSE);
+            AppendLayer(layer.get());
+            pLast = layer.release();
         }
-        m_crAmbient = f.ambient;
-        m_crSpecular = f.specular;
-        m_crDiffuse = f.diffuse;
-        m_crBackground = f.background;
-        m_crFore = f.fore;
-        if (f.layerCount < 0) {
-            abandon();
-            pFile->Close();
-        } else {
-            // A count the file cannot hold is a damaged file, not a list to make.
-            if ((uint64_t)f.layerCount * kMinLayerRecordSize > CFileRecordSource(pFile).BytesLeft())
-                AfxThrowFileException(CFileException::endOfFile, -1, pFile->GetFilePath());
-            m_nLayersTotal = f.layerCount;
-            for (int i = 0; i < f.layerCount; i++) {
-                m_nLayersRead = i + 1;
-                std::unique_ptr<CLayer> layer(new CLayer);
-                layer->Read(pFile, FALSE);
-                AppendLayer(layer.get());
-                CLayer* pLayer = layer.release();
-                // The last layer read ends selected.
-                if (g_pView != nullptr)
-                    g_pView->m_pSelLayer = pLayer;
-            }
-            // The light handles sit where the lights are.
-            if (g_pView != nullptr)
-                for (int i = 0; i < 4; i++)
-                    g_pView->m_lightIcons[i].SetPosition(m_ptLight[i].x, m_ptLight[i].y);
-            BuildLightingList();
-            if (g_pView != nullptr)
-                g_pView->Render();
-        }
+    } catch (...) {
+        RollBackScene(mark);
+        throw;
     }
-    CATCH(CFileException, e)
-    {
-        abandon();
-        pFile->Abort();
+    // The fields only once every layer is in: a damaged block leaves the lights as they were.
+    for (int i = 0; i < 4; i++) {
+        m_fLightIntensity[i] = f.intensity[i];
+        m_ptLight[i].x = f.position[2 * i];
+        m_ptLight[i].y = f.position[2 * i + 1];
+        m_bLightOn[i] = f.switches[i];
     }
-    END_CATCH
+    m_crAmbient = f.ambient;
+    m_crSpecular = f.specular;
+    m_crDiffuse = f.diffuse;
+    m_crBackground = f.background;
+    m_crFore = f.fore;
+    return pLast;
+}
+
+void CMainFrame::SceneRead()
+{
+    // The light handles sit where the lights are.
+    if (g_pView != nullptr)
+        for (int i = 0; i < 4; i++)
+            g_pView->m_lightIcons[i].SetPosition(m_ptLight[i].x, m_ptLight[i].y);
+    BuildLightingList();
+}
+
+BOOL CMainFrame::ReadScene(CFile* pFile)
+{
+    CLayer* pLast = nullptr;
+    try {
+        pLast = ReadSceneRecords(pFile);
+    } catch (CFileException* e) {
+        e->Delete();
+        AfxMessageBox(kReadError, MB_OK);
+        return FALSE;
+    }
+    // The last layer read ends selected.
+    if (pLast != nullptr && g_pView != nullptr)
+        g_pView->m_pSelLayer = pLast;
+    SceneRead();
+    if (g_pView != nullptr && g_pView->GetSafeHwnd() != nullptr)
+        g_pView->Render();
+    return TRUE;
+}
+
+void CMainFrame::DetachScene(CDetachedScene& s)
+{
+    s.layers.Copy(m_layers);
+    s.outlines.Copy(m_outlines);
+    s.grids.Copy(m_grids);
+    s.points.Copy(m_points);
+    s.topstitches.Copy(m_topstitches);
+    s.buttons.Copy(m_buttons);
+    s.layerSlots.Copy(m_layerSlots);
+    m_layers.RemoveAll();
+    m_outlines.RemoveAll();
+    m_grids.RemoveAll();
+    m_points.RemoveAll();
+    m_topstitches.RemoveAll();
+    m_buttons.RemoveAll();
+    m_layerSlots.RemoveAll();
+    ReindexPoints();
+}
+
+void CMainFrame::ReattachScene(CDetachedScene& s)
+{
+    ClearScene();
+    m_layers.Copy(s.layers);
+    m_outlines.Copy(s.outlines);
+    m_grids.Copy(s.grids);
+    m_points.Copy(s.points);
+    m_topstitches.Copy(s.topstitches);
+    m_buttons.Copy(s.buttons);
+    m_layerSlots.Copy(s.layerSlots);
+    s.Forget();
+    ReindexPoints();
+}
+
+void CMainFrame::DeleteDetached(CDetachedScene& s)
+{
+    // Objects before points, as ClearScene does; none of their points is in the lists now.
+    DeleteAll(s.outlines);
+    DeleteAll(s.grids);
+    DeleteAll(s.layers);
+    DeleteAll(s.topstitches);
+    DeleteAll(s.buttons);
+    DeleteAll(s.points);
+    s.Forget();
 }

@@ -135,8 +135,41 @@ public:
 
     // ---- the scene block of a design file
     void WriteScene(CFile* pFile);
-    // A damaged block shows "read file error" once and leaves an empty scene and view.
-    void ReadScene(CFile* pFile);
+    // Appends the block's layers to the scene and takes its fields; the last layer read ends
+    // selected. A damaged block shows "read file error" once and leaves the scene, the view
+    // and the file's state to the caller as they were: FALSE. The file is never closed here.
+    BOOL ReadScene(CFile* pFile);
+    // The same without a message or a repaint: a damaged block raises a CFileException after
+    // what it appended was taken back, and the fields are taken only once every layer is in.
+    // The last layer read, or null.
+    CLayer* ReadSceneRecords(CFile* pFile);
+    // After a block was read: the light handles where the lights are, the lighting list anew.
+    void SceneRead();
+    // The lists of a design set aside while another is read in their place: a read that fails
+    // gives them back untouched, one that succeeds deletes them.
+    struct CDetachedScene {
+        CTypedPtrArray<CPtrArray, CLayer*> layers;
+        CTypedPtrArray<CPtrArray, COutlinePart*> outlines;
+        CTypedPtrArray<CPtrArray, CFabricGrid*> grids;
+        CTypedPtrArray<CPtrArray, CControlPoint*> points;
+        CTypedPtrArray<CPtrArray, CTopstitchLine*> topstitches;
+        CTypedPtrArray<CPtrArray, CButtonAdornment*> buttons;
+        CArray<int, int> layerSlots;
+        void Forget()
+        {
+            layers.RemoveAll();
+            outlines.RemoveAll();
+            grids.RemoveAll();
+            points.RemoveAll();
+            topstitches.RemoveAll();
+            buttons.RemoveAll();
+            layerSlots.RemoveAll();
+        }
+    };
+    void DetachScene(CDetachedScene& s);
+    // Deletes what the lists hold now and puts the set-aside lists back.
+    void ReattachScene(CDetachedScene& s);
+    static void DeleteDetached(CDetachedScene& s);
 
     // The scene. m_layerSlots runs parallel to m_layers: the writer takes layer
     // m_layerSlots[i] as the i-th one.

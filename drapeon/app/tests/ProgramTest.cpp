@@ -72,18 +72,4 @@ TEST_F(DrapeonScreen, ShowsTheSceneInTheView)
     EXPECT_EQ(CloseAndWait(hMain), 0u);
 }
 
-// A design named on the command line waits for the design file reader: the program starts
-// with a new design instead.
-TEST_F(Program, ADesignOnTheCommandLineStartsANewDesign)
-{
-    CTestTree tree("plain");
-    ASSERT_TRUE(AfxTestWriteFile(tree / "Des\\样式 1.s3d", "TavoSoft Ver1.0"));
-    ASSERT_TRUE(m_run.Start("\"" + (tree / "Des") + "\\样式 1.s3d\""));
-    HWND hMain = m_run.WaitForMainWindow(IsStartedFrame);
-    ASSERT_NE(hMain, nullptr);
-    EXPECT_EQ(WindowText(hMain).Find("样式"), -1) << (LPCTSTR)WindowText(hMain);
-    EXPECT_EQ(CloseAndWait(hMain), 0u);
-    EXPECT_EQ(AfxTestReadFile(tree / "Des\\样式 1.s3d"), "TavoSoft Ver1.0");
-}
-
 } // namespace

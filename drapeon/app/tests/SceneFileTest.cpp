@@ -89,7 +89,6 @@ TEST_F(SceneFile, ReadsBackWhatWasWritten)
 struct DamagedCase {
     const char* name;
     std::string bytes;
-    bool fieldsTaken; // the light fields before the fault were read into the frame
 };
 
 std::string WithLayerCount(int32_t n)
@@ -99,14 +98,15 @@ std::string WithLayerCount(int32_t n)
     return Encoded(f);
 }
 
-TEST_F(SceneFile, DamagedBlocksEmptyTheSceneWithOneMessage)
+// The scene, its fields and the file are as they were: the caller decides what goes.
+TEST_F(SceneFile, DamagedBlocksLeaveTheSceneWithOneMessage)
 {
     const DamagedCase cases[] = {
-        {"empty file", std::string(), false},
-        {"block cut short", WithLayerCount(0).substr(0, 87), false},
-        {"negative layer count", WithLayerCount(-1), true},
-        {"a layer count without its layers", WithLayerCount(1), true},
-        {"more layers than the file can hold", WithLayerCount(0x7FFFFFFF), true},
+        {"empty file", std::string()},
+        {"block cut short", WithLayerCount(0).substr(0, 87)},
+        {"negative layer count", WithLayerCount(-1)},
+        {"a layer count without its layers", WithLayerCount(1)},
+        {"more layers than the file can hold", WithLayerCount(0x7FFFFFFF)},
     };
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,12 +116,12 @@ TEST_F(SceneFile, DamagedBlocksEmptyTheSceneWithOneMessage)
         frame.AddPoint(new CControlPoint);
         CString path = Write(c.bytes);
         CFile file(path, CFile::modeRead);
-        frame.ReadScene(&file);
+        EXPECT_FALSE(frame.ReadScene(&file));
         ASSERT_EQ(m_boxes.Boxes().size(), 1u);
         EXPECT_EQ(m_boxes.Boxes()[0].text, CString("read file error"));
-        EXPECT_EQ(frame.GetLayerCount() + frame.GetPointCount(), 0);
-        EXPECT_EQ(file.m_hFile, CFile::hFileNull); // closed
-        EXPECT_EQ(frame.m_crBackground, c.fieldsTaken ? 0xC5D4E9u : 0xFFFFFFu);
+        EXPECT_EQ(frame.GetLayerCount() + frame.GetPointCount(), 2);
+        EXPECT_NE(file.m_hFile, CFile::hFileNull); // still the caller's
+        EXPECT_EQ(frame.m_crBackground, 0xFFFFFFu);
         EXPECT_EQ(frame.m_bLoading, 0);
     }
 }
@@ -139,10 +139,10 @@ TEST_F(SceneFile, EveryTruncationIsOneMessageAndNoCrash)
     }
 }
 
-// With the program running, a damaged block also resets the view.
+// With the program running, a damaged block leaves the view's state too.
 using SceneFileInTheProgram = CDrapeonProgramTest;
 
-TEST_F(SceneFileInTheProgram, DamagedBlockResetsTheView)
+TEST_F(SceneFileInTheProgram, DamagedBlockKeepsTheView)
 {
     CTempFolder dir;
     CString path = dir / "bad.s3d";
@@ -152,8 +152,8 @@ TEST_F(SceneFileInTheProgram, DamagedBlockResetsTheView)
     CFile file(path, CFile::modeRead);
     Frame()->ReadScene(&file);
     ASSERT_EQ(m_boxes->Boxes().size(), 1u);
-    EXPECT_EQ(View()->m_nTool, -1);
-    EXPECT_EQ(View()->m_nSelPoint, -1);
+    EXPECT_EQ(View()->m_nTool, 32778);
+    EXPECT_EQ(View()->m_nSelPoint, 3);
 }
 
 TEST_F(SceneFileInTheProgram, GoodBlockRelightsTheScene)
