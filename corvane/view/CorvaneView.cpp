@@ -69,7 +69,7 @@ ULONGLONG (*CCorvaneView::s_pfnTempFreeBytes)(LPCTSTR) = AfxGetDiskFreeBytes;
 BOOL CCorvaneView::s_bLowSpaceWarned = FALSE;
 
 CCorvaneView::CCorvaneView()
-    : m_bShowNodes(FALSE), m_bTracing(FALSE), m_nTolerance(0), m_hFloatMask(nullptr), m_bMoveFloat(FALSE), m_nUndoPos(0), m_nScrollY(0), m_nScrollX(0), m_dZoom(1.0), m_hImage(nullptr), m_bBusy(FALSE),
+    : m_bShowNodes(FALSE), m_bTracing(FALSE), m_nTolerance(0), m_hFloatMask(nullptr), m_bMoveFloat(FALSE), m_bFloatPasted(FALSE), m_nUndoPos(0), m_nScrollY(0), m_nScrollX(0), m_dZoom(1.0), m_hImage(nullptr), m_bBusy(FALSE),
       m_ptAnchor(-1, -1), m_ptRubber(-1, -1), m_dOpacity(1.0), m_nDrawR(0), m_nDrawG(0), m_nDrawB(0),
       m_nLastDiaphaneity(0), m_crBack(0xFFFFFF), m_crDraw(0), m_nGridMode(0), m_crText(0), m_lfText(),
       m_dScreenHeightIn(0.0), m_dScreenWidthIn(0.0), m_nCurGrid(-1), m_pGrid(nullptr), m_nSnapshotCount(0),

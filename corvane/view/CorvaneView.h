@@ -146,6 +146,7 @@ public:
     HBITMAP m_hFloatMask;
     CPoint m_ptCutOrigin;
     BOOL m_bMoveFloat;
+    BOOL m_bFloatPasted; // a pasted piece has no place of its own to whiten in cut mode
     static int s_nAntsPhase;
 
     int m_nUndoPos;

@@ -190,6 +190,7 @@ void CCorvaneView::LiftFloat(CPoint ptImage)
     m_rgnSelect.GetRgnBox(&rcBox);
     if (m_bmpFloat.GetSafeHandle() == nullptr) {
         m_ptCutOrigin = rcBox.TopLeft();
+        m_bFloatPasted = FALSE;
         CClientDC dc(this);
         if (!m_bmpFloat.CreateCompatibleBitmap(&dc, rcBox.Width(), rcBox.Height()))
             return;
@@ -251,7 +252,7 @@ void CCorvaneView::DropFloat()
     CMainFrame* pFrame = MainFrame();
     CRect rcBox;
     m_rgnSelect.GetRgnBox(&rcBox);
-    if (pFrame != nullptr && pFrame->m_bCutMode) {
+    if (pFrame != nullptr && pFrame->m_bCutMode && !m_bFloatPasted) {
         // The place the piece was lifted from turns white.
         CPoint ptNow = rcBox.TopLeft();
         m_rgnSelect.OffsetRgn(m_ptCutOrigin.x - ptNow.x, m_ptCutOrigin.y - ptNow.y);
@@ -343,6 +344,7 @@ void CCorvaneView::OnEditPaste()
         DiscardFloat();
         return;
     }
+    m_bFloatPasted = TRUE;
     if (bNewSelection) {
         m_rgnSelect.CreateRectRgnIndirect(&rcTarget);
         SetTimer(kAntsTimer, kAntsMillis, nullptr);

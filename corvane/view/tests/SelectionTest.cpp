@@ -3,6 +3,8 @@
 // Delete and Clear.
 #include "StyleFixture.h"
 
+#include <set>
+
 namespace {
 
 class Selection : public CStyleFixture {
@@ -320,6 +322,19 @@ TEST_F(Selection, PasteStretchesIntoTheSelectionOrLandsAtTheVisibleTopLeft)
     EXPECT_EQ(At(pView, 20, 10), RGB(0, 150, 0));
     EXPECT_EQ(At(pView, 27, 15), RGB(0, 150, 0));
     EXPECT_EQ(At(pView, 28, 16), RGB(10, 20, 30));
+
+    // In cut mode a pasted piece, which was lifted from nowhere, whitens nothing.
+    m_pFrame->m_bCutMode = TRUE;
+    Command(ID_EDIT_PASTE);
+    EXPECT_EQ(Box(pView), CRect(0, 0, 4, 3));
+    pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+    pView->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(41, 31));
+    pView->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(41, 31));
+    pView->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(41, 31));
+    m_pFrame->m_bCutMode = FALSE;
+    EXPECT_EQ(At(pView, 41, 31), RGB(0, 150, 0));
+    EXPECT_EQ(At(pView, 20, 10), RGB(0, 150, 0)) << "the earlier drop stays";
+    EXPECT_EQ(At(pView, 1, 1), RGB(10, 20, 30));
 }
 
 TEST_F(Selection, TheLassoNeedsThreePointsAndLeavesNoTrace)
@@ -423,5 +438,28 @@ TEST_F(Selection, GridNodeMarkersDrawnTwiceGo)
     EXPECT_EQ(dc.GetPixel(20, 20), RGB(255, 255, 255));
     EXPECT_EQ(dc.GetPixel(0, 0), RGB(255, 255, 255));
     dc.SelectObject(pOld);
+}
+
+TEST_F(Selection, TheAntsMarchOneStepPerTickAlongTheOutline)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Paint(pView, CRect(0, 0, 60, 40), RGB(128, 128, 128));
+    pView->m_rgnSelect.CreateRectRgn(10, 10, 30, 30);
+    pView->Invalidate();
+    pView->UpdateWindow();
+    const int nPhase = CCorvaneView::s_nAntsPhase;
+    pView->SendMessage(WM_TIMER, 10010, 0);
+    EXPECT_EQ(CCorvaneView::s_nAntsPhase, (nPhase + 1) % 8);
+    CClientDC dc(pView);
+    std::set<COLORREF> edge;
+    for (int y = 10; y < 18; y++)
+        edge.insert(dc.GetPixel(10, y));
+    EXPECT_EQ(edge.size(), 2u) << "dashes along the left edge";
+    EXPECT_EQ(dc.GetPixel(20, 20), RGB(128, 128, 128)) << "the inside is not touched";
+    // Without a selection a tick only moves the phase.
+    pView->m_rgnSelect.DeleteObject();
+    pView->SendMessage(WM_TIMER, 10010, 0);
+    EXPECT_EQ(CCorvaneView::s_nAntsPhase, (nPhase + 2) % 8);
 }
 } // namespace
