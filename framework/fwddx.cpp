@@ -8,6 +8,7 @@
 #include "fwtext.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cfloat>
 #include <climits>
 #include <cstdlib>
@@ -20,8 +21,11 @@ CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
 HWND CDataExchange::PrepareCtrl(int nIDC)
 {
     HWND h = ::GetDlgItem(m_pDlgWnd->m_hWnd, nIDC);
-    if (h == nullptr)
+    if (h == nullptr) {
+        // The box that follows says only that the operation is not supported.
+        fprintf(stderr, "data exchange: no control %d in window %p\n", nIDC, (void*)m_pDlgWnd->m_hWnd);
         AfxThrowNotSupportedException(); // a control id missing from the template
+    }
     m_hWndLastControl = h;
     m_bEditLastControl = FALSE;
     return h;
@@ -220,8 +224,13 @@ void AFXAPI DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
     if (rControl.m_hWnd != nullptr)
         return;
     HWND h = pDX->PrepareCtrl(nIDC);
-    if (!rControl.SubclassWindow(h))
+    if (!rControl.SubclassWindow(h)) {
+        CWnd* pOwner = CWnd::FromHandlePermanent(h);
+        fprintf(stderr, "data exchange: control %d (%p) is bound to another object (%s, %p)\n", nIDC, (void*)h,
+                pOwner != nullptr ? pOwner->GetRuntimeClass()->m_lpszClassName : "none",
+                pOwner != nullptr ? (void*)pOwner->m_hWnd : nullptr);
         AfxThrowNotSupportedException(); // the control belongs to another object already
+    }
 }
 
 void AFXAPI DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)

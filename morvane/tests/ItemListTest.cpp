@@ -31,6 +31,16 @@ CString DateOf(LPCTSTR lpszPath)
     return date;
 }
 
+// "<bytes>Byte" of a file, as measured by the system.
+CString SizeText(LPCTSTR lpszPath)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    EXPECT_TRUE(::GetFileAttributesExW(AfxGbkToWide(lpszPath).c_str(), GetFileExInfoStandard, &data)) << lpszPath;
+    CString text;
+    text.Format("%luByte", (unsigned long)data.nFileSizeLow);
+    return text;
+}
+
 class ItemList : public FrameTest {};
 
 TEST_F(ItemList, TheRootListsTheTypes)
@@ -79,8 +89,8 @@ TEST_F(ItemList, ASizeListsItsPiecesWithSizesAndDates)
     Table rows = Rows();
     std::sort(rows.begin(), rows.end());
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0], (Texts{"FACING", "12Byte", DateOf(m_tree.Pattern("2\\P0\\FACING.M"))}));
-    EXPECT_EQ(rows[1], (Texts{"FRONT", "11Byte", "2024Yeat3Month5Date7Hour8Minute9Second "}));
+    EXPECT_EQ(rows[0], (Texts{"FACING", SizeText(m_tree.Pattern("2\\P0\\FACING.M")), DateOf(m_tree.Pattern("2\\P0\\FACING.M"))}));
+    EXPECT_EQ(rows[1], (Texts{"FRONT", SizeText(m_tree.Pattern("2\\P0\\FRONT.M")), "2024Yeat3Month5Date7Hour8Minute9Second "}));
     // A piece shows the list of its size.
     Show(Tree().GetChildItem(hSize));
     EXPECT_EQ(Rows().size(), 2u);
@@ -101,8 +111,8 @@ TEST_F(ItemList, AProgramAfterTheStarFindsItsPiecesWhereTheTreeFoundThem)
     Show(Child(Open({"Jacket", "Coat(IN)", "back"}), "S"));
     Table rows = Rows();
     std::sort(rows.begin(), rows.end());
-    EXPECT_EQ(rows, (Table{{"FACING", "12Byte", DateOf(m_tree.Pattern("2\\P0\\FACING.S"))},
-                          {"FRONT", "11Byte", DateOf(m_tree.Pattern("2\\P0\\FRONT.S"))}}));
+    EXPECT_EQ(rows, (Table{{"FACING", SizeText(m_tree.Pattern("2\\P0\\FACING.S")), DateOf(m_tree.Pattern("2\\P0\\FACING.S"))},
+                          {"FRONT", SizeText(m_tree.Pattern("2\\P0\\FRONT.S")), DateOf(m_tree.Pattern("2\\P0\\FRONT.S"))}}));
 }
 
 TEST_F(ItemList, AMissingFileLeavesItsCellsEmptyNotThoseOfTheRowBefore)

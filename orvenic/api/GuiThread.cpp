@@ -6,6 +6,7 @@
 #include "nodes2d/Node2D.h"
 #include "scene/Rotation.h"
 #include "scene/Scene.h"
+#include "scene/Texture.h"
 
 #include <process.h>
 
@@ -110,6 +111,8 @@ LRESULT requestWork(UINT code, WPARAM wParam, LPARAM lParam, bool& handled)
     case reqShadeMode: orvCurrentScene().setShadeMode(int(wParam)); return 0;
     case reqFaceMode: orvCurrentScene().setFaceMode(int(wParam)); return 0;
     case reqBufferMode: orvCurrentScene().setBufferMode(int(wParam)); return 0;
+    case reqCreateTexture: return reinterpret_cast<cTexture*>(wParam)->build();
+    case reqDelTexture: delete reinterpret_cast<cTexture*>(wParam); return 0;
     case reqProjectionMode: {
         const double* v = reinterpret_cast<const double*>(lParam);
         orvCurrentScene().setProjection(int(wParam), v[0], v[1], v[2]);

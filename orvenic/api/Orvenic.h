@@ -409,6 +409,35 @@ ORVENIC_API cNode* ORVENICAPI snTextBMP(cNode* node, const char* text, HFONT fon
 ORVENIC_API cNode* ORVENICAPI snTextEXT(cNode* node, const char* text, HFONT font, float width, float extrusion,
                                         float height, int format, float deviation);
 
+/* ---- Textures and the textured 3D nodes. A texture is made from a packed 24-bit DIB whose sides
+ * are powers of two, cut into sub-textures of at most subTextureSize pixels a side; the bitmap
+ * stays the caller's and must live as long as the texture. Nodes do not own their texture; a
+ * deleted texture leaves them untextured. */
+ORVENIC_API cTexture* ORVENICAPI smCreateTexture(HGLOBAL dib, int envMode, int mipmap, int minFilter, int magFilter,
+                                                 int wrapS, int wrapT, int subTextureSize);
+ORVENIC_API void ORVENICAPI smDelTexture(cTexture* texture);
+/* Round the z axis from z = 0 (base radius) to z = height (top radius); orientation GLU_OUTSIDE
+ * (100020) or GLU_INSIDE. */
+ORVENIC_API cNode* ORVENICAPI snCylinder(cNode* node, float height, float baseRadius, float topRadius, int bottomCap,
+                                         int topCap, int slices, int stacks, int visible_slices, int orientation,
+                                         cTexture* texture, int repeatedMapping);
+ORVENIC_API cNode* ORVENICAPI snSphere(cNode* node, float radius, int slices, int stacks, int visible_slices,
+                                       int visible_stacks, int orientation, cTexture* texture);
+/* xDim x zDim heights, row by row; colours and normals per point or per cell, or null. */
+ORVENIC_API cNode* ORVENICAPI snElevationGrid(cNode* node, int xDim, int zDim, float xSpacing, float zSpacing,
+                                              const float* Height, float creaseAngle, int colorPerVertex,
+                                              const float* colors, int normalPerVertex, const float* normals,
+                                              cTexture* texture);
+/* Faces of CoordIndex end with -1; colours, texture coordinates and normals may have index
+ * tables of their own. */
+ORVENIC_API cNode* ORVENICAPI snIndexedFaceSet(cNode* node, const float* Coord, int coordCount, const int* CoordIndex,
+                                               int coordIndexCount, float creaseAngle, int colorPerVertex,
+                                               const float* colors, int colorCount, const int* colorIndex,
+                                               int colorIndexCount, cTexture* texture, const float* texCoords,
+                                               int texCoordCount, const int* texCoordIndex, int texCoordIndexCount,
+                                               int normalPerVertex, const float* normals, int normalCount,
+                                               const int* normalIndex, int normalIndexCount);
+
 #ifdef __cplusplus
 }
 #endif

@@ -84,3 +84,12 @@ orvExitHandler orvSetExitHandler(orvExitHandler handler)
 }
 
 bool orvExitUnderway() { return g_bExitUnderway; }
+
+void orvProcessExit(UINT code)
+{
+    if (g_pfnExitHandler != nullptr) {
+        g_bExitUnderway = true;
+        g_pfnExitHandler(code);
+    }
+    std::exit(int(code));
+}

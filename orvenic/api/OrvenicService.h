@@ -39,3 +39,7 @@ orvBoxHandler orvSetBoxHandler(orvBoxHandler handler);
 // Also clears orvExitUnderway.
 orvExitHandler orvSetExitHandler(orvExitHandler handler);
 bool orvExitUnderway();
+
+// Ends the process with code through the run-time library's ordinary exit, which runs what the
+// program registered for it; the exit handler is told first, as for the quick exit.
+[[noreturn]] void orvProcessExit(UINT code);

@@ -26,7 +26,7 @@ void cTetragon3D::set(const float corners[4][3], cTexture* texture, const float*
         m_texCoords[c][0] = st[2 * c];
         m_texCoords[c][1] = st[2 * c + 1];
     }
-    m_pTexture = texture;
+    m_texture.set(texture);
     m_bRebuild = 1;
 }
 
@@ -37,18 +37,18 @@ void cTetragon3D::normal() const
     ::glNormal3fv(n);
 }
 
-void cTetragon3D::buildList()
+void cTetragon3D::buildList(const cTexture* texture)
 {
     orvDeleteListInScene(scene(), orvListName(this));
-    if (m_pTexture->across() > 1 || m_pTexture->down() > 1) {
+    if (texture->across() > 1 || texture->down() > 1) {
         char text[100];
-        std::snprintf(text, sizeof text, "snTetragon: Texture size must be <= %d", m_pTexture->subTextureSize());
+        std::snprintf(text, sizeof text, "snTetragon: Texture size must be <= %d", texture->subTextureSize());
         FatalError(text);
     }
     ::glNewList(orvListName(this), GL_COMPILE);
     ::glEnable(GL_TEXTURE_2D);
-    ::glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, m_pTexture->envMode());
-    ::glBindTexture(GL_TEXTURE_2D, m_pTexture->names()[0]);
+    ::glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, texture->envMode());
+    ::glBindTexture(GL_TEXTURE_2D, texture->names()[0]);
     ::glBegin(GL_QUADS);
     normal();
     for (int c = 0; c < 4; ++c) {
@@ -58,19 +58,22 @@ void cTetragon3D::buildList()
     ::glEnd();
     ::glDisable(GL_TEXTURE_2D);
     ::glEndList();
+    m_texture.noteBuilt();
     m_bRebuild = 0;
 }
 
 void cTetragon3D::draw(HDC)
 {
-    if (m_pTexture != nullptr && m_pTexture->names() != nullptr) {
+    // A texture the caller deleted leaves the plain quadrilateral.
+    cTexture* texture = m_texture.live();
+    if (texture != nullptr && texture->names() != nullptr) {
         const cScene* owner = scene();
-        if (owner != nullptr && owner->m_bRebuildTextures)
-            m_pTexture->build();
-        if (m_bRebuild || (owner != nullptr && owner->m_bRebuildLists))
-            buildList();
+        // Ready at once in the context it was built in; made again in another one.
+        texture->build();
+        if (m_bRebuild || (owner != nullptr && owner->m_bRebuildLists) || m_texture.stale())
+            buildList(texture);
         ::glEnable(GL_TEXTURE_2D);
-        ::glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, m_pTexture->envMode());
+        ::glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, texture->envMode());
         ::glCallList(orvListName(this));
         ::glDisable(GL_TEXTURE_2D);
         return;

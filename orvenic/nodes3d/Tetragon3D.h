@@ -1,6 +1,7 @@
 // A quadrilateral of four corners, plain or with a texture. The textured one draws through a
 // display list built at its next draw after a set.
 #pragma once
+#include "nodes3d/TexturedNode.h"
 #include "scene/Object.h"
 
 class cTexture;
@@ -18,11 +19,11 @@ public:
     int needsRebuild() const { return m_bRebuild; }
 
 private:
-    void buildList();
+    void buildList(const cTexture* texture);
     void normal() const;
 
     float m_corners[4][3] = {};
-    cTexture* m_pTexture = nullptr;
+    cTextureLink m_texture;
     float m_texCoords[4][2] = {};
     int m_bRebuild = 1;
 };

@@ -8,6 +8,8 @@
 #include <GL/glu.h>
 
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -27,18 +29,45 @@ void inContext(HDC dc, HGLRC context, Work&& work)
     work();
 }
 
+// The textures that exist, by address, with their serial numbers: nodes keep naming a texture
+// after the caller deleted it and must then draw without it.
+std::mutex g_textureLock;
+std::map<const cTexture*, unsigned> g_liveTextures;
+unsigned g_nLastSerial = 0;
+
+unsigned registerTexture(const cTexture* texture)
+{
+    std::lock_guard<std::mutex> hold(g_textureLock);
+    g_liveTextures[texture] = ++g_nLastSerial;
+    return g_nLastSerial;
+}
+
 } // namespace
+
+cTexture* cTexture::live(const cTexture* texture, unsigned serial)
+{
+    if (texture == nullptr)
+        return nullptr;
+    std::lock_guard<std::mutex> hold(g_textureLock);
+    const auto found = g_liveTextures.find(texture);
+    return found != g_liveTextures.end() && found->second == serial ? const_cast<cTexture*>(texture) : nullptr;
+}
 
 cTexture::cTexture(HGLOBAL dib, int envMode, int mipmap, int minFilter, int magFilter, int wrapS, int wrapT,
                    int subTextureSize)
     : cObject(typeTexture), m_pScene(g_pCurrentScene), m_hDib(dib), m_hRC(::wglGetCurrentContext()),
       m_hDC(::wglGetCurrentDC()), m_nEnvMode(envMode), m_bMipmap(mipmap), m_nMinFilter(minFilter),
-      m_nMagFilter(magFilter), m_nWrapS(wrapS), m_nWrapT(wrapT), m_nSubSize(subTextureSize)
+      m_nMagFilter(magFilter), m_nWrapS(wrapS), m_nWrapT(wrapT), m_nSubSize(subTextureSize),
+      m_nSerial(registerTexture(this))
 {
 }
 
 cTexture::~cTexture()
 {
+    {
+        std::lock_guard<std::mutex> hold(g_textureLock);
+        g_liveTextures.erase(this);
+    }
     orvCatchAll("cTexture::~cTexture", [this] {
         if (m_pNames != nullptr)
             inContext(m_hDC, m_hRC, [this] { deleteNames(); });
@@ -83,6 +112,7 @@ int cTexture::build()
         m_nAcross = width < size ? 1 : width / size;
         m_nDown = height < size ? 1 : height / size;
 
+        ++m_nGeneration;
         m_pNames = new (std::nothrow) GLuint[std::size_t(m_nAcross) * m_nDown];
         if (m_pNames == nullptr)
             FatalError("Coundn't allocate memory for sub_textures!");

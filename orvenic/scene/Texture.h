@@ -29,6 +29,13 @@ public:
     int envMode() const { return m_nEnvMode; }
     int subTextureSize() const { return m_nSubSize; }
     HGLRC context() const { return m_hRC; }
+    // Counts the builds that made new names: a list that bound the old ones is stale.
+    int generation() const { return m_nGeneration; }
+    unsigned serial() const { return m_nSerial; }
+
+    // texture when it still exists as the texture of serial; null once it has been deleted, also
+    // when a new texture took its address.
+    static cTexture* live(const cTexture* texture, unsigned serial);
 
 private:
     void deleteNames();
@@ -47,4 +54,6 @@ private:
     int m_nWrapS;
     int m_nWrapT;
     int m_nSubSize;
+    int m_nGeneration = 0;
+    unsigned m_nSerial;
 };

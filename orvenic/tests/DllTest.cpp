@@ -92,3 +92,23 @@ TEST(OrvenicDll, FailedCallsShowTheirBoxAndEndWithCodeOne)
                             "Orvenic Error Message");
     ExpectChildEndsAfterBox("GroupWithoutScene", "Unhandled exception in: snGroup", "Orvenic Error Message");
 }
+
+TEST(OrvenicDll, TheTextureExportsLinkThroughTheImportLibrary)
+{
+    // Taking the addresses makes the link resolve every decorated import.
+    const void* const linked[] = {reinterpret_cast<const void*>(&smCreateTexture),
+                                  reinterpret_cast<const void*>(&smDelTexture),
+                                  reinterpret_cast<const void*>(&snCylinder),
+                                  reinterpret_cast<const void*>(&snSphere),
+                                  reinterpret_cast<const void*>(&snElevationGrid),
+                                  reinterpret_cast<const void*>(&snIndexedFaceSet)};
+    const char* const names[] = {"smCreateTexture", "smDelTexture",    "snCylinder",
+                                 "snSphere",        "snElevationGrid", "snIndexedFaceSet"};
+    HMODULE hDll = ::GetModuleHandleA("Orvenic.dll");
+    ASSERT_NE(hDll, nullptr);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NE(linked[i], nullptr);
+        EXPECT_NE(::GetProcAddress(hDll, names[i]), nullptr) << names[i];
+    }
+    smDelTexture(nullptr);
+}

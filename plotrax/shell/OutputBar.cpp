@@ -34,6 +34,9 @@ BEGIN_MESSAGE_MAP(COutputBar, CInitDialogBar)
     ON_COMMAND_EX(IDC_WRITE_ASSISTANT, OnToggleOption)
     ON_COMMAND_EX(IDC_CAPITALS, OnToggleOption)
     ON_CBN_SELCHANGE(IDC_TEXT_LANGUAGE, OnTextLanguage)
+    ON_LBN_SELCHANGE(IDC_PATTERN_LIST, OnPatternChange)
+    ON_LBN_SELCHANGE(IDC_SIZE_LIST, OnSizeChange)
+    ON_NOTIFY(GN_CELLPRESS, IDC_PIECES_GRID, OnPiecesGridPress)
 END_MESSAGE_MAP()
 
 namespace {
@@ -105,15 +108,21 @@ const EnglishCaption kEnglishCaptions[] = {
 
 const UINT kPageButtons[] = {IDC_GO_PAGE, IDC_FIRST_PAGE, IDC_PREVIOUS_PAGE, IDC_NEXT_PAGE, IDC_LAST_PAGE};
 
-// At most the first nMax bytes of a file; FALSE when it does not open.
+} // namespace
+
 BOOL ReadFileHead(const CString& strPath, UINT nMax, std::string& bytes)
 {
     CFile file;
     if (!file.Open(strPath, CFile::modeRead | CFile::shareDenyWrite))
         return FALSE;
-    bytes.assign(nMax, '\0');
+    bytes.clear();
     UINT nRead = 0;
     try {
+        // Room for what the file holds only: a piece file is read with a cap far above it.
+        const ULONGLONG nLength = file.GetLength();
+        if (nLength < nMax)
+            nMax = (UINT)nLength;
+        bytes.assign(nMax, '\0');
         while (nRead < nMax) {
             UINT n = file.Read(&bytes[nRead], nMax - nRead);
             if (n == 0)
@@ -127,12 +136,14 @@ BOOL ReadFileHead(const CString& strPath, UINT nMax, std::string& bytes)
     return TRUE;
 }
 
+namespace {
+
 std::string Text(const CString& s) { return std::string((LPCTSTR)s, (size_t)s.GetLength()); }
 } // namespace
 
 COutputBar::COutputBar()
     : m_nLoaded(0), m_nCopies(), m_nCopiesMulti(), m_nTextLanguage(0), m_grid(0, 0, 0, 0, gridPiecesGrid),
-      m_nCurPage(1), m_bShowingMembers(FALSE)
+      m_nCurPage(1), m_bShowingMembers(FALSE), m_bMembersShown(FALSE), m_bLoadReported(FALSE)
 {
     m_strPageCount = LanguageText("Total: 1 Page", "共1页");
 }
@@ -186,6 +197,7 @@ BOOL COutputBar::InitBarControls()
     m_comboLineWidth.SetCurSel(0);
     m_comboTextLanguage.SetCurSel(0);
     ShowMembers();
+    m_bMembersShown = TRUE;
     if (IsEnglishSetting())
         SetEnglishCaptions();
     for (UINT nID : kPageButtons)
@@ -193,6 +205,7 @@ BOOL COutputBar::InitBarControls()
     if (m_nLoaded == 0) {
         LoadStyleLists(g_strStyleType, g_strStyleName);
         FindPieceFiles();
+        FillPiecesGrid();
         m_nLoaded = 1;
     }
     if (StoredOption("MODE") == "print") {
@@ -408,6 +421,11 @@ void COutputBar::ShowMembers()
     m_bShowingMembers = bWas;
 }
 
+// An edit's handlers read it back only once the bar has shown its members, and not while it
+// shows them: the focus can leave an edit at any time (a box, another program's window), and
+// an edit read before then would store its empty text over the user's option.
+BOOL COutputBar::MayReadEdits() const { return m_bMembersShown && !m_bShowingMembers; }
+
 CPlotraxView* COutputBar::View() const
 {
     CFrameWnd* pFrame = GetParentFrame();
@@ -460,8 +478,9 @@ void COutputBar::OnPlotMode()
 // mode brings back.
 void COutputBar::OnScaleChange()
 {
-    if (m_bShowingMembers || !UpdateData(TRUE))
+    if (!MayReadEdits())
         return;
+    GetDlgItemText(IDC_SCALE, m_strScale);
     if (ScaleIntegerPart(Text(m_strScale)) <= 0) {
         m_strScale = "1";
         ShowMembers();
@@ -471,8 +490,10 @@ void COutputBar::OnScaleChange()
 
 void COutputBar::OnSheetSizeChange()
 {
-    if (!UpdateData(TRUE))
+    if (!MayReadEdits())
         return;
+    GetDlgItemText(IDC_SHEET_LENGTH, m_strLength);
+    GetDlgItemText(IDC_SHEET_WIDTH, m_strWidth);
     if (CPlotraxView* pView = View())
         pView->SetPlotSheet(m_strLength, m_strWidth);
     StoreOption("X", m_strLength);
@@ -481,8 +502,16 @@ void COutputBar::OnSheetSizeChange()
 
 void COutputBar::OnPageEdit()
 {
-    if (!UpdateData(TRUE))
+    if (!MayReadEdits())
         return;
+    // Only this edit is read and checked: the others may hold what the user is typing.
+    CDataExchange dx(this, TRUE);
+    try {
+        DDX_Text(&dx, IDC_CURRENT_PAGE, m_nCurPage);
+    } catch (CUserException* e) {
+        e->Delete();
+        return;
+    }
     CPlotraxView* pView = View();
     const int nPages = pView != nullptr ? pView->m_nPageCount : 1;
     if (m_nCurPage > nPages) {
@@ -499,8 +528,9 @@ void COutputBar::OnPageEdit()
 
 void COutputBar::OnMarkerSpaceChange()
 {
-    if (!UpdateData(TRUE))
+    if (!MayReadEdits())
         return;
+    GetDlgItemText(IDC_MARKER_SPACE, m_strMarkerSpace);
     StoreOption("DIST", m_strMarkerSpace);
 }
 

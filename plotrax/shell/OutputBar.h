@@ -7,9 +7,14 @@
 #include "InitDialogBar.h"
 #include "PieceTitles.h"
 #include "model/PieceGeometry.h"
+#include "model/PieceLoader.h"
 #include "fw.h"
 
 class CPlotraxView;
+
+// At most the first nMax bytes of a file, opened for reading with others reading too; FALSE
+// when it does not open.
+BOOL ReadFileHead(const CString& strPath, UINT nMax, std::string& bytes);
 
 class COutputBar : public CInitDialogBar {
     DECLARE_DYNAMIC(COutputBar)
@@ -41,6 +46,23 @@ public:
     // What a piece load builds by: the label and text options, the notch shape and making,
     // the text language and the number of sizes selected (PieceOptions.cpp).
     PieceLoadOptions PieceOptions() const;
+
+    // ---- the pieces grid and piece loading (PieceLoading.cpp)
+    // 3 rows of nCols columns, the headings in the fixed column, every column kind 0.
+    void SetupPiecesGrid(int nCols);
+    // The names and counts of the current pattern and size.
+    void FillPiecesGrid();
+    // A press on the grid's cell: the column's piece in the selected sizes onto the sheet.
+    void LoadPieceColumn(int nRow, int nCol);
+    CString FirstSelectedSize() const;
+    int CountSelectedSizes() const;
+    // 1 when the file opened and is a piece file: its header into the next slot, the
+    // minimum corner lowered to its reference corner.
+    int ProbePieceFile(const CString& strPath, const CString& strName, int32_t& nMinX, int32_t& nMinY);
+    // 1 when the file is loaded into the next slot; a damaged file is named in a message.
+    int LoadPieceFile(const CString& strPath, const CString& strName, int32_t nMinX, int32_t nMinY, bool bShift,
+                      bool bNestMember);
+    void AddNestSize(const CString& strPath, const CString& strName, int32_t nMinX, int32_t nMinY);
 
     int m_nLoaded;
     CString m_strStyleFolder;
@@ -79,7 +101,15 @@ protected:
     // A scale text the program shows; only the user's are stored.
     void ShowScale(LPCTSTR lpszScale);
     void RepaintView();
+    BOOL MayReadEdits() const;
 
+    // The file of a piece in a size of the current pattern; empty when a name could lead
+    // anywhere but to a file of the style folder.
+    CString PieceFilePath(const CString& strName, const CString& strSize) const;
+    CPieceLoader MakeLoader() const;
+    // Shows a failed load's message once; the load is over then.
+    void ReportLoad(const CPieceLoader& loader);
+    afx_msg void OnPiecesGridPress(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnPatternChange();
     afx_msg void OnSizeChange();
     afx_msg void OnPrintMode();
@@ -97,4 +127,6 @@ protected:
 
 private:
     BOOL m_bShowingMembers;
+    BOOL m_bMembersShown; // the members have been shown in the controls once
+    BOOL m_bLoadReported; // the load going on has shown its message
 };

@@ -39,8 +39,27 @@ protected:
             bytes.replace(4 + 20 * (c + 1), sizes[c].size(), sizes[c]);
         ASSERT_TRUE(AfxTestWriteFile(Style() + "\\D\\size.d", bytes));
     }
-    // A click of the user: the button checks itself and tells the bar.
-    void Click(UINT nID) { ::SendMessageW(::GetDlgItem(Bar().m_hWnd, (int)nID), BM_CLICK, 0, 0); }
+    // A click of the user: the button checks itself (an automatic radio unchecks the others
+    // of its group) and tells the bar. Done without BM_CLICK, whose press and release need
+    // the focus and the capture to stay with the button in between: on the Wine desktop the
+    // tests beside these share, another program's window taking the focus loses the click.
+    void Click(UINT nID)
+    {
+        HWND hButton = ::GetDlgItem(Bar().m_hWnd, (int)nID);
+        const LONG nType = ::GetWindowLongW(hButton, GWL_STYLE) & BS_TYPEMASK;
+        if (nType == BS_AUTORADIOBUTTON) {
+            HWND h = hButton;
+            do {
+                if ((::GetWindowLongW(h, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+                    ::SendMessageW(h, BM_SETCHECK, h == hButton ? BST_CHECKED : BST_UNCHECKED, 0);
+                h = ::GetNextDlgGroupItem(Bar().m_hWnd, h, FALSE);
+            } while (h != nullptr && h != hButton);
+        } else if (nType == BS_AUTOCHECKBOX) {
+            const LRESULT nCheck = ::SendMessageW(hButton, BM_GETCHECK, 0, 0);
+            ::SendMessageW(hButton, BM_SETCHECK, nCheck == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0);
+        }
+        Bar().SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), (LPARAM)hButton);
+    }
     // What a press of a hidden button would tell the bar.
     void Press(UINT nID)
     {
@@ -91,9 +110,9 @@ TEST_F(OutputBar, ListsTheStylesPatternsAndSizesAndFindsItsPieceFiles)
     EXPECT_EQ(Titles(1 * 3 + 1), (std::vector<CString>{"BACK"}));
     EXPECT_EQ(Titles(2 * 3 + 2), (std::vector<CString>{"SLEEVE"}));
     EXPECT_TRUE(Titles(9).empty());
-    // The grid is there, empty, in the older form.
+    // The grid is there, in the older form.
     EXPECT_TRUE(bar.m_grid.IsReducedForm());
-    EXPECT_EQ(bar.m_grid.RowTotal(), 0);
+    EXPECT_EQ(bar.m_grid.RowTotal(), 3);
     EXPECT_EQ(bar.GetDlgCtrlID(), ID_VIEW_OUTPUT_BAR);
     CRect rc;
     bar.GetWindowRect(&rc);
@@ -571,6 +590,23 @@ TEST_F(OutputBar, PageButtonsFollowThePageCountAndTheCurrentPage)
     LeaveEdit(IDC_CURRENT_PAGE);
     EXPECT_EQ(pView->m_nCurPage, 3);
     EXPECT_EQ(m_boxes.Boxes().size(), 1u);
+}
+
+// The focus leaving one edit reads that edit only: another's half-typed text is neither
+// checked (no box) nor stored.
+TEST_F(OutputBar, LeavingAnEditReadsOnlyThatEdit)
+{
+    StorePlotraxOption("X", "150");
+    ASSERT_NE(Start(), nullptr);
+    Type(IDC_CURRENT_PAGE, "abc");
+    Type(IDC_SHEET_LENGTH, "");
+    Type(IDC_MARKER_SPACE, "7");
+    LeaveEdit(IDC_MARKER_SPACE);
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+    EXPECT_EQ(PlotraxOption("DIST"), CString("7"));
+    EXPECT_EQ(PlotraxOption("X"), CString("150"));
+    EXPECT_EQ(Bar().m_strLength, CString("150"));
+    EXPECT_EQ(Bar().m_nCurPage, 1);
 }
 
 TEST_F(OutputBar, TheEnglishCounterAfterANewPage)

@@ -226,6 +226,49 @@ TEST_F(PlotraxBarRun, F4SetsThePlotterInPlotMode)
     EXPECT_EQ(again.CloseAndWait(hMain, kStartTime), 0u);
 }
 
+// A press on a piece's column of the pieces grid, given from outside as the mouse gives it:
+// the piece of the first size loads onto the sheet and the view draws it where it waits.
+class PlotraxPiecesScreen : public PlotraxBarRun {};
+
+TEST_F(PlotraxPiecesScreen, APressOnAPieceColumnLoadsThePieceAndTheViewDrawsIt)
+{
+    // English: the heading column is 140 pixels wide, so column 1 starts there.
+    ASSERT_TRUE(AfxTestWriteFile(Settings(), "[PRINT]\r\nCOMMAND=Jacket,Coat,\r\n[Language]\r\nType=1\r\n"));
+    CProgramRun plotrax("Plotrax.exe");
+    HWND hMain = StartWithBar(plotrax);
+    ASSERT_NE(hMain, nullptr);
+    SIZE_T nWorkingSet = plotrax.WorkingSet();
+    std::printf("Plotrax working set after start (pieces grid filled): %lu KB\n", (unsigned long)(nWorkingSet / 1024));
+    RecordProperty("WorkingSetWithGridKB", (int)(nWorkingSet / 1024));
+    EXPECT_LT(nWorkingSet, (SIZE_T)40 * 1024 * 1024);
+    HWND hView = ChildWithId(hMain, AFX_IDW_PANE_FIRST);
+    HWND hGrid = Control(1000);
+    ASSERT_NE(hView, nullptr);
+    ASSERT_NE(hGrid, nullptr);
+    const CRect view = ClientRectOnScreen(hView);
+    auto blue = [&](const CScreenShot& s) {
+        int n = 0;
+        for (int y = view.top; y < view.bottom; y += 2)
+            for (int x = view.left; x < view.right; x += 2)
+                n += s.At(x, y) == RGB(0, 0, 255);
+        return n;
+    };
+    CScreenShot before;
+    ASSERT_TRUE(before.CaptureUntil(hMain, [&](const CScreenShot& s) { return s.At(view.left + 2, view.top + 2) == RGB(255, 255, 255); }));
+    EXPECT_EQ(blue(before), 0) << "an empty sheet";
+
+    const LPARAM at = MAKELPARAM(140 + 20, 6);
+    ::PostMessageW(hGrid, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::PostMessageW(hGrid, WM_LBUTTONUP, 0, at);
+    plotrax.WaitForIdle(kStartTime);
+    CScreenShot after;
+    EXPECT_TRUE(after.CaptureUntil(hMain, [&](const CScreenShot& s) { return blue(s) > 50; }))
+        << (LPCTSTR)after.Report(view, "plotrax-piece");
+    // No box: the piece file loaded.
+    EXPECT_EQ(::GetLastActivePopup(hMain), hMain);
+    EXPECT_EQ(plotrax.CloseAndWait(hMain, kStartTime), 0u);
+}
+
 // What the user sees: the white sheet over the view's whole height on its black background,
 // and the caption, menu, toolbar and status bar around the view painted.
 class PlotraxScreen : public PlotraxRun {};

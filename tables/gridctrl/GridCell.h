@@ -27,6 +27,8 @@
 #define GN_BEGINEDIT (-105)
 #define GN_ENDEDIT (-106)
 #define GN_BEGINDRAG (-109)
+// The reduced form's press on a valid cell, before any selection work.
+#define GN_CELLPRESS (-120)
 
 // A (row, column) pair; (-1, -1) is no cell.
 struct CGridCellPos {

@@ -67,6 +67,7 @@ BEGIN_MESSAGE_MAP(CGridCtrl, CWnd)
     ON_MESSAGE(WM_SETFONT, HandleSetFont)
     ON_MESSAGE(WM_GETFONT, HandleGetFont)
     ON_NOTIFY(GN_ENDEDIT, IDC_GRID_EDIT, OnCellEditDone)
+    ON_MESSAGE(WM_GRIDFILLLIST, OnFillColumnList)
     ON_COMMAND(ID_EDIT_CUT, OnEditCut)
     ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
     ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
@@ -358,6 +359,7 @@ BOOL CGridCtrl::ChangeColTotal(int nCols)
         if (m_rows[r] != nullptr)
             Resize(*m_rows[r], nCols);
     Resize(m_colWidths, nCols);
+    CutEditKinds(nCols);
     for (int c = nOld; c < nCols; ++c)
         m_colWidths[c] = NEW_COL_WIDTH;
     for (int r = 0; r < m_nRows; ++r)
@@ -411,6 +413,7 @@ int CGridCtrl::AddColumnAt(LPCTSTR lpszHeading, UINT nFormat, int nIndex)
             return -1;
     try {
         m_colWidths.InsertAt(nIndex, (UINT)0);
+        InsertEditKind(nIndex);
         for (int r = 0; r < m_nRows; ++r)
             m_rows[r]->InsertAt(nIndex, (CGridCellData*)nullptr);
     } catch (const std::bad_alloc&) {
@@ -448,6 +451,7 @@ BOOL CGridCtrl::RemoveColumnAt(int nCol)
         m_rows[r]->RemoveAt(nCol);
     }
     m_colWidths.RemoveAt(nCol);
+    RemoveEditKind(nCol);
     --m_nCols;
     if (nCol < m_nFixedCols)
         --m_nFixedCols;
@@ -482,6 +486,7 @@ void CGridCtrl::DeleteAllCells()
 {
     DeselectAll();
     m_colWidths.RemoveAll();
+    CutEditKinds(0);
     m_rowHeights.RemoveAll();
     for (INT_PTR r = 0; r < m_rows.GetSize(); ++r)
         DeleteRowCells((int)r);

@@ -9,6 +9,7 @@
 #include "GridCell.h"
 #include "GridDropTarget.h"
 #include "GridEditBox.h"
+#include "GridListBox.h"
 #include "GridTipWnd.h"
 #include "SizeTable.h"
 #include "fw.h"
@@ -107,6 +108,16 @@ public:
     BOOL RangeInGrid(const CGridCellRange& range) const;
     BOOL IsFixedCell(int nRow, int nCol) const { return nRow < m_nFixedRows || nCol < m_nFixedCols; }
 
+    // ---- per-column edit kinds: which in-place editor the reduced form opens on a cell
+    enum EditKind { editNone = 0, editBox = 1, editList = 2 }; // 4 and 8 open nothing either
+    // FALSE outside the grid or for a negative kind.
+    BOOL SetColumnEditKind(int nCol, int nKind);
+    // -1 outside the grid; columns start at 0.
+    int GetColumnEditKind(int nCol) const;
+    // The grid's own background of body cells whose colour is the default.
+    void SetCellBackgroundColor(COLORREF cr);
+    COLORREF CellBackgroundColor() const { return m_crCellBackColor; }
+
     // ---- sizes
     int RowHeightOf(int nRow) const;
     int ColWidthOf(int nCol) const;
@@ -170,6 +181,9 @@ public:
     virtual void DrawGrid(CDC* pDC);
     virtual BOOL DrawHeadCell(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bErase = FALSE);
     virtual BOOL DrawBodyCell(CDC* pDC, int nRow, int nCol, CRect rect, BOOL bErase = FALSE);
+    // Fills the drop-down list of a cell of a kind-2 column (items and item data); the
+    // control itself puts nothing in.
+    virtual void FillColumnList(int nCol, CListBox* pList);
     virtual CGridCellData* NewCell(int nRow, int nCol);
     virtual void BlankCell(CGridCellData* pCell, int nRow, int nCol);
 
@@ -285,6 +299,7 @@ protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
     afx_msg void OnCellEditDone(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg LRESULT OnFillColumnList(WPARAM wParam, LPARAM lParam);
     afx_msg void OnEditCut();
     afx_msg void OnEditCopy();
     afx_msg void OnEditPaste();
@@ -334,7 +349,11 @@ private:
     void NotifyClick();
 
     // editing, clipboard and printing helpers
-    CGridEditBox* MakeReducedEditor(int nRow, int nCol, UINT nFirstKey);
+    CWnd* MakeReducedEditor(int nRow, int nCol, UINT nFirstKey);
+    // The edit kinds follow the columns when they are added, removed or cut off.
+    void InsertEditKind(int nCol);
+    void RemoveEditKind(int nCol);
+    void CutEditKinds(int nCols);
     BOOL CanCopy() const;
     BOOL CanPasteHere() const;
     void MarkDropCell(const CGridCellPos& cell, BOOL bMark);
@@ -364,6 +383,7 @@ private:
     int m_nFixedCols;
     CArray<UINT, UINT> m_rowHeights;
     CArray<UINT, UINT> m_colWidths;
+    CArray<int, int> m_colEditKinds; // may be shorter than the columns: the rest are kind 0
     int m_nCellMargin;
     int m_nDefaultColWidth;
     int m_nDefaultRowHeight;

@@ -44,15 +44,29 @@ CWnd* CGridCtrl::MakeCellEditor(const CRect& rect, DWORD dwStyle, UINT nID, int 
     return NewEditBox(this, rect, dwStyle, nID, nRow, nCol, strText, nFirstKey);
 }
 
-// Plotrax's pieces grid opens its editor itself, on body cells only and with editing on.
-CGridEditBox* CGridCtrl::MakeReducedEditor(int nRow, int nCol, UINT nFirstKey)
+// Plotrax's pieces grid opens its editor itself, on body cells only and with editing on; the
+// column's edit kind says which.
+CWnd* CGridCtrl::MakeReducedEditor(int nRow, int nCol, UINT nFirstKey)
 {
-    CRect rect;
-    if (!m_bEditingOn || !CellInGrid(nRow, nCol) || !CellEditable(nRow, nCol) || IsFixedCell(nRow, nCol) ||
-        !CellRect(nRow, nCol, &rect))
+    if (!m_bEditingOn || !CellInGrid(nRow, nCol) || !CellEditable(nRow, nCol) || IsFixedCell(nRow, nCol))
         return nullptr;
-    return NewEditBox(this, rect, EditStyleOf(CellFormatOf(nRow, nCol)), IDC_GRID_EDIT, nRow, nCol,
-                      CellTextAt(nRow, nCol), nFirstKey);
+    const int nKind = GetColumnEditKind(nCol);
+    if (nKind != editBox && nKind != editList)
+        return nullptr;
+    CRect rect;
+    if (!CellRect(nRow, nCol, &rect))
+        return nullptr;
+    const CString strText = CellTextAt(nRow, nCol);
+    const UINT nFormat = CellFormatOf(nRow, nCol);
+    if (nKind == editBox)
+        return NewEditBox(this, rect, EditStyleOf(nFormat), IDC_GRID_EDIT, nRow, nCol, strText, nFirstKey);
+    const int nAlign = (nFormat & DT_RIGHT) ? 2 : ((nFormat & DT_CENTER) ? 1 : 0);
+    CGridListBox* pList = new CGridListBox(this, rect, nAlign, nRow, nCol, strText, nFirstKey);
+    if (pList->m_hWnd == nullptr) {
+        delete pList;
+        return nullptr;
+    }
+    return pList;
 }
 
 void CGridCtrl::CommitCellEdit(int nRow, int nCol, LPCTSTR lpszText) { PutCellText(nRow, nCol, lpszText); }

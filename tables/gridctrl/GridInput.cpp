@@ -387,6 +387,9 @@ void CGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)
     m_clickDownCell = CellAtPoint(point, TRUE);
     if (!CellPosInGrid(m_clickDownCell))
         return;
+    // The reduced form's parent hears of every press on a cell first.
+    if (IsReducedForm())
+        SendNotify(m_clickDownCell.row, m_clickDownCell.col, GN_CELLPRESS);
     m_anchorCell = (nFlags & MK_SHIFT) ? m_focusCell : m_clickDownCell;
     SetFocus();
     if (m_clickDownCell == m_focusCell) {

@@ -248,6 +248,7 @@ struct PiecesGridEditScreen : HostedGrid<CPiecesGrid> {
     {
         HostedGrid::SetUp();
         Make(3, 6, 1, 1, 60, 20);
+        grid.SetColumnEditKind(2, CGridCtrl::editBox);
         grid.PutCellText(1, 2, "前片");
         grid.MoveFocusTo(1, 2);
         grid.SetFocus();
@@ -274,4 +275,136 @@ TEST_F(PiecesGridEditScreen, TheEditorReportsToTheGridsParentAndGoesWithItsWindo
     EXPECT_EQ(::GetDlgItem(grid.m_hWnd, IDC_GRID_EDIT), nullptr);
 }
 
+// A grid whose kind-2 columns list three sizes, each with its own item data.
+class CSizeListGrid : public CGridCtrl {
+public:
+    CSizeListGrid() : CGridCtrl(0, 0, 0, 0, gridPiecesGrid) {}
+    BOOL m_bFill = FALSE;
+    int m_nFilledColumn = -1;
+    void FillColumnList(int nCol, CListBox* pList) override
+    {
+        m_nFilledColumn = nCol;
+        if (!m_bFill)
+            return;
+        const char* const names[] = {"165/88A", "170/92A", "175/96A"};
+        for (int i = 0; i < 3; ++i)
+            pList->SetItemData(pList->AddString(names[i]), (DWORD_PTR)(100 + i));
+    }
+};
+
+struct ListEditScreen : HostedGrid<CSizeListGrid> {
+    void SetUp() override
+    {
+        HostedGrid::SetUp();
+        Make(4, 5, 1, 1, 60, 20);
+        grid.PutCellText(1, 2, "170");
+        grid.PutCellText(2, 2, "XL");
+        grid.MoveFocusTo(1, 2);
+        grid.SetFocus();
+    }
+    HWND List() const { return ::GetDlgItem(grid.m_hWnd, IDC_GRID_LIST); }
+    CString ListText() const
+    {
+        CString text;
+        CWnd::FromHandle(List())->GetWindowText(text);
+        return text;
+    }
+};
+
+TEST_F(ListEditScreen, KindsAreKeptPerColumnAndKindZeroNeverEdits)
+{
+    EXPECT_EQ(grid.GetColumnEditKind(2), 0);
+    EXPECT_EQ(grid.GetColumnEditKind(5), -1);
+    EXPECT_FALSE(grid.SetColumnEditKind(5, 1));
+    EXPECT_FALSE(grid.SetColumnEditKind(1, -1));
+    EXPECT_TRUE(grid.SetColumnEditKind(3, 8));
+    // Kinds move with their columns and new ones start at 0.
+    grid.AddColumnAt("new", DT_CENTER, 1);
+    EXPECT_EQ(grid.GetColumnEditKind(4), 8);
+    EXPECT_EQ(grid.GetColumnEditKind(1), 0);
+    grid.RemoveColumnAt(1);
+    EXPECT_EQ(grid.GetColumnEditKind(3), 8);
+    grid.ChangeColTotal(3);
+    grid.ChangeColTotal(5);
+    EXPECT_EQ(grid.GetColumnEditKind(3), 0) << "a column cut off and added again starts afresh";
+
+    // Every column kind 0 (or 4 or 8): neither typing nor a click opens an editor.
+    for (UINT nFirst : {(UINT)'x', (UINT)VK_LBUTTON}) {
+        grid.StartCellEdit(1, 2, nFirst);
+        EXPECT_EQ(List(), nullptr);
+        EXPECT_EQ(::GetDlgItem(grid.m_hWnd, IDC_GRID_EDIT), nullptr);
+    }
+    grid.SendMessage(WM_CHAR, 'x', 1);
+    Press(Centre(1, 2));
+    Send(WM_LBUTTONUP, Centre(1, 2), 0);
+    Drain();
+    EXPECT_EQ(::GetDlgItem(grid.m_hWnd, IDC_GRID_EDIT), nullptr);
+    EXPECT_EQ(List(), nullptr);
+    EXPECT_EQ(grid.CellTextAt(1, 2), CString("170"));
+}
+
+TEST_F(ListEditScreen, AnEmptyListShowsTheCellTextAndReportsItWithDataZero)
+{
+    grid.SetColumnEditKind(2, CGridCtrl::editList);
+    grid.StartCellEdit(1, 2, VK_LBUTTON);
+    HWND hList = List();
+    ASSERT_NE(hList, nullptr);
+    EXPECT_EQ(grid.m_nFilledColumn, 2);
+    EXPECT_EQ(::SendMessageW(hList, LB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(ListText(), CString("170"));
+    EXPECT_EQ(::GetFocus(), hList);
+    // Five rows deep under the cell, and a scroll bar's height more (the list shows whole
+    // items only, which can take a few pixels off).
+    CRect cell, rect;
+    ASSERT_TRUE(grid.CellRect(1, 2, &cell));
+    ::GetWindowRect(hList, &rect);
+    grid.ScreenToClient(&rect);
+    EXPECT_EQ(rect.top, cell.top);
+    EXPECT_LE(rect.Height(), 6 * cell.Height() + ::GetSystemMetrics(SM_CYHSCROLL));
+    EXPECT_GT(rect.Height(), 5 * cell.Height() + ::GetSystemMetrics(SM_CYHSCROLL));
+    KeyTo(hList, WM_KEYUP, VK_RETURN);
+    EXPECT_EQ(host.m_nListReports, 1);
+    EXPECT_EQ(host.m_strListText, CString("170"));
+    EXPECT_EQ(host.m_lListData, 0);
+    EXPECT_EQ(host.m_nListMask, (UINT)(GCI_TEXT | GCI_DATA));
+    Drain();
+    EXPECT_FALSE(::IsWindow(hList));
+    EXPECT_EQ(CWnd::FromHandlePermanent(hList), nullptr);
+    EXPECT_EQ(host.m_nListReports, 1) << "closing reports nothing more";
+}
+
+TEST_F(ListEditScreen, TheCellTextSelectsTheItemItBeginsAndAClickReportsOnce)
+{
+    grid.m_bFill = TRUE;
+    grid.SetColumnEditKind(2, CGridCtrl::editList);
+    grid.StartCellEdit(1, 2, VK_LBUTTON);
+    HWND hList = List();
+    ASSERT_NE(hList, nullptr);
+    ASSERT_EQ(::SendMessageW(hList, LB_GETCOUNT, 0, 0), 3);
+    EXPECT_EQ(::SendMessageW(hList, LB_GETCURSEL, 0, 0), 1) << "\"170\" begins \"170/92A\"";
+    // A click on the third item: it becomes the choice, the list goes, and with it the focus.
+    RECT item = {};
+    ::SendMessageW(hList, LB_GETITEMRECT, 2, (LPARAM)&item);
+    const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    ::SendMessageW(hList, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::SendMessageW(hList, WM_LBUTTONUP, 0, at);
+    Drain();
+    EXPECT_FALSE(::IsWindow(hList));
+    EXPECT_EQ(host.m_nListReports, 1);
+    EXPECT_EQ(host.m_strListText, CString("175/96A"));
+    EXPECT_EQ(host.m_lListData, 102);
+
+    // A text no item begins: nothing selected; Escape keeps the cell's text.
+    grid.StartCellEdit(2, 2, VK_LBUTTON);
+    hList = List();
+    ASSERT_NE(hList, nullptr);
+    EXPECT_EQ(::SendMessageW(hList, LB_GETCURSEL, 0, 0), LB_ERR);
+    KeyTo(hList, WM_KEYDOWN, VK_ESCAPE);
+    Drain();
+    EXPECT_EQ(host.m_nListReports, 2);
+    EXPECT_EQ(host.m_strListText, CString("XL"));
+    EXPECT_EQ(host.m_lListData, 0);
+}
+
 } // namespace
+

@@ -15,6 +15,13 @@ BOOL CGridHost::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)
         m_strEditText = pEdit->item.strText;
         m_nEditKey = (UINT)pEdit->item.lParam;
     }
+    if ((int)pNotify->hdr.code == GN_ENDEDIT && pNotify->hdr.idFrom == IDC_GRID_LIST) {
+        const CGridEditNotify* pList = reinterpret_cast<const CGridEditNotify*>(lParam);
+        ++m_nListReports;
+        m_strListText = pList->item.strText;
+        m_lListData = pList->item.lParam;
+        m_nListMask = pList->item.nMask;
+    }
     m_notes.push_back(Note{(int)pNotify->hdr.code, pNotify->nRow, pNotify->nCol});
     *pResult = 0;
     return TRUE;

@@ -29,6 +29,11 @@ public:
     int m_nEditReports = 0;
     CString m_strEditText;
     UINT m_nEditKey = 0;
+    // What a drop-down list editor reported.
+    int m_nListReports = 0;
+    CString m_strListText;
+    LPARAM m_lListData = 0;
+    UINT m_nListMask = 0;
 
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

@@ -504,14 +504,31 @@ TEST(PiecesGridInput, IgnoresThePointerAndCapturesOnlyUnderANumberHeading)
         EXPECT_EQ(pieces.CurrentMouseMode(), CGridCtrl::MODE_IDLE) << c.corner;
         ASSERT_TRUE(pieces.CellRect(2, 2, &rect));
         const LPARAM at = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
+        host.m_notes.clear();
         pieces.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
         EXPECT_EQ(::GetCapture() == pieces.m_hWnd, c.captures) << c.corner;
+        ASSERT_FALSE(host.m_notes.empty());
+        EXPECT_EQ(host.m_notes.front(), (CGridHost::Note{GN_CELLPRESS, 2, 2})) << "before any selection work";
         EXPECT_EQ(pieces.FocusCell(), CGridCellPos(2, 2)) << c.corner;
         pieces.SendMessage(WM_LBUTTONUP, 0, at);
         EXPECT_FALSE(::KillTimer(pieces.m_hWnd, CGridCtrl::AUTOSCROLL_TIMER)) << c.corner << ": the timer stopped";
         // Ctrl+A selects nothing in the pieces grid.
         Key(pieces, 'A', FALSE, TRUE);
         EXPECT_EQ(pieces.SelectedCellTotal(), 1) << c.corner;
+        // Every valid cell, fixed ones too, is told; a press beside the cells is not.
+        for (CGridCellPos cell : {CGridCellPos(0, 0), CGridCellPos(0, 3), CGridCellPos(5, 0)}) {
+            host.m_notes.clear();
+            ASSERT_TRUE(pieces.CellRect(cell.row, cell.col, &rect));
+            pieces.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+            pieces.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y));
+            ASSERT_FALSE(host.m_notes.empty()) << cell;
+            EXPECT_EQ(host.m_notes.front().nCode, GN_CELLPRESS) << cell;
+            EXPECT_EQ(CGridCellPos(host.m_notes.front().nRow, host.m_notes.front().nCol), cell);
+        }
+        host.m_notes.clear();
+        pieces.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(295, 195));
+        EXPECT_TRUE(host.m_notes.empty());
+        pieces.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(295, 195));
     }
 }
 
