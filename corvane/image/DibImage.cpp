@@ -1,5 +1,7 @@
 #include "DibImage.h"
 
+#include "DibConvert.h"
+
 namespace {
 const COLORREF kWhite = 0xFFFFFF;
 const char kNoPathText[] = "Please specify a document";
@@ -371,7 +373,33 @@ BOOL CDibImage::PasteFromClipboard()
         return FALSE;
     HDIB hCopy = GlobalCopyHandle(GetClipboardData(CF_DIB));
     CloseClipboard();
-    return Attach(hCopy);
+    return Attach(NormalizeForeignDib(hCopy));
+}
+
+HDIB NormalizeForeignDib(HDIB hDib)
+{
+    if (hDib == nullptr || DibCheckBlock(hDib))
+        return hDib;
+    // Other programs write masked pixels and top-down rows; those become plain bottom-up
+    // rows. What cannot be turned is handed on as it is, to be refused with a message.
+    std::vector<uint8_t> converted;
+    const void* p = GlobalLock(hDib);
+    bool bConverted = p != nullptr && DibToBottomUp24(p, GlobalSize(hDib), converted);
+    if (p != nullptr)
+        GlobalUnlock(hDib);
+    if (!bConverted)
+        return hDib;
+    HDIB hNew = GlobalAlloc(GMEM_MOVEABLE, converted.size());
+    void* pNew = hNew ? GlobalLock(hNew) : nullptr;
+    if (pNew == nullptr) {
+        if (hNew != nullptr)
+            GlobalFree(hNew);
+        return hDib;
+    }
+    memcpy(pNew, converted.data(), converted.size());
+    GlobalUnlock(hNew);
+    GlobalFree(hDib);
+    return hNew;
 }
 
 BOOL IsClipboardDibAvailable() { return IsClipboardFormatAvailable(CF_DIB); }

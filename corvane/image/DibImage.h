@@ -87,6 +87,19 @@ public:
     void SetBackgroundColor(COLORREF cr) { m_crBackground = cr; }
     BOOL Draw(CDC* pDC, LPRECT lpDestRect, LPRECT lpSrcRect, CPalette* pPal) const;
 
+    // Geometry. Those that make a new picture attach it with the default mask and keep the
+    // old picture when they fail; the others work through the mask.
+    BOOL FlipVertical();
+    BOOL FlipHorizontal();
+    BOOL Rotate(float fAngle, BOOL bGrow);
+    BOOL RotateMasked(float fAngle); // masked pixels with no source take the background colour
+    BOOL CutEdges(int nSides, int nBand); // sides: 2 left, 4 right, 8 top, 16 bottom
+    BOOL ResizeTo(int nWidth, int nHeight);
+    BOOL Scale(float fx, float fy);
+    BOOL BlendFrom(const CDibImage& source, float fOpacity, int x, int y, COLORREF crTransparent);
+    BOOL PasteWithMask(const CDibImage& pattern, const CDibImage& key, int x, int y);
+    BOOL SplitChannels(CDibImage* pRed, CDibImage* pGreen, CDibImage* pBlue) const;
+
     BOOL PushUndo(LPCTSTR lpszAction);
     BOOL Undo();
 
@@ -113,6 +126,10 @@ public:
     void GetMaskRects(std::vector<RECT>& rects) const;
     BYTE* PixelAddress(BYTE* pBits, int x, int y) const { return pBits + (size_t)(m_nHeight - y - 1) * m_nStride + 3 * x; }
 
+    // Takes the picture of a canvas made by Create or copied; the canvas is left empty.
+    BOOL AttachCanvas(CDibImage& canvas);
+    BOOL RotateInto(float fAngle, BOOL bGrow, BOOL bFillBackground);
+
     HDIB m_hDib;
     HPALETTE m_hPalette;
     int m_nWidth;
@@ -128,6 +145,10 @@ public:
     int m_nFileType;
     COLORREF m_crBackground;
 };
+
+// A packed bitmap another program wrote, in the form Attach takes: masked or top-down rows
+// become a new bottom-up 24-bit block and the old one is freed. Other blocks come back as they are.
+HDIB NormalizeForeignDib(HDIB hDib);
 
 // TRUE when the clipboard holds a CF_DIB picture.
 BOOL IsClipboardDibAvailable();

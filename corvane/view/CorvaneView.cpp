@@ -34,6 +34,27 @@ BEGIN_MESSAGE_MAP(CCorvaneView, CScrollView)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_RBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_TIMER()
+    ON_COMMAND(ID_TOOL_IRREGULAR_AREA, OnToolIrregularArea)
+    ON_UPDATE_COMMAND_UI(ID_TOOL_IRREGULAR_AREA, OnUpdateToolIrregularArea)
+    ON_COMMAND(ID_TOOL_RECT_AREA, OnToolRectArea)
+    ON_UPDATE_COMMAND_UI(ID_TOOL_RECT_AREA, OnUpdateToolRectArea)
+    ON_COMMAND(ID_TOOL_SEARCH_AREA, OnToolSearchArea)
+    ON_UPDATE_COMMAND_UI(ID_TOOL_SEARCH_AREA, OnUpdateToolSearchArea)
+    ON_COMMAND(ID_SELECT_ALL, OnSelectAll)
+    ON_COMMAND(ID_REVERSE_SELECT, OnReverseSelect)
+    ON_UPDATE_COMMAND_UI(ID_REVERSE_SELECT, OnUpdateReverseSelect)
+    ON_COMMAND(ID_EDIT_DELETE, OnEditDelete)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_DELETE, OnUpdateEditDelete)
+    ON_COMMAND(ID_EDIT_CLEAR, OnEditClear)
+    ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
+    ON_WM_LBUTTONDBLCLK()
+    ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
+    ON_COMMAND(ID_EDIT_CUT, OnEditCut)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateEditCopy)
     ON_COMMAND(ID_READ_GRID, OnReadGrid)
     ON_COMMAND(ID_SAVE_GRID, OnSaveGrid)
     ON_COMMAND(ID_EDIT_UNDO, OnEditCancel)
@@ -48,7 +69,7 @@ ULONGLONG (*CCorvaneView::s_pfnTempFreeBytes)(LPCTSTR) = AfxGetDiskFreeBytes;
 BOOL CCorvaneView::s_bLowSpaceWarned = FALSE;
 
 CCorvaneView::CCorvaneView()
-    : m_nUndoPos(0), m_nScrollY(0), m_nScrollX(0), m_dZoom(1.0), m_hImage(nullptr), m_bBusy(FALSE),
+    : m_bShowNodes(FALSE), m_bTracing(FALSE), m_nTolerance(0), m_hFloatMask(nullptr), m_bMoveFloat(FALSE), m_bFloatPasted(FALSE), m_nUndoPos(0), m_nScrollY(0), m_nScrollX(0), m_dZoom(1.0), m_hImage(nullptr), m_bBusy(FALSE),
       m_ptAnchor(-1, -1), m_ptRubber(-1, -1), m_dOpacity(1.0), m_nDrawR(0), m_nDrawG(0), m_nDrawB(0),
       m_nLastDiaphaneity(0), m_crBack(0xFFFFFF), m_crDraw(0), m_nGridMode(0), m_crText(0), m_lfText(),
       m_dScreenHeightIn(0.0), m_dScreenWidthIn(0.0), m_nCurGrid(-1), m_pGrid(nullptr), m_nSnapshotCount(0),
@@ -64,6 +85,7 @@ CCorvaneView::CCorvaneView()
 
 CCorvaneView::~CCorvaneView()
 {
+    DiscardFloat();
     DeleteGrids();
     for (int i = 0; i < m_nQueued; i++)
         GlobalFree(m_arrSnapshotQueue[i].m_hDib);
@@ -175,6 +197,7 @@ void CCorvaneView::OnDraw(CDC* pDC)
             image.Draw(pDC, &rcTo, nullptr, nullptr);
         }
     }
+    DrawFloat(pDC);
     for (INT_PTR i = 0; i < m_aGrids.GetSize(); i++) {
         CGridMesh* pGrid = m_aGrids[i];
         if (pGrid->m_bShowOutline)
@@ -439,6 +462,15 @@ void CCorvaneView::OnLButtonDown(UINT nFlags, CPoint point)
         case toolZoom:
             ZoomAt(ptCanvas);
             break;
+        case toolRectArea:
+            RectAreaDown(&dc, nFlags, ptCanvas);
+            break;
+        case toolIrregularArea:
+            LassoDown(nFlags, ptCanvas);
+            break;
+        case toolSearchArea:
+            SearchAreaDown(nFlags, ptCanvas);
+            break;
         default:
             break;
         }
@@ -449,6 +481,15 @@ void CCorvaneView::OnLButtonDown(UINT nFlags, CPoint point)
 void CCorvaneView::OnLButtonUp(UINT nFlags, CPoint point)
 {
     m_bBusy = FALSE;
+    CMainFrame* pFrame = MainFrame();
+    if (pFrame != nullptr && (pFrame->m_nCurTool == toolRectArea || pFrame->m_nCurTool == toolIrregularArea)) {
+        CClientDC dc(this);
+        dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);
+        if (pFrame->m_nCurTool == toolRectArea)
+            RectAreaUp(&dc, nFlags);
+        else
+            LassoUp(&dc, nFlags);
+    }
     CScrollView::OnLButtonUp(nFlags, point);
 }
 
@@ -463,6 +504,11 @@ void CCorvaneView::OnRButtonDown(UINT nFlags, CPoint point)
         switch (nTool) {
         case toolZoom:
             ZoomReset(ptCanvas);
+            break;
+        case toolIrregularArea:
+        case toolRectArea:
+        case toolSearchArea:
+            SelectionRightButton(nTool);
             break;
         default:
             break;

@@ -12,6 +12,7 @@
 #include "fw.h"
 
 class CCorvaneDoc;
+class CDibImage;
 
 // An undo snapshot not written yet: the picture as a packed bitmap, owned until written, and
 // the file it goes to.
@@ -19,6 +20,18 @@ struct SnapshotJob {
     HGLOBAL m_hDib;
     CString m_strPath;
 };
+
+// The mask routines of floating pieces; pure white is their transparent colour.
+// A 1-bit mask of the area (x, y, cx, cy) of hSource: 1 where it is pure white.
+HBITMAP CreateWhiteMask(HDC hDC, HBITMAP hSource, int x, int y, int cx, int cy);
+// Writes the piece's area (xs, ys) through its mask into hImage at (x, y), clipped to
+// pClip (image coordinates) when given. FALSE, nothing changed, when a DC cannot be had.
+BOOL PasteThroughMask(HBITMAP hImage, HBITMAP hPiece, HBITMAP hMask, int x, int y, int xs, int ys, int cx, int cy,
+                      const CRgn* pClip);
+// Draws the piece (or, without bUsePiece, the background itself) through the mask over
+// the background's area (x, y) into hTarget at (0, 0). Nothing is written into an image.
+BOOL PreviewThroughMask(HDC hTarget, HDC hBackground, HBITMAP hPiece, HBITMAP hMask, int x, int y, int xs, int ys,
+                        int cx, int cy, BOOL bUsePiece);
 
 // Zoom limits of the zoom tool: 1.5 to the 10th and its inverse.
 const double kMaxZoom = 57.6650390625;
@@ -98,6 +111,44 @@ public:
     CPoint CanvasToImage(CPoint pt) const;
     CPoint ImageToCanvas(CPoint pt) const;
 
+    // Selections. The selection is kept in image coordinates by every tool; the ants, the
+    // invalidations and the rubber rectangle scale it to canvas coordinates for the screen.
+    // Limits painting in a DC of canvas coordinates to the selection; none: the whole image.
+    void SelectClipToSelection(CDC* pDC);
+    // The pixels of the image reached from an image point by colour (the Reference Value is
+    // the tolerance), or with bBlend those pixels blended towards m_crDraw by
+    // m_nLastDiaphaneity and null. rcChanged: the box of the rows touched.
+    HRGN FloodFillRegion(int x, int y, RECT& rcChanged, BOOL bBlend);
+    // Scrolls by 50 when a drag reaches the client edge, within the scroll limits.
+    void AutoScrollAtEdge(CDC* pDC, CPoint ptClient);
+    // The selection scaled to canvas coordinates into rgnCanvas; FALSE with none.
+    BOOL SelectionOnCanvas(CRgn& rgnCanvas) const;
+    // Removes the selection: no ants, its box repainted.
+    void Deselect();
+    // Takes rgn as the selection (image coordinates) and starts the ants.
+    void SetSelection(HRGN hRgn);
+
+    // The floating piece: lifted from the selection or pasted, drawn over the image at the
+    // selection's box with its pure white transparent, written into the image when dropped.
+    void DropFloat();
+    void DiscardFloat();
+    // Draws the piece at the selection's box of the canvas DC, over the image.
+    void DrawFloat(CDC* pDC);
+
+    // XOR markers at the outline points of the shown grids; drawn twice they go.
+    void DrawGridNodeMarkers(CDC* pDC);
+    BOOL m_bShowNodes;
+
+    CArray<CPoint, CPoint> m_arrSelectPts; // the lasso's image points, in the order traced
+    BOOL m_bTracing;
+    int m_nTolerance;
+    CBitmap m_bmpFloat;
+    HBITMAP m_hFloatMask;
+    CPoint m_ptCutOrigin;
+    BOOL m_bMoveFloat;
+    BOOL m_bFloatPasted; // a pasted piece has no place of its own to whiten in cut mode
+    static int s_nAntsPhase;
+
     int m_nUndoPos;
     int m_nScrollY;
     int m_nScrollX;
@@ -139,6 +190,26 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnToolIrregularArea();
+    afx_msg void OnUpdateToolIrregularArea(CCmdUI* pCmdUI);
+    afx_msg void OnToolRectArea();
+    afx_msg void OnUpdateToolRectArea(CCmdUI* pCmdUI);
+    afx_msg void OnToolSearchArea();
+    afx_msg void OnUpdateToolSearchArea(CCmdUI* pCmdUI);
+    afx_msg void OnSelectAll();
+    afx_msg void OnReverseSelect();
+    afx_msg void OnUpdateReverseSelect(CCmdUI* pCmdUI);
+    afx_msg void OnEditDelete();
+    afx_msg void OnUpdateEditDelete(CCmdUI* pCmdUI);
+    afx_msg void OnEditClear();
+    afx_msg void OnEditCopy();
+    afx_msg void OnEditPaste();
+    afx_msg void OnUpdateEditPaste(CCmdUI* pCmdUI);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnEditCut();
+    afx_msg void OnUpdateEditCopy(CCmdUI* pCmdUI);
     afx_msg void OnReadGrid();
     afx_msg void OnSaveGrid();
     afx_msg void OnEditCancel();
@@ -159,5 +230,25 @@ private:
     void DeleteGrids();
     void ShowRestored(int nIndex);
     void DropHistory();
+    // Ctrl or Shift keep the selection (and drop a floating piece unapplied); a click inside
+    // lifts the piece; outside drops it and deselects. FALSE when the click lifted.
+    BOOL SelectionToolDown(UINT nFlags, CPoint ptImage);
+    void LassoDown(UINT nFlags, CPoint ptCanvas);
+    void LassoMove(CDC* pDC, CPoint point);
+    void LassoUp(CDC* pDC, UINT nFlags);
+    void DrawLassoSegment(CDC* pDC, int i);
+    // Makes hNew the selection, or combines it by the keys with the existing one.
+    void CombineSelection(HRGN hNew, UINT nFlags);
+    void SelectionRightButton(DrawTool nTool);
+    void RectAreaDown(CDC* pDC, UINT nFlags, CPoint ptCanvas);
+    void LiftFloat(CPoint ptImage);
+    void MoveFloat(CPoint point);
+    void RectAreaMove(CDC* pDC, CPoint point);
+    void RectAreaUp(CDC* pDC, UINT nFlags);
+    void SearchAreaDown(UINT nFlags, CPoint ptCanvas);
+    void DrawRubber(CDC* pDC);
+    void InvalidateImageRect(const RECT& rcImage);
+    // The image as a packed picture with the background colour and the selection as mask.
+    BOOL LoadImageForClipboard(CDibImage& image);
     BOOL m_bGridsOwned;
 };

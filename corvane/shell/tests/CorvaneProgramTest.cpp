@@ -454,4 +454,90 @@ TEST(CorvaneProgram, ALibraryStyleWithGridsSavedKeepsItsGridFileByteForByte)
     EXPECT_EQ(AfxTestReadFile(grids), before);
 }
 
+// Pixel (x, y) of a 24-bit BMP file's bytes as 0xRRGGBB, row 0 at the top; -1 outside.
+long FilePixel(const std::string& bmp, int x, int y)
+{
+    if (bmp.size() < 54)
+        return -1;
+    auto le32 = [&](size_t at) { return (long)((unsigned char)bmp[at] | (unsigned char)bmp[at + 1] << 8 |
+                                               (unsigned char)bmp[at + 2] << 16 | (unsigned char)bmp[at + 3] << 24); };
+    long offset = le32(10), width = le32(18), height = le32(22);
+    size_t stride = ((size_t)width * 3 + 3) & ~(size_t)3;
+    size_t at = (size_t)offset + (size_t)(height - 1 - y) * stride + (size_t)x * 3;
+    if (x < 0 || y < 0 || x >= width || y >= height || at + 3 > bmp.size())
+        return -1;
+    return (long)((unsigned char)bmp[at + 2] << 16 | (unsigned char)bmp[at + 1] << 8 | (unsigned char)bmp[at]);
+}
+
+void PostMouse(HWND hView, UINT nMsg, WPARAM wKeys, int x, int y) { PostMessageW(hView, nMsg, wKeys, MAKELPARAM(x, y)); }
+
+TEST(CorvaneProgram, ARectangleCopiedPastedDraggedAndCommittedLandsWithOneUndoStep)
+{
+    CTestTree tree("libraries");
+    const CString picture = tree / "Des\\style\\0\\衬衫\\style.bmp";
+    const std::string before = AfxTestReadFile(picture);
+    ASSERT_EQ(FilePixel(before, 15, 35) == FilePixel(before, 15, 45), false) << "two colours in the piece";
+    CProgramRun run("Corvane.exe");
+    ASSERT_TRUE(run.Start());
+    HWND hFrame = run.WaitForMainWindow(Titled("Corvane"));
+    ASSERT_NE(hFrame, nullptr);
+    PostCommand(hFrame, 57601);
+    HWND hThumbs = run.WaitForWindow([](HWND h) { return WindowText(h) == "Open the style diagram" && ChildWithId(h, 1221); });
+    ASSERT_NE(hThumbs, nullptr);
+    PostButton(hThumbs, 1072);
+    HWND hNames = run.WaitForWindow([](HWND h) { return WindowText(h) == "Open the style diagram" && ChildWithId(h, 1127); });
+    ASSERT_NE(hNames, nullptr);
+    ChooseInList(hNames, 1126, 0);
+    DWORD_PTR nItem = (DWORD_PTR)CB_ERR;
+    SendMessageTimeoutW(ChildWithId(hNames, 1127), CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)L"衬衫", SMTO_BLOCK,
+                        CProgramRun::kWaitMs, &nItem);
+    ASSERT_NE(nItem, (DWORD_PTR)CB_ERR);
+    ChooseInList(hNames, 1127, (int)nItem);
+    PostButton(hNames, IDOK);
+    const CString title = CString("上衣") + "\\衬衫";
+    ASSERT_TRUE(WaitUntil([&] { return StyleWindow(hFrame, title) != nullptr; }));
+    HWND hView = ChildWithId(StyleWindow(hFrame, title), 0xE900);
+    ASSERT_NE(hView, nullptr);
+
+    PostCommand(hFrame, 61262); // the rectangle tool
+    PostMouse(hView, WM_LBUTTONDOWN, MK_LBUTTON, 10, 30);
+    PostMouse(hView, WM_MOUSEMOVE, MK_LBUTTON, 20, 40);
+    PostMouse(hView, WM_MOUSEMOVE, MK_LBUTTON, 30, 50);
+    PostMouse(hView, WM_LBUTTONUP, 0, 30, 50);
+    PostCommand(hFrame, 57634); // Copy
+    PostCommand(hFrame, 57637); // Paste, into the selection
+    // Lift and drag by (20, 20), then a double click inside commits in place.
+    PostMouse(hView, WM_LBUTTONDOWN, MK_LBUTTON, 15, 35);
+    PostMouse(hView, WM_MOUSEMOVE, MK_LBUTTON, 25, 45);
+    PostMouse(hView, WM_MOUSEMOVE, MK_LBUTTON, 35, 55);
+    PostMouse(hView, WM_LBUTTONUP, 0, 35, 55);
+    PostMouse(hView, WM_LBUTTONDOWN, MK_LBUTTON, 35, 55);
+    PostMouse(hView, WM_LBUTTONUP, 0, 35, 55);
+    PostMouse(hView, WM_LBUTTONDBLCLK, MK_LBUTTON, 35, 55);
+    PostMouse(hView, WM_LBUTTONUP, 0, 35, 55);
+    ASSERT_TRUE(run.WaitForIdle());
+
+    MakeOld(picture);
+    ULONGLONG nOld = WriteTime(picture);
+    PostCommand(hFrame, 57603); // Save
+    ASSERT_TRUE(WaitUntil([&] { return WriteTime(picture) != nOld; }));
+    const std::string after = AfxTestReadFile(picture);
+    for (int y = 50; y < 70; y++)
+        for (int x = 30; x < 50; x++)
+            ASSERT_EQ(FilePixel(after, x, y), FilePixel(before, x - 20, y - 20)) << x << "," << y;
+    EXPECT_EQ(FilePixel(after, 15, 35), FilePixel(before, 15, 35)) << "copy mode keeps the old place";
+    EXPECT_EQ(FilePixel(after, 29, 55), FilePixel(before, 29, 55));
+    EXPECT_EQ(FilePixel(after, 50, 70), FilePixel(before, 50, 70));
+
+    // One undo step brings the picture back.
+    PostCommand(hFrame, 57643);
+    ASSERT_TRUE(run.WaitForIdle());
+    MakeOld(picture);
+    nOld = WriteTime(picture);
+    PostCommand(hFrame, 57603);
+    ASSERT_TRUE(WaitUntil([&] { return WriteTime(picture) != nOld; }));
+    EXPECT_EQ(AfxTestReadFile(picture).substr(54), before.substr(54));
+    EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
+}
+
 } // namespace
