@@ -60,6 +60,9 @@ CGradeApp::~CGradeApp() = default;
 
 BOOL CGradeApp::InitInstance()
 {
+    // The string table names the prompts of its own commands; the rest are the library's
+    // Chinese ones.
+    AfxSetStandardTextLanguage(LANG_CHINESE);
     AfxEnableControlContainer();
     Enable3dControls();
     SetRegistryKey("Local AppWizard-Generated Applications");

@@ -65,6 +65,38 @@ TEST_F(GradeTable, HeadingsAndLabelsStandDownToTheLastRowAndComeBackAtEveryPaint
     EXPECT_EQ(Text(0, 1), "Direction\\Specification");
 }
 
+// The X labels' colour value is no GDI colour: they are drawn in the grid's heading text
+// colour (black here), whatever the device context held before.
+TEST_F(GradeTable, XLabelsAreDrawnInTheGridsTextColour)
+{
+    CClientDC screen(&Grid());
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, 100, 30));
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    const COLORREF kGreen = RGB(0, 255, 0), kWhite = RGB(255, 255, 255);
+    for (int nRow : {1, 2}) {
+        dc.FillSolidRect(CRect(0, 0, 100, 30), kWhite);
+        dc.SetTextColor(kGreen);
+        ASSERT_TRUE(Grid().DrawHeadCell(&dc, nRow, 1, CRect(0, 0, 79, 20), FALSE));
+        // Glyph pixels may be smoothed: told apart by their hue.
+        int nText = 0, nOther = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 79; ++x) {
+                const COLORREF cr = dc.GetPixel(x, y);
+                const int r = GetRValue(cr), g = GetGValue(cr), b = GetBValue(cr);
+                if (g > r + 60 && g > b + 60)
+                    ++nOther;
+                else if (nRow == 1 ? (r < 128 && g < 128 && b < 128) : (r > g + 80 && r > b + 80))
+                    ++nText;
+            }
+        EXPECT_GE(nText, 3) << nRow;
+        EXPECT_EQ(nOther, 0) << nRow;
+    }
+    dc.SelectObject(pOld);
+}
+
 TEST_F(GradeTable, InsertRuleNameJoinsNeighbouringSizesAndKeepsTheColumnsPastThem)
 {
     Command(ID_INSERT_RULE_NAMES);
