@@ -50,7 +50,9 @@ private:
             return;
         HWND hDlg = nullptr;
         ::EnumThreadWindows(::GetCurrentThreadId(), &CSampleTextDriver::FindDialog, reinterpret_cast<LPARAM>(&hDlg));
-        if (hDlg == nullptr)
+        // The script's own modal loops (a file dialog) run this timer too; a slow first
+        // file dialog must not be taken for a script that left the dialog open.
+        if (hDlg == nullptr || p->m_bInScript)
             return;
         if (p->m_bRan) {
             ADD_FAILURE() << "the script left the dialog open";
@@ -59,14 +61,19 @@ private:
         }
         p->m_bRan = true;
         ::KillTimer(nullptr, p->m_nTimer);
-        p->m_nTimer = ::SetTimer(nullptr, 0, 3000, &CSampleTextDriver::Tick);
+        p->m_nTimer = 0;
+        p->m_bInScript = true;
         p->m_script(hDlg);
+        p->m_bInScript = false;
+        if (s_pActive == p)
+            p->m_nTimer = ::SetTimer(nullptr, 0, 3000, &CSampleTextDriver::Tick);
     }
 
     static CSampleTextDriver* s_pActive;
     Script m_script;
     UINT_PTR m_nTimer = 0;
     bool m_bRan = false;
+    bool m_bInScript = false;
 };
 
 inline CSampleTextDriver* CSampleTextDriver::s_pActive = nullptr;
