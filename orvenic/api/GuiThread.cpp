@@ -101,12 +101,7 @@ LRESULT requestWork(UINT code, WPARAM wParam, LPARAM lParam, bool& handled)
     case reqGetHWND: return LRESULT(liveScene(wParam).m_hWnd);
     case reqGetHGLRC: return LRESULT(liveScene(wParam).m_hRC);
     case reqGetHMENU: return LRESULT(liveScene(wParam).m_hPopupMenu);
-    case reqResetRotation: {
-        cScene& scene = orvCurrentScene();
-        const float none[3] = {0.0f, 0.0f, 0.0f};
-        rotationMatrix(0.0f, none, scene.m_rotation);
-        return 0;
-    }
+    case reqResetRotation: orvCurrentScene().resetRotationMatrix(); return 0;
     case reqStopMotion: orvCurrentScene().stopMotion(); return 0;
     case reqClearScene2D: orvCurrentScene().clearScene2D(); return 0;
     case reqClearScene: orvCurrentScene().clearScene3D(); return 0;
@@ -127,6 +122,23 @@ LRESULT requestWork(UINT code, WPARAM wParam, LPARAM lParam, bool& handled)
     case reqEnable: orvCurrentScene().enableFeature(int(wParam), int(lParam)); return 0;
     case reqDisable: orvCurrentScene().disableFeature(int(wParam), int(lParam)); return 0;
     case reqActionSettings: orvCurrentScene().setActionSettings(reinterpret_cast<const float*>(wParam)); return 0;
+    case reqResetPosition: orvCurrentScene().resetPosition(); return 0;
+    case reqActionMode: orvCurrentScene().setActionMode(int(wParam)); return 0;
+    case reqTranslation: {
+        const float* v = reinterpret_cast<const float*>(wParam);
+        orvCurrentScene().setTranslation(v[0], v[1], v[2]);
+        return 1;
+    }
+    case reqLookAt: {
+        const float* v = reinterpret_cast<const float*>(wParam);
+        orvCurrentScene().lookAt(v, v + 3, v + 6);
+        return 0;
+    }
+    case reqViewpointAdd:
+        return orvCurrentScene().addViewpoint(reinterpret_cast<const cViewpointRecord*>(wParam),
+                                              reinterpret_cast<const char*>(lParam));
+    case reqViewpointDel: return orvCurrentScene().deleteViewpoint(reinterpret_cast<const char*>(wParam));
+    case reqViewpointSet: return orvCurrentScene().setViewpointByName(reinterpret_cast<const char*>(wParam));
     default: handled = false; return 0;
     }
 }

@@ -58,34 +58,6 @@ int quietHandler(const char* exportName, HWND window, Work&& work)
     });
 }
 
-// Console mode keeps the scene's input messages for swGetEvent.
-void queue(cScene& scene, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (orvConsoleMode())
-        scene.m_events.add(message, wParam, lParam);
-}
-
-void signalWait(int flag)
-{
-    if ((g_nWaitFlags.load() & flag) != 0 && g_hLibraryEvent != nullptr)
-        ::SetEvent(g_hLibraryEvent);
-}
-
-// A button press, queued and recorded with where and which, ends a wait for the mouse; the pick
-// a press may start comes with navigation.
-void pressButton(cScene& scene, UINT message, WPARAM wParam, LPARAM lParam, unsigned char button)
-{
-    queue(scene, message, wParam, lParam);
-    g_eventRecord.scene = &scene;
-    g_eventRecord.mouseX = scene.m_nMouseX = short(LOWORD(lParam));
-    g_eventRecord.mouseY = scene.m_nMouseY = short(HIWORD(lParam));
-    g_eventRecord.button = button;
-    g_eventRecord.hitCount = 0;
-    g_eventRecord.pickedNode = nullptr;
-    g_eventRecord.pickedSelectable = 0;
-    signalWait(kWaitMouse);
-}
-
 } // namespace
 
 cScene* ORVENICAPI seOnCreate(HWND window, const char* name, int drawTarget)
@@ -126,25 +98,14 @@ int ORVENICAPI seOnActivate(HWND window, WPARAM, LPARAM)
 
 int ORVENICAPI seOnChar(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    return inputHandler("seOnChar", window, [&](cScene& scene) {
-        queue(scene, WM_CHAR, wParam, lParam);
-        const int filter = g_nKeyFilter.load();
-        if ((g_nWaitFlags.load() & kWaitKeyboard) != 0 && (filter == 0 || filter == g_eventRecord.keyCode)) {
-            g_eventRecord.character = static_cast<unsigned char>(wParam);
-            g_eventRecord.hitCount = 0;
-            g_eventRecord.pickedNode = nullptr;
-            g_bCtrlHeld = 0;
-            g_bShiftHeld = 0;
-            signalWait(kWaitKeyboard);
-        }
-        return 0;
-    });
+    return inputHandler("seOnChar", window, [&](cScene& scene) { return scene.onChar(wParam, lParam); });
 }
 
 int ORVENICAPI seOnCommand(HWND window, WPARAM wParam, LPARAM lParam)
 {
     return inputHandler("seOnCommand", window, [&](cScene& scene) {
-        queue(scene, WM_COMMAND, wParam, lParam);
+        if (orvConsoleMode())
+            scene.m_events.add(WM_COMMAND, wParam, lParam);
         return 0;
     });
 }
@@ -156,57 +117,33 @@ int ORVENICAPI seOnEraseBkgnd(HWND window)
 
 int ORVENICAPI seOnKeyDown(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    return inputHandler("seOnKeyDown", window, [&](cScene& scene) {
-        queue(scene, WM_KEYDOWN, wParam, lParam);
-        if (wParam == VK_CONTROL)
-            g_bCtrlHeld = 1;
-        else if (wParam == VK_SHIFT)
-            g_bShiftHeld = 1;
-        if ((g_nWaitFlags.load() & kWaitKeyboard) != 0 && !g_bCtrlHeld.load() && !g_bShiftHeld.load()) {
-            g_eventRecord.scene = &scene;
-            g_eventRecord.keyCode = int(wParam);
-        }
-        return 0;
-    });
+    return inputHandler("seOnKeyDown", window, [&](cScene& scene) { return scene.onKeyDown(wParam, lParam); });
 }
 
-int ORVENICAPI seOnKeyUp(HWND window, WPARAM wParam, LPARAM)
+int ORVENICAPI seOnKeyUp(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    return inputHandler("seOnKeyUp", window, [wParam](cScene&) {
-        if (wParam == VK_SHIFT)
-            g_bShiftHeld = 0;
-        else if (wParam == VK_CONTROL)
-            g_bCtrlHeld = 0;
-        return 0;
-    });
+    return inputHandler("seOnKeyUp", window, [&](cScene& scene) { return scene.onKeyUp(wParam, lParam); });
 }
 
 cEventRecord* ORVENICAPI seOnLButtonDown(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    return buttonHandler("seOnLButtonDown", window, [&](cScene& scene) {
-        pressButton(scene, WM_LBUTTONDOWN, wParam, lParam, 1);
-    });
+    return buttonHandler("seOnLButtonDown", window, [&](cScene& scene) { scene.onLButtonDown(wParam, lParam); });
 }
 
 int ORVENICAPI seOnLButtonUp(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    return inputHandler("seOnLButtonUp", window, [&](cScene& scene) {
-        queue(scene, WM_LBUTTONUP, wParam, lParam);
-        return 0;
-    });
+    return inputHandler("seOnLButtonUp", window, [&](cScene& scene) { return scene.onLButtonUp(wParam, lParam); });
 }
 
 int ORVENICAPI seOnMButtonDown(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    return inputHandler("seOnMButtonDown", window, [&](cScene& scene) {
-        queue(scene, WM_MBUTTONDOWN, wParam, lParam);
-        return 0;
-    });
+    return inputHandler("seOnMButtonDown", window,
+                        [&](cScene& scene) { return scene.onMButtonDown(wParam, lParam); });
 }
 
-int ORVENICAPI seOnMouseMove(HWND window, WPARAM, LPARAM)
+int ORVENICAPI seOnMouseMove(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    return inputHandler("seOnMouseMove", window, [](cScene&) { return 0; });
+    return inputHandler("seOnMouseMove", window, [&](cScene& scene) { return scene.onMouseMove(wParam, lParam); });
 }
 
 int ORVENICAPI seOnMove(HWND window)
@@ -224,9 +161,7 @@ int ORVENICAPI seOnPaint(HWND)
 
 cEventRecord* ORVENICAPI seOnRButtonDown(HWND window, WPARAM wParam, LPARAM lParam)
 {
-    return buttonHandler("seOnRButtonDown", window, [&](cScene& scene) {
-        pressButton(scene, WM_RBUTTONDOWN, wParam, lParam, 3);
-    });
+    return buttonHandler("seOnRButtonDown", window, [&](cScene& scene) { scene.onRButtonDown(wParam, lParam); });
 }
 
 int ORVENICAPI seOnSize(HWND window)

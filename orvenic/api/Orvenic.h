@@ -265,6 +265,30 @@ ORVENIC_API void ORVENICAPI smDisable(int feature, int position);
 /* The view turned to angle degrees about the axis from the home orientation. In console mode the
  * angle is taken in hundredths of a degree, truncated. */
 ORVENIC_API void ORVENICAPI smRotation(float angle, float x, float y, float z);
+/* ---- viewpoints and the view of the current scene */
+/* Adds a viewpoint: the record's, or the current view named name; with neither the user is asked
+ * for a name. 1 added, 0 when the prompt was cancelled. Names keep 99 characters. */
+ORVENIC_API int ORVENICAPI smViewpointAdd(const char* name, const cViewpointRecord* record);
+/* Deletes the named viewpoint, or with null the current one after asking; 1 deleted, 0 not. */
+ORVENIC_API int ORVENICAPI smViewpointDel(const char* name);
+/* Moves to the named viewpoint; 0 when there is none. */
+ORVENIC_API int ORVENICAPI smViewpointSet(const char* name);
+/* How a move to a viewpoint is animated: unit 0 seconds, 1 frames; amount 0 moves at once. */
+ORVENIC_API void ORVENICAPI smViewpointInt(int unit, float amount);
+/* The eye, the direction it looks in (a vector, not a point) and the up vector. */
+ORVENIC_API void ORVENICAPI smLookAt(float eyeX, float eyeY, float eyeZ, float dirX, float dirY, float dirZ,
+                                     float upX, float upY, float upZ);
+/* The eye position; no repaint. */
+ORVENIC_API void ORVENICAPI smTranslation(float x, float y, float z);
+/* Back to the home view, and repaints. */
+ORVENIC_API void ORVENICAPI smResetPos(void);
+/* Ends continuous rotation and the fly and walk motion. */
+ORVENIC_API void ORVENICAPI smStopMotion(void);
+/* Navigation: 0 rotate, 1 fly, 2 walk. */
+ORVENIC_API void ORVENICAPI smActionMode(int mode);
+/* Scales the three floats to length 1 in place, or to (0, 0, 0) when shorter than 0.00005;
+ * returns v. */
+ORVENIC_API float* ORVENICAPI smNormalize(float* v);
 /* The handles of the scene given. */
 ORVENIC_API HDC ORVENICAPI smGetHDC(cScene* scene);
 ORVENIC_API HGLRC ORVENICAPI smGetHGLRC(cScene* scene);
@@ -300,6 +324,25 @@ ORVENIC_API cNode* ORVENICAPI snTriangle(cNode* node, float x1, float y1, float 
                                          float x3, float y3, float z3);
 /* A new node that draws parentNode, a node or group of the scene, again where it stands. */
 ORVENIC_API cNode* ORVENICAPI snUse(cNode* parentNode);
+
+/* ---- 3D attribute nodes: each changes the OpenGL state for what the same pass draws after it in
+ * its group and the groups after; nothing restores it. Values are stored as given. */
+/* The current colour, from three floats red, green, blue. */
+ORVENIC_API cNode* ORVENICAPI snColor(cNode* node, const float* colour);
+ORVENIC_API cNode* ORVENICAPI snColorRGB(cNode* node, float red, float green, float blue);
+/* GL_POINT, GL_LINE or GL_FILL for both faces. */
+ORVENIC_API cNode* ORVENICAPI snDrawMode(cNode* node, int mode);
+/* GL_FRONT culls back faces; any other value draws both. */
+ORVENIC_API cNode* ORVENICAPI snFaceMode(cNode* node, int mode);
+/* Turns what follows by angle degrees about the axis; the angle grows by increment at every draw. */
+ORVENIC_API cNode* ORVENICAPI snRotate(cNode* node, float angle, float x, float y, float z, float increment);
+ORVENIC_API cNode* ORVENICAPI snScale(cNode* node, float x, float y, float z);
+/* GL_SMOOTH or GL_FLAT for what follows; the scene's own shade mode stays. */
+ORVENIC_API cNode* ORVENICAPI snShadeMode(cNode* node, int mode);
+ORVENIC_API cNode* ORVENICAPI snTranslate(cNode* node, float x, float y, float z);
+/* New nodes that push and pop the matrix; keeping them balanced is the caller's task. */
+ORVENIC_API cNode* ORVENICAPI snPushMatrix(void);
+ORVENIC_API cNode* ORVENICAPI snPopMatrix(void);
 
 #ifdef __cplusplus
 }

@@ -28,3 +28,9 @@
 #define IDS_ORV_LOOK_AT 76
 #define IDS_ORV_LIGHT_POSITION 81
 #define IDS_ORV_FOOTER 86
+
+// The viewpoint-name prompt, English and German, with its label and edit.
+#define IDD_ORV_VIEWPOINT_NAME 122
+#define IDD_ORV_VIEWPOINT_NAME_DE 305
+#define IDC_ORV_PROMPT_NAME 1018
+#define IDC_ORV_PROMPT_TEXT 1019

@@ -98,6 +98,36 @@ public:
     // The view turned to angle degrees about axis from the home orientation; no paint pass.
     void setRotation(float angle, const float axis[3]);
 
+    // Viewpoints. With neither record nor name the user is asked for a name; 0 when the prompt
+    // was cancelled, else 1.
+    int addViewpoint(const cViewpointRecord* record, const char* name);
+    // The named viewpoint, or after a question the current one; 0 when none was deleted.
+    int deleteViewpoint(const char* name);
+    // Stops the motion and moves to the viewpoint of that name; 0 when there is none.
+    int setViewpointByName(const char* name);
+    // Moves the view to the list's current viewpoint, at once or over the interpolation's frames.
+    void setCurrentViewpoint();
+
+    // Navigation with mouse and keys, and the view operations the exports reach. The handlers
+    // take the message's wParam and lParam and return 0.
+    int onLButtonDown(WPARAM wParam, LPARAM lParam);
+    int onLButtonUp(WPARAM wParam, LPARAM lParam);
+    int onMButtonDown(WPARAM wParam, LPARAM lParam);
+    int onRButtonDown(WPARAM wParam, LPARAM lParam);
+    int onMouseMove(WPARAM wParam, LPARAM lParam);
+    int onKeyDown(WPARAM wParam, LPARAM lParam);
+    int onKeyUp(WPARAM wParam, LPARAM lParam);
+    int onChar(WPARAM wParam, LPARAM lParam);
+    void updateCursor();
+    void setActionMode(int mode);
+    void resetPosition();
+    void lookAt(const float eye[3], const float direction[3], const float up[3]);
+    void setTranslation(float x, float y, float z);
+    void resetRotationMatrix();
+    void applyRotation();
+    // The unit vector of a client point on the virtual trackball.
+    void trackballVector(int x, int y, float v[3]) const;
+
     // The drawing modes and features; each marks the render state changed. A value outside a
     // mode's own set is not stored (setBufferMode ends the process on one).
     void setDrawMode(int mode);

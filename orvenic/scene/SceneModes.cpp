@@ -34,9 +34,7 @@ void cScene::setRotation(float angle, const float axis[3])
     std::memcpy(m_incrementAxis, axis, sizeof m_incrementAxis);
     if (m_settings.action_mode == 1 || m_settings.action_mode == 2)
         axisAngleToFrame(angle, axis, m_eye, m_direction, m_up, m_right);
-    // The rotation by the increment from the identity, as OpenGL builds it.
-    rotationMatrix(m_fIncrementAngle, m_incrementAxis, m_rotation);
-    m_fIncrementAngle = 0.0f;
+    applyRotation();
 }
 
 void cScene::setDrawMode(int mode)

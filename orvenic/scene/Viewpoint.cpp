@@ -46,7 +46,8 @@ cVPList::~cVPList()
 
 int cVPList::add(cViewpoint* vp)
 {
-    vp->m_nMenuId = kFirstViewpointMenuId + count();
+    // After a deletion the count would repeat the identifier of a live viewpoint.
+    vp->m_nMenuId = m_pLast != nullptr ? m_pLast->m_nMenuId + 1 : kFirstViewpointMenuId;
     vp->m_pNext = nullptr;
     if (m_pLast != nullptr)
         m_pLast->m_pNext = vp;

@@ -34,8 +34,8 @@ public:
     cVPList(const cVPList&) = delete;
     cVPList& operator=(const cVPList&) = delete;
 
-    // Appends vp, which becomes current; its menu identifier is kFirstViewpointMenuId plus the
-    // number of viewpoints before it, and is returned.
+    // Appends vp, which becomes current; its menu identifier, returned, is the last one's plus 1,
+    // kFirstViewpointMenuId in an empty list.
     int add(cViewpoint* vp);
     // The first match becomes current. Names compare exactly.
     bool findByName(const char* name);

@@ -64,7 +64,7 @@ public:
             if (HWND box = m_run.WaitForBox(nullptr, 0)) {
                 ::Sleep(50);
                 m_boxes.push_back(std::string(LPCTSTR(BoxText(box))));
-                AnswerBox(box, IDOK);
+                AnswerBox(box, m_nAnswer);
             }
             if (::GetTickCount() - start > ms)
                 return std::string();
@@ -82,12 +82,16 @@ public:
     }
 
     DWORD WaitForExit() { return m_run.WaitForExit(kLineMs); }
+    CProgramRun& Run() { return m_run; }
+    // The button that the boxes are answered with from now on.
+    void AnswerWith(int button) { m_nAnswer = button; }
     const std::vector<std::string>& Boxes() const { return m_boxes; }
 
 private:
     CProgramRun m_run;
     std::string m_log;
     std::vector<std::string> m_boxes;
+    int m_nAnswer = IDOK;
 };
 
 HWND WindowOfLine(const std::string& line)
@@ -209,3 +213,50 @@ TEST(ConsoleWindowTest, ResetConsoleTitlesClearsAndStoresTheConsoleSettings)
 }
 
 } // namespace
+
+TEST(ConsoleWindowTest, PickingViewpointsAndTheNamePromptOfAConsoleProgram)
+{
+    ConsoleRun run("navigate");
+    ASSERT_TRUE(run.Started());
+    std::size_t at = 0;
+    const HWND window = WindowOfLine(run.WaitForLine("shown", at));
+    ASSERT_TRUE(::IsWindow(window));
+    EXPECT_EQ(run.WaitForLine("add", at), "add=1");
+    // Five frames of interpolation draw six, the last at the viewpoint; without it one.
+    EXPECT_EQ(run.WaitForLine("set", at), "set=1 passes=6");
+    EXPECT_EQ(run.WaitForLine("set", at), "set=1 passes=1");
+
+    ASSERT_FALSE(run.WaitForLine("waiting mouse", at).empty());
+    RECT client = {};
+    ::GetClientRect(window, &client);
+    const LPARAM centre = MAKELPARAM(client.right / 2, client.bottom / 2);
+    EXPECT_EQ(PostUntilEvent(run, at,
+                             [&] {
+                                 // Ahead of the press that ends the wait, so they are queued by then.
+                                 ::PostMessageA(window, WM_MOUSEMOVE, 0, centre);
+                                 ::PostMessageA(window, WM_LBUTTONUP, 0, centre);
+                                 ::PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+                             }),
+              "event button=1 hits=1 selectable=1 box=1");
+    // Releases are queued, moves are not.
+    EXPECT_EQ(run.WaitForLine("queued", at), "queued up=1 move=0 down=1");
+
+    ASSERT_FALSE(run.WaitForLine("prompting", at).empty());
+    HWND prompt = run.Run().WaitForWindow(
+        [](HWND h) { return ClassName(h) == "#32770" && WindowText(h) == "输入"; }, kLineMs);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(std::string(LPCTSTR(WindowText(ChildWithId(prompt, 1019)))), "输入视点名称:                ");
+    ::SendMessageA(ChildWithId(prompt, 1018), WM_SETTEXT, 0, LPARAM("front"));
+    ::PostMessageA(prompt, WM_COMMAND, IDOK, 0);
+    // Gone before the boxes are looked for: the prompt is no box to answer.
+    for (int i = 0; i < 500 && ::IsWindow(prompt); ++i)
+        ::Sleep(20);
+    EXPECT_EQ(run.WaitForLine("prompt", at), "prompt=1");
+    run.AnswerWith(IDYES);
+    EXPECT_EQ(run.WaitForLine("delete=", at), "delete=1");
+    EXPECT_EQ(run.WaitForLine("delete unknown", at), "delete unknown=0");
+    EXPECT_EQ(run.WaitForLine("end", at), "end 0");
+    EXPECT_EQ(run.WaitForExit(), 0u);
+    ASSERT_EQ(run.Boxes().size(), 1u);
+    EXPECT_EQ(run.Boxes()[0], "真的要删除当前视点:front");
+}

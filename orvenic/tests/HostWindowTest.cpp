@@ -253,6 +253,28 @@ TEST_F(HostWindow, TheSceneCallbackGetsTheViewOfEveryPass)
     EXPECT_EQ(host.AnswerBoxesUntil("CallBackScene 0.00 0.00 5.00 45.0 0"), ORVENIC_HOST_REPORT_TITLE);
 }
 
+TEST_F(HostWindow, KeysAndTheMiddleButtonMoveTheViewOfTheHostsScene)
+{
+    Host host(ORVENIC_HOST_DEMO);
+    ASSERT_TRUE(host.Started());
+    const HWND window = host.Window();
+    ASSERT_NE(window, nullptr);
+    host.ExpectShows(0, kDemo, "demo");
+    // Posted after the input, the report comes when the keys were handled.
+    auto report = [&] { ::PostMessageA(window, hostReport, 0, 0); };
+    for (int key : {VK_LEFT, VK_LEFT, VK_UP})
+        ::PostMessageA(window, WM_KEYDOWN, WPARAM(key), 1);
+    report();
+    EXPECT_EQ(host.AnswerBoxesUntil("CallBackScene 0.20 0.00 5.10 45.0 0"), ORVENIC_HOST_REPORT_TITLE);
+    ::PostMessageA(window, WM_KEYDOWN, VK_ADD, 1);
+    report();
+    EXPECT_EQ(host.AnswerBoxesUntil("CallBackScene 0.20 0.00 5.10 46.0 0"), ORVENIC_HOST_REPORT_TITLE);
+    ::PostMessageA(window, WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(10, 10));
+    report();
+    EXPECT_EQ(host.AnswerBoxesUntil("CallBackScene 0.00 0.00 5.00 46.0 0"), ORVENIC_HOST_REPORT_TITLE);
+    EXPECT_EQ(host.Ask(hostResult, WM_MBUTTONDOWN), 0);
+}
+
 TEST_F(HostWindow, PaintingOneWindowPaintsEveryPendingSceneWindow)
 {
     Host host(ORVENIC_HOST_TWO);

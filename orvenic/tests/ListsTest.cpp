@@ -68,7 +68,7 @@ std::vector<int> MenuIds(const cVPList& list)
 
 } // namespace
 
-TEST(ViewpointList, MenuIdentifiersCountTheViewpointsBefore)
+TEST(ViewpointList, MenuIdentifiersFollowTheLastOneAndNeverRepeat)
 {
     cVPList list;
     EXPECT_EQ(list.add(Viewpoint("Standard")), 20200);
@@ -79,9 +79,12 @@ TEST(ViewpointList, MenuIdentifiersCountTheViewpointsBefore)
     ASSERT_TRUE(list.find(20201));
     list.removeCurrent();
     EXPECT_STREQ(list.current()->name(), "Standard") << "the one before becomes current";
-    // Three viewpoints are left, so the next one gets the last one's identifier again.
-    EXPECT_EQ(list.add(Viewpoint("back")), 20203);
-    EXPECT_EQ(MenuIds(list), (std::vector<int>{20200, 20202, 20203, 20203}));
+    // Counting the three left would repeat 20203, and its menu item would pick "side".
+    EXPECT_EQ(list.add(Viewpoint("back")), 20204);
+    EXPECT_EQ(MenuIds(list), (std::vector<int>{20200, 20202, 20203, 20204}));
+    while (list.first() != nullptr)
+        list.removeCurrent();
+    EXPECT_EQ(list.add(Viewpoint("again")), 20200) << "an empty list starts anew";
 }
 
 TEST(ViewpointList, FindAndRemove)

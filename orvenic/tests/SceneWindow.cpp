@@ -11,8 +11,20 @@ const char kClass[] = "OrvenicSceneTestWindow";
 
 LRESULT CALLBACK SceneTestProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_SIZE)
-        return seOnSize(window);
+    switch (message) {
+    case WM_SIZE: return seOnSize(window);
+    // The input handlers, as a host's window procedure calls them; the windows stay hidden, so
+    // only the messages a test sends arrive.
+    case WM_LBUTTONDOWN: return LRESULT(seOnLButtonDown(window, wParam, lParam));
+    case WM_LBUTTONUP: return seOnLButtonUp(window, wParam, lParam);
+    case WM_MBUTTONDOWN: return seOnMButtonDown(window, wParam, lParam);
+    case WM_RBUTTONDOWN: return LRESULT(seOnRButtonDown(window, wParam, lParam));
+    case WM_MOUSEMOVE: return seOnMouseMove(window, wParam, lParam);
+    case WM_KEYDOWN: return seOnKeyDown(window, wParam, lParam);
+    case WM_KEYUP: return seOnKeyUp(window, wParam, lParam);
+    case WM_CHAR: return seOnChar(window, wParam, lParam);
+    default: break;
+    }
     return ::DefWindowProcA(window, message, wParam, lParam);
 }
 

@@ -34,6 +34,8 @@ public:
     cServiceTrap& operator=(const cServiceTrap&) = delete;
 
     const std::vector<Box>& boxes() const { return m_boxes; }
+    // What the boxes answer from now on: IDOK, or IDYES, IDNO for a question.
+    void answer(int button) { m_nAnswer = button; }
     void clear()
     {
         m_boxes.clear();
@@ -57,7 +59,7 @@ private:
     static int OnBox(HWND owner, const char* text, const char* title, UINT style)
     {
         s_pActive->m_boxes.push_back(Box{text != nullptr ? text : "", title != nullptr ? title : "", style, owner});
-        return IDOK;
+        return s_pActive->m_nAnswer;
     }
     static void OnExit(UINT code) { throw Exit{code}; }
 
@@ -65,4 +67,5 @@ private:
     orvBoxHandler m_pfnBox;
     orvExitHandler m_pfnExit;
     std::vector<Box> m_boxes;
+    int m_nAnswer = IDOK;
 };

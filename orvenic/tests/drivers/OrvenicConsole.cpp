@@ -5,6 +5,9 @@
 //   wait     a window with a box; four waits (arrow key, character, Enter only, left click), then
 //            the queue after the clicks and Enter the test posts, then the window deleted
 //   console  swResetConsole("T", 10, 20, 80, 25, 0, 0)
+//   navigate a window with a selectable box and picking on: viewpoints set at once and over
+//            frames, a wait for the click the test posts on the box, the name prompt the test
+//            answers, and the delete question
 #include "Orvenic.h"
 
 #include <cstdio>
@@ -88,6 +91,54 @@ int runWait()
     return 0;
 }
 
+volatile long s_nPasses = 0;
+void __cdecl countPass(cSceneViewRecord) { ::InterlockedIncrement(&s_nPasses); }
+
+int runNavigate()
+{
+    cWindow* window = swCreateWind("navigate", 300, 240, 30, 40, WS_OVERLAPPEDWINDOW);
+    if (window == nullptr)
+        return 2;
+    cScene* scene = swCreateScene(window, ORVENIC_DRAW_TO_BITMAP);
+    smCallbackScene(countPass);
+    cNode* box = snBox(nullptr, -1, -1, -1, 1, 1, 1, 100020);
+    smSelectableNode(box);
+    smEnable(4, 0);
+    swShowWind(window);
+    sayWindow("shown", smGetHWND(scene));
+
+    cViewpointRecord distant = {};
+    std::strcpy(distant.name, "far");
+    distant.position[2] = 9.0f;
+    distant.viewAngle = 45.0;
+    say("add=%d", smViewpointAdd("ignored", &distant));
+    smViewpointInt(1, 5.0f);
+    s_nPasses = 0;
+    const int animated = smViewpointSet("far");
+    say("set=%d passes=%ld", animated, s_nPasses);
+    smViewpointInt(1, 0.0f);
+    s_nPasses = 0;
+    const int atOnce = smViewpointSet("far");
+    say("set=%d passes=%ld", atOnce, s_nPasses);
+    smResetPos();
+
+    cEventRecord record = {};
+    say("waiting mouse");
+    const cEventRecord* got = swWaitForEvent(&record, 2, 0);
+    say("event button=%d hits=%d selectable=%d box=%d", got->button, got->hitCount > 0 ? 1 : 0,
+        got->pickedSelectable, got->pickedNode == box ? 1 : 0);
+
+    say("queued up=%d move=%d down=%d", swEventExists(WM_LBUTTONUP), swEventExists(WM_MOUSEMOVE),
+        swEventExists(WM_LBUTTONDOWN));
+
+    say("prompting");
+    say("prompt=%d", smViewpointAdd(nullptr, nullptr));
+    say("delete=%d", smViewpointDel(nullptr));
+    say("delete unknown=%d", smViewpointDel("nothing"));
+    swDeleteWind(window);
+    return 0;
+}
+
 int runConsole()
 {
     // The library's windows must be running for the console calls.
@@ -122,6 +173,8 @@ int main(int argc, char** argv)
         code = runWait();
     else if (std::strcmp(argv[2], "console") == 0)
         code = runConsole();
+    else if (std::strcmp(argv[2], "navigate") == 0)
+        code = runNavigate();
     say("end %d", code);
     std::fclose(s_log);
     return code;
