@@ -3,6 +3,7 @@
 #include "api/ExportFrame.h"
 #include "api/Library.h"
 #include "api/Requests.h"
+#include "nodes2d/Node2D.h"
 #include "scene/Rotation.h"
 #include "scene/Scene.h"
 
@@ -139,6 +140,8 @@ LRESULT requestWork(UINT code, WPARAM wParam, LPARAM lParam, bool& handled)
                                               reinterpret_cast<const char*>(lParam));
     case reqViewpointDel: return orvCurrentScene().deleteViewpoint(reinterpret_cast<const char*>(wParam));
     case reqViewpointSet: return orvCurrentScene().setViewpointByName(reinterpret_cast<const char*>(wParam));
+    case reqRelToPos2D: orvSetRelToPos2D(orvCurrentScene(), int(wParam)); return 0;
+    case reqSetMapMode2D: orvSetMapMode2D(orvCurrentScene(), int(wParam)); return 0;
     default: handled = false; return 0;
     }
 }

@@ -344,6 +344,71 @@ ORVENIC_API cNode* ORVENICAPI snTranslate(cNode* node, float x, float y, float z
 ORVENIC_API cNode* ORVENICAPI snPushMatrix(void);
 ORVENIC_API cNode* ORVENICAPI snPopMatrix(void);
 
+/* ---- 2D nodes, drawn with GDI over the 3D picture in the order of the 2D tree. Each sn export
+ * with a node argument makes a new node in the current 2D group when node is null, else gives
+ * node, which must be of its class, the new values; it returns the node. Coordinates are logical
+ * units of the scene's DC; with the relative-position mode (smRelToPos2D) they are taken from the
+ * current position at the call. With the immediate-draw setting a node is drawn when it is set.
+ * The transform exports and snUse2D need Windows NT. */
+ORVENIC_API cNode* ORVENICAPI snArc2D(cNode* node, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+/* The caller's packed bitmap, copied at the call, at its own size for a width and height of 0;
+ * with edge set, width and height are what stays free of the client area's right and bottom. */
+ORVENIC_API cNode* ORVENICAPI snBitmap2D(cNode* node, HGLOBAL dib, int x, int y, int width, int height, int edge);
+/* An arc of the circle counter-clockwise from start over sweep degrees. */
+ORVENIC_API cNode* ORVENICAPI snCircle2D(cNode* node, int x, int y, int radius, float start, float sweep);
+ORVENIC_API cNode* ORVENICAPI snLineTo2D(cNode* node, int x, int y);
+ORVENIC_API cNode* ORVENICAPI snLine2D(cNode* node, int x1, int y1, int x2, int y2);
+/* Both corners inside. */
+ORVENIC_API cNode* ORVENICAPI snRectangle2D(cNode* node, int left, int top, int right, int bottom);
+ORVENIC_API cNode* ORVENICAPI snPie2D(cNode* node, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+/* In the colour of the current pen at the call. */
+ORVENIC_API cNode* ORVENICAPI snPixel2D(cNode* node, int x, int y);
+/* xy: count pairs of x and y, copied. fromCurrent starts at the current position and leaves it at
+ * the last point; fillMode is ALTERNATE or WINDING. */
+ORVENIC_API cNode* ORVENICAPI snPolyBezier2D(cNode* node, const int* xy, int count, int fromCurrent);
+ORVENIC_API cNode* ORVENICAPI snPolygon2D(cNode* node, const int* xy, int count, int fillMode);
+ORVENIC_API cNode* ORVENICAPI snPolyLine2D(cNode* node, const int* xy, int count, int fromCurrent);
+/* In the colour of the pen current when it is drawn. */
+ORVENIC_API cNode* ORVENICAPI snText2D(cNode* node, const char* text, int x, int y);
+/* DrawText into the rectangle, in the colour of the current pen at the call; a right or bottom of
+ * 0 or less is the client area's width or height. */
+ORVENIC_API cNode* ORVENICAPI snTextBlock2D(cNode* node, const char* text, int left, int top, int right, int bottom,
+                                            unsigned format);
+ORVENIC_API cNode* ORVENICAPI snUse2D(cNode* parentNode);
+
+/* 2D attributes: they change the scene's DC when drawn and the change lasts. The pen, brush and
+ * font stay the caller's and must live while a node holds them. */
+ORVENIC_API cNode* ORVENICAPI snBackColor2D(cNode* node, float red, float green, float blue);
+ORVENIC_API cNode* ORVENICAPI snBackMode2D(cNode* node, int mode);
+ORVENIC_API cNode* ORVENICAPI snBrush2D(cNode* node, HBRUSH brush);
+ORVENIC_API cNode* ORVENICAPI snFont2D(cNode* node, HFONT font);
+ORVENIC_API cNode* ORVENICAPI snForeMix2D(cNode* node, int mode);
+/* Absolute, whatever the relative-position mode. */
+ORVENIC_API cNode* ORVENICAPI snMoveTo2D(cNode* node, int x, int y);
+ORVENIC_API cNode* ORVENICAPI snPen2D(cNode* node, HPEN pen);
+/* The world transform saved and taken back; a pop without its push ends the process. */
+ORVENIC_API cNode* ORVENICAPI snPopMatrix2D(void);
+ORVENIC_API cNode* ORVENICAPI snPushMatrix2D(void);
+ORVENIC_API cNode* ORVENICAPI snRotate2D(cNode* node, float angle);
+ORVENIC_API cNode* ORVENICAPI snTranslate2D(cNode* node, int dx, int dy);
+ORVENIC_API cNode* ORVENICAPI snScale2D(cNode* node, float sx, float sy);
+
+/* GDI objects for the attribute nodes, the caller's to delete with smDelGDIObj2D. */
+ORVENIC_API HPEN ORVENICAPI smCreatePen2D(float red, float green, float blue, int width, int style);
+ORVENIC_API HBRUSH ORVENICAPI smCreateBrush2D(float red, float green, float blue, int style, int hatch);
+ORVENIC_API HFONT ORVENICAPI smCreateFont2D(const char* face, int height, int weight, int italic, int underline);
+ORVENIC_API BOOL ORVENICAPI smDelGDIObj2D(HGDIOBJ object);
+/* The current scene's relative-position mode, without a repaint; its 2D mapping mode, with one. */
+ORVENIC_API void ORVENICAPI smRelToPos2D(int flag);
+ORVENIC_API void ORVENICAPI smSetMapMode2D(int mode);
+
+/* ---- 3D text in a GDI font of the caller: bitmap glyphs facing the screen at the node's origin,
+ * or glyph outlines (format 0 lines, 1 polygons extruded by extrusion) scaled so that the text is
+ * width wide and its tallest glyph height high; 0 keeps the font's size. */
+ORVENIC_API cNode* ORVENICAPI snTextBMP(cNode* node, const char* text, HFONT font);
+ORVENIC_API cNode* ORVENICAPI snTextEXT(cNode* node, const char* text, HFONT font, float width, float extrusion,
+                                        float height, int format, float deviation);
+
 #ifdef __cplusplus
 }
 #endif

@@ -2,7 +2,7 @@
 
 #include "scene/Scene.h"
 
-cUse3D::cUse3D(cNode* target) : cNode(typeUse3D), m_pTarget(target)
+cUse3D::cUse3D(cNode* target, int type) : cNode(type), m_pTarget(target)
 {
     // Only a node of this scene's trees is read; any other pointer is never drawn.
     if (scene() != nullptr && scene()->isLiveNode(target))

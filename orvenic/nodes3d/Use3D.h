@@ -5,7 +5,8 @@
 
 class cUse3D : public cNode {
 public:
-    explicit cUse3D(cNode* target);
+    // type: the 2D tree's use node shares all of this.
+    explicit cUse3D(cNode* target, int type = typeUse3D);
     void draw(HDC dc) override;
     void doNothing() override {}
     cNode* target() const { return m_pTarget; }

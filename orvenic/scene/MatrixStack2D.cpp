@@ -1,6 +1,8 @@
 #include "scene/MatrixStack2D.h"
 
-cMatrixStack2D::~cMatrixStack2D()
+cMatrixStack2D::~cMatrixStack2D() { clear(); }
+
+void cMatrixStack2D::clear()
 {
     XFORM unused;
     while (pop(unused)) {

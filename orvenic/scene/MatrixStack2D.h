@@ -14,6 +14,8 @@ public:
     // The top transform, taken off; false on an empty stack.
     bool pop(XFORM& transform);
     int count() const { return m_nCount; }
+    // Every entry taken off.
+    void clear();
 
 private:
     struct Entry {

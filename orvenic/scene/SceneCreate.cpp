@@ -3,6 +3,7 @@
 
 #include "api/ExportFrame.h"
 #include "api/Library.h"
+#include "nodes2d/Node2D.h"
 #include "res/resource.h"
 #include "scene/GLContext.h"
 #include "scene/MatrixStack2D.h"
@@ -36,7 +37,7 @@ HCURSOR libraryCursor(int id) { return ::LoadCursorA(g_hOrvenicInstance, MAKEINT
 
 int cScene::wm_create(HWND window, const char* name, int drawTarget)
 {
-    orvReadPlatformId();
+    orvRecordScenePlatform(orvReadPlatformId());
     setLanguage(orvUserPrimaryLanguage());
     markLive();
     setName(name);

@@ -5,6 +5,7 @@
 #include "api/ExportFrame.h"
 #include "api/Library.h"
 #include "scene/GLContext.h"
+#include "scene/MatrixStack2D.h"
 #include "scene/Rotation.h"
 
 #include <GL/glu.h>
@@ -388,6 +389,9 @@ void cScene::draw2D(HDC dc)
     ::MoveToEx(dc, 0, 0, nullptr);
     m_ptCurrent = POINT{0, 0};
     ::SetROP2(dc, R2_COPYPEN);
+    // Pushes that the last pass left without their pops would pile up pass after pass.
+    if (m_pMatrixStack2D != nullptr)
+        m_pMatrixStack2D->clear();
     identityTransform(dc, "WM_PAINT: Could not modify world transformation 1.");
     m_nDrawCounter = 2;
     m_pRoot2D->draw(dc);
