@@ -905,3 +905,12 @@ BOOL AfxWriteWholeFile(LPCTSTR lpszPath, const std::string& bytes)
         DeleteFileW(temp.c_str());
     return ok;
 }
+
+ULONGLONG AfxGetDiskFreeBytes(LPCTSTR lpszPath)
+{
+    ULARGE_INTEGER avail{}, total{}, free{};
+    std::wstring w = Wide(lpszPath);
+    if (!::GetDiskFreeSpaceExW(w.c_str(), &avail, &total, &free))
+        return 0;
+    return free.QuadPart;
+}

@@ -223,3 +223,7 @@ BOOL AfxSetEnvironmentVariable(LPCTSTR lpszName, LPCTSTR lpszValue);
 // target, so a failed write leaves the old file as it was.
 BOOL AfxReadWholeFile(LPCTSTR lpszPath, std::string& rBytes);
 BOOL AfxWriteWholeFile(LPCTSTR lpszPath, const std::string& bytes);
+
+// Free bytes of the disk that holds the path (the whole disk's, not the caller's quota);
+// 0 when the system cannot tell.
+ULONGLONG AfxGetDiskFreeBytes(LPCTSTR lpszPath);

@@ -115,10 +115,20 @@ BOOL CCorvaneApp::InitInstance()
 BOOL CCorvaneApp::OnIdle(LONG lCount)
 {
     CWinApp::OnIdle(lCount);
-    // The first passes update the bars and free temporary objects; later passes only have
-    // the active style view's queued snapshots to write. With nothing to write, idle time
-    // ends until the next message instead of spinning.
-    return lCount <= 2;
+    // The first passes update the bars and free temporary objects; later passes write the
+    // active style view's queued snapshots, one each, for as long as some are left. With
+    // nothing to write, idle time ends until the next message instead of spinning.
+    if (lCount <= 2)
+        return TRUE;
+    CMainFrame* pFrame = DYNAMIC_DOWNCAST(CMainFrame, AfxGetMainWnd());
+    if (pFrame == nullptr || pFrame->m_hWnd == nullptr || pFrame->MDIGetActive() == nullptr)
+        return FALSE;
+    CCorvaneView* pView = pFrame->m_pActiveView;
+    if (pView == nullptr || pView->m_bBusy)
+        return FALSE;
+    pView->FlushSnapshot();
+    pView->CheckTempSpace();
+    return pView->m_nQueued > 0;
 }
 
 int CCorvaneApp::ExitInstance()

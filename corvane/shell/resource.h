@@ -19,6 +19,20 @@
 #define IDD_PICK_COLOR 151
 #define IDD_SWATCH_PAGE 153
 #define IDC_DROPPER_CURSOR 154  // the spectrum strip's and the swatch page's cursor
+#define IDC_ZOOM_IN_CURSOR 170  // the zoom tool's cursors
+#define IDC_ZOOM_OUT_CURSOR 171
+#define IDC_BRUSH_CURSOR 178
+#define IDC_PENCIL_CURSOR 180
+#define IDC_STAMP_CURSOR 183
+#define IDC_SMUDGE_CURSOR 186
+#define IDC_AREA_CURSOR 216
+#define IDC_FILL_CURSOR 220
+#define IDC_AIRBRUSH_CURSOR 232
+#define IDC_SEARCH_AREA_CURSOR 234
+#define IDC_MARKER_CURSOR 235
+#define IDC_FADE_OUT_CURSOR 273
+#define IDC_FADE_IN_CURSOR 274
+#define IDC_RUBBER_CURSOR 282
 #define IDD_SPECTRUM 157
 #define IDD_COLOR_CARD 173
 #define IDD_BRUSH_PANEL 176

@@ -11,9 +11,9 @@
 IMPLEMENT_DYNCREATE(CCorvaneView, CScrollView)
 
 namespace {
-const int kZoomTool = 8;
-const UINT kZoomInCursor = 170;
-const UINT kZoomOutCursor = 171;
+const int kZoomTool = toolZoom;
+const UINT kZoomInCursor = IDC_ZOOM_IN_CURSOR;
+const UINT kZoomOutCursor = IDC_ZOOM_OUT_CURSOR;
 
 int Round(double v) { return (int)(v >= 0 ? v + 0.5 : v - 0.5); }
 
@@ -34,14 +34,28 @@ BEGIN_MESSAGE_MAP(CCorvaneView, CScrollView)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_RBUTTONDOWN()
+    ON_COMMAND(ID_READ_GRID, OnReadGrid)
+    ON_COMMAND(ID_SAVE_GRID, OnSaveGrid)
+    ON_COMMAND(ID_EDIT_UNDO, OnEditCancel)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditCancel)
+    ON_COMMAND(ID_EDIT_REDO, OnEditResume)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditResume)
+    ON_COMMAND(ID_TOOL_ZOOM, OnToolZoom)
+    ON_UPDATE_COMMAND_UI(ID_TOOL_ZOOM, OnUpdateToolZoom)
 END_MESSAGE_MAP()
+
+ULONGLONG (*CCorvaneView::s_pfnTempFreeBytes)(LPCTSTR) = AfxGetDiskFreeBytes;
+BOOL CCorvaneView::s_bLowSpaceWarned = FALSE;
 
 CCorvaneView::CCorvaneView()
     : m_nUndoPos(0), m_nScrollY(0), m_nScrollX(0), m_dZoom(1.0), m_hImage(nullptr), m_bBusy(FALSE),
       m_ptAnchor(-1, -1), m_ptRubber(-1, -1), m_dOpacity(1.0), m_nDrawR(0), m_nDrawG(0), m_nDrawB(0),
       m_nLastDiaphaneity(0), m_crBack(0xFFFFFF), m_crDraw(0), m_nGridMode(0), m_crText(0), m_lfText(),
-      m_dScreenHeightIn(0.0), m_dScreenWidthIn(0.0)
+      m_dScreenHeightIn(0.0), m_dScreenWidthIn(0.0), m_nCurGrid(-1), m_pGrid(nullptr), m_nSnapshotCount(0),
+      m_nQueued(0), m_bGridsOwned(FALSE)
 {
+    m_arrSnapshots.SetSize(100, 50);
+    m_arrSnapshotQueue.SetSize(10);
     m_lfText.lfHeight = -14;
     m_lfText.lfWeight = 400;
     m_lfText.lfCharSet = 1;
@@ -50,6 +64,12 @@ CCorvaneView::CCorvaneView()
 
 CCorvaneView::~CCorvaneView()
 {
+    DeleteGrids();
+    for (int i = 0; i < m_nQueued; i++)
+        GlobalFree(m_arrSnapshotQueue[i].m_hDib);
+    m_nQueued = 0;
+    for (int i = 0; i < m_nSnapshotCount; i++)
+        AfxDeleteFile(m_arrSnapshots[i]);
     CMainFrame* pFrame = MainFrame();
     if (pFrame != nullptr && pFrame->m_pActiveView == this)
         pFrame->m_pActiveView = nullptr;
@@ -66,25 +86,33 @@ void CCorvaneView::OnInitialUpdate()
     if (pMain != nullptr)
         ::SetCursor(pMain->m_hToolCursor);
 
-    // The child frame takes the picture's size, as far as the main frame's client allows.
-    CWnd* pParent = GetParent();
-    if (pMain != nullptr && pParent != nullptr) {
-        CRect rcMain;
-        pMain->GetClientRect(&rcMain);
-        int cx = rcMain.right < pDoc->m_nScrollWidth ? rcMain.right : pDoc->m_nScrollWidth;
-        int nLimit = rcMain.bottom - 2 * GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYMENU) - 21;
-        int cy = pDoc->m_nScrollHeight;
-        if (cy > nLimit) {
-            cy = nLimit;
-            cx += GetSystemMetrics(SM_CXVSCROLL);
-        }
-        pParent->SendMessage(WM_FITCHILDFRAME, (WPARAM)cx, (LPARAM)cy);
-    }
-    if (CChildFrame* pChild = DYNAMIC_DOWNCAST(CChildFrame, pParent))
+    FitChildFrame();
+    if (CChildFrame* pChild = DYNAMIC_DOWNCAST(CChildFrame, GetParent()))
         pChild->m_pView = this;
+    OnReadGrid();
     m_hImage = pDoc->m_hBitmap;
     GetDrawColors(m_crDraw, m_crBack);
     m_crText = m_crDraw;
+    ReselectTool();
+}
+
+void CCorvaneView::FitChildFrame()
+{
+    CMainFrame* pMain = MainFrame();
+    CWnd* pParent = GetParent();
+    if (pMain == nullptr || pParent == nullptr)
+        return;
+    CCorvaneDoc* pDoc = GetDocument();
+    CRect rcMain;
+    pMain->GetClientRect(&rcMain);
+    int cx = rcMain.right < pDoc->m_nScrollWidth ? rcMain.right : pDoc->m_nScrollWidth;
+    int nLimit = rcMain.bottom - 2 * GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYMENU) - 21;
+    int cy = pDoc->m_nScrollHeight;
+    if (cy > nLimit) {
+        cy = nLimit;
+        cx += GetSystemMetrics(SM_CXVSCROLL);
+    }
+    pParent->SendMessage(WM_FITCHILDFRAME, (WPARAM)cx, (LPARAM)cy);
 }
 
 void CCorvaneView::ReplaceImage(HBITMAP hBitmap, int nWidth, int nHeight)
@@ -100,12 +128,6 @@ void CCorvaneView::ReplaceImage(HBITMAP hBitmap, int nWidth, int nHeight)
     Invalidate();
 }
 
-BOOL CCorvaneView::SaveGrid(LPCTSTR)
-{
-    // Grids come with the grid mesh; until then no view holds any, and the item's grid file
-    // stays as it is.
-    return TRUE;
-}
 
 void CCorvaneView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
 {
@@ -143,15 +165,38 @@ void CCorvaneView::OnDraw(CDC* pDC)
     }
     if (m_dZoom >= 1.0) {
         BlitBitmap(m_hImage, &rcSrc, &rcDst, pDC);
-        return;
+    } else {
+        // Shrunk pictures are drawn whole through the packed form, which keeps more of them
+        // than a shrinking copy of the screen bitmap would.
+        CDibImage image;
+        if (m_hImage != nullptr && image.Attach(DdbToDib(m_hImage, nullptr))) {
+            CRect rcTo = rcWhole;
+            pDC->SetStretchBltMode(COLORONCOLOR);
+            image.Draw(pDC, &rcTo, nullptr, nullptr);
+        }
     }
-    // Shrunk pictures are drawn whole through the packed form, which keeps more of them
-    // than a shrinking copy of the screen bitmap would.
-    CDibImage image;
-    if (m_hImage != nullptr && image.Attach(DdbToDib(m_hImage, nullptr))) {
-        CRect rcTo = rcWhole;
-        pDC->SetStretchBltMode(COLORONCOLOR);
-        image.Draw(pDC, &rcTo, nullptr, nullptr);
+    for (INT_PTR i = 0; i < m_aGrids.GetSize(); i++) {
+        CGridMesh* pGrid = m_aGrids[i];
+        if (pGrid->m_bShowOutline)
+            pGrid->DrawOutline(pDC, -m_nScrollX, -m_nScrollY, m_dZoom);
+        if (pGrid->m_bShowGrid) {
+            if (pGrid->m_bShowOutline)
+                pGrid->DrawOutline(pDC, -m_nScrollX, -m_nScrollY, m_dZoom);
+            pGrid->DrawGrid(pDC, -m_nScrollX, -m_nScrollY, m_dZoom);
+            if (pGrid->m_bShowOutline)
+                pGrid->DrawOutline(pDC, -m_nScrollX, -m_nScrollY, m_dZoom);
+        }
+    }
+}
+
+void CCorvaneView::DrawShownGrids(CDC* pDC)
+{
+    for (INT_PTR i = 0; i < m_aGrids.GetSize(); i++) {
+        CGridMesh* pGrid = m_aGrids[i];
+        if (pGrid->m_bShowOutline)
+            pGrid->DrawOutline(pDC, -m_nScrollX, -m_nScrollY, m_dZoom);
+        if (pGrid->m_bShowGrid)
+            pGrid->DrawGrid(pDC, -m_nScrollX, -m_nScrollY, m_dZoom);
     }
 }
 
@@ -258,6 +303,7 @@ void CCorvaneView::RepaintScrolled()
     rcSrc.bottom = rcSrc.top + Round(rc.Height() / m_dZoom);
     CRect rcDst(m_nScrollX, m_nScrollY, m_nScrollX + rc.Width(), m_nScrollY + rc.Height());
     BlitBitmap(m_hImage, &rcSrc, &rcDst, &dc);
+    DrawShownGrids(&dc);
 }
 
 void CCorvaneView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar*) { Scroll(SB_HORZ, nSBCode, nPos); }
@@ -349,9 +395,8 @@ void CCorvaneView::ZoomReset(CPoint ptCanvas)
 
 void CCorvaneView::SetToolCursor(UINT nID)
 {
-    // The zoom cursors come with the zoom tool's command; until then the cursor stays.
     CMainFrame* pFrame = MainFrame();
-    HCURSOR hCursor = ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(nID));
+    HCURSOR hCursor = LoadToolCursor(nID);
     if (pFrame != nullptr && hCursor != nullptr) {
         pFrame->m_hToolCursor = hCursor;
         ::SetCursor(hCursor);
@@ -378,12 +423,26 @@ void CCorvaneView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
     CScrollView::OnKeyUp(nChar, nRepCnt, nFlags);
 }
 
+// The mouse handlers read the tool once and run its branch with a DC in canvas coordinates.
+// A tool without a branch in a handler ignores the message; the branches come with their
+// tools.
 void CCorvaneView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     m_bBusy = TRUE;
     CMainFrame* pFrame = MainFrame();
-    if (pFrame != nullptr && pFrame->m_nCurTool == kZoomTool)
-        ZoomAt(ClientToCanvas(point));
+    const DrawTool nTool = pFrame != nullptr ? pFrame->m_nCurTool : toolFloating;
+    {
+        CClientDC dc(this);
+        dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);
+        const CPoint ptCanvas = ClientToCanvas(point);
+        switch (nTool) {
+        case toolZoom:
+            ZoomAt(ptCanvas);
+            break;
+        default:
+            break;
+        }
+    }
     CScrollView::OnLButtonDown(nFlags, point);
 }
 
@@ -396,8 +455,19 @@ void CCorvaneView::OnLButtonUp(UINT nFlags, CPoint point)
 void CCorvaneView::OnRButtonDown(UINT nFlags, CPoint point)
 {
     CMainFrame* pFrame = MainFrame();
-    if (pFrame != nullptr && pFrame->m_nCurTool == kZoomTool)
-        ZoomReset(ClientToCanvas(point));
+    const DrawTool nTool = pFrame != nullptr ? pFrame->m_nCurTool : toolFloating;
+    {
+        CClientDC dc(this);
+        dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);
+        const CPoint ptCanvas = ClientToCanvas(point);
+        switch (nTool) {
+        case toolZoom:
+            ZoomReset(ptCanvas);
+            break;
+        default:
+            break;
+        }
+    }
     CScrollView::OnRButtonDown(nFlags, point);
 }
 

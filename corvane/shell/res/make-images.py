@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program's bitmaps, icons and cursors: the two toolbar strips, the toolbox strip
 and its list image, the tile of the MDI client's background, the icons, the colour
-field's cursor and the dropper of the spectrum strip and the swatch page.
+field's cursor, the dropper of the spectrum strip and the swatch page, and the drawing
+tools' cursors.
 
     make-images.py OUTDIR
 
@@ -570,6 +571,112 @@ def dropper_cursor_bytes():
     return cursor_bytes(ink, 2, 29)
 
 
+def zoom_cursor_bytes(plus):
+    """Cursors 170 and 171 of the zoom tool: a magnifier with a plus (zooming in) or a minus
+    (zooming out) in its glass, whose centre is the hot spot."""
+    cx, cy = 12, 12
+    ink = set()
+    for y in range(32):
+        for x in range(32):
+            if abs(math.hypot(x - cx, y - cy) - 8) < 0.8:
+                ink.add((x, y))
+    for t in range(0, 9):
+        for w in (0, 1, 2):
+            ink.add((18 + t + w // 2, 18 + t + (w + 1) // 2))
+    for d in range(-4, 5):
+        ink.add((cx + d, cy))
+        if plus:
+            ink.add((cx, cy + d))
+    return cursor_bytes(ink, cx, cy)
+
+
+def _stroke(ink, x0, y0, x1, y1, width=1):
+    """A line of the given width into the ink set."""
+    n = max(abs(x1 - x0), abs(y1 - y0), 1)
+    r = (width - 1) / 2
+    for i in range(n + 1):
+        x = x0 + (x1 - x0) * i / n
+        y = y0 + (y1 - y0) * i / n
+        for dy in range(-int(r + 0.5), int(r + 0.5) + 1):
+            for dx in range(-int(r + 0.5), int(r + 0.5) + 1):
+                if dx * dx + dy * dy <= r * r + 0.5:
+                    px, py = int(round(x + dx)), int(round(y + dy))
+                    if 0 <= px < 32 and 0 <= py < 32:
+                        ink.add((px, py))
+
+
+def _disc(ink, cx, cy, radius, ring=False):
+    for y in range(32):
+        for x in range(32):
+            d = math.hypot(x - cx, y - cy)
+            if (abs(d - radius) < 0.7) if ring else d <= radius:
+                ink.add((x, y))
+
+
+def tool_cursors():
+    """The painting and selecting tools' cursors, by resource number: each a small drawing of
+    the tool whose working point is the hot spot."""
+    cursors = {}
+
+    def pen(tip_width):
+        ink = set()
+        _stroke(ink, 3, 28, 24, 7, tip_width)
+        _stroke(ink, 24, 7, 28, 3, tip_width + 2)
+        return ink
+
+    ink = pen(2)
+    cursors[180] = cursor_bytes(ink, 3, 28)                 # pencil, line and shape tools
+    ink = pen(3)
+    _disc(ink, 4, 27, 3)
+    cursors[178] = cursor_bytes(ink, 2, 29)                 # brush
+    ink = set()
+    _stroke(ink, 5, 26, 22, 9, 5)
+    cursors[235] = cursor_bytes(ink, 3, 28)                 # marker
+    ink = set()
+    for y in range(20, 26):
+        _stroke(ink, 6, y, 25, y)
+    _stroke(ink, 15, 6, 15, 20, 4)
+    _disc(ink, 15, 5, 3)
+    cursors[183] = cursor_bytes(ink, 15, 27)                # stamp
+    ink = set()
+    _stroke(ink, 4, 27, 12, 19, 5)
+    _stroke(ink, 12, 19, 26, 5, 3)
+    cursors[186] = cursor_bytes(ink, 3, 28)                 # smudge
+    for number, glass in ((216, False), (234, True)):
+        ink = set()
+        _stroke(ink, 0, 10, 20, 10)
+        _stroke(ink, 10, 0, 10, 20)
+        if glass:
+            _disc(ink, 22, 22, 5, ring=True)
+            _stroke(ink, 26, 26, 30, 30, 2)
+        else:
+            for k in range(14, 30, 3):
+                ink |= {(k, 14), (k, 29), (14, k), (29, k)}
+        cursors[number] = cursor_bytes(ink, 10, 10)         # areas
+    ink = set()
+    _stroke(ink, 6, 14, 16, 4, 2)
+    _stroke(ink, 16, 4, 26, 14, 2)
+    _stroke(ink, 26, 14, 16, 24, 2)
+    _stroke(ink, 16, 24, 6, 14, 2)
+    _stroke(ink, 5, 16, 3, 27, 2)
+    cursors[220] = cursor_bytes(ink, 3, 28)                 # replace and fill colours
+    ink = set()
+    _stroke(ink, 14, 18, 28, 4, 4)
+    for x, y in ((3, 6), (6, 3), (2, 11), (9, 8), (5, 14), (11, 2), (8, 12), (12, 6)):
+        ink.add((x, y))
+    cursors[232] = cursor_bytes(ink, 7, 7)                  # airbrush
+    for number, filled in ((273, False), (274, True)):
+        ink = set()
+        _disc(ink, 15, 15, 7, ring=not filled)
+        ink.add((15, 15))
+        cursors[number] = cursor_bytes(ink, 15, 15)         # fade out, fade in
+    ink = set()
+    for t in range(0, 9):
+        _stroke(ink, 4 + t, 20 + t // 3, 16 + t, 8 + t // 3)
+    cursors[282] = cursor_bytes(ink, 5, 22)                 # rubber
+    return cursors
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
@@ -583,7 +690,11 @@ def main():
         "style.ico": ico_bytes(style_icon(), (1, 2, 3)),
         "hsvfield.cur": field_cursor_bytes(),
         "dropper.cur": dropper_cursor_bytes(),
+        "zoomin.cur": zoom_cursor_bytes(True),
+        "zoomout.cur": zoom_cursor_bytes(False),
     }
+    for number, data in tool_cursors().items():
+        files["tool%d.cur" % number] = data
     for name, data in files.items():
         path = os.path.join(out, name)
         # Unchanged pictures keep their time, so the resources are not compiled again.

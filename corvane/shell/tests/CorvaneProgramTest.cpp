@@ -396,4 +396,62 @@ TEST(CorvaneProgram, ANewStyleSavedIntoALibraryReopensThroughOpenStyle)
     EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
 }
 
+// The last write time of a file, 0 when it cannot be read; and set to a day long past.
+ULONGLONG WriteTime(LPCTSTR lpszPath)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(AfxGbkToWide(lpszPath).c_str(), GetFileExInfoStandard, &data))
+        return 0;
+    return (ULONGLONG)data.ftLastWriteTime.dwHighDateTime << 32 | data.ftLastWriteTime.dwLowDateTime;
+}
+
+void MakeOld(LPCTSTR lpszPath)
+{
+    HANDLE h = CreateFileW(AfxGbkToWide(lpszPath).c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                           nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    FILETIME old = {0x256D4000, 0x01BF53EB}; // 2000-01-01
+    EXPECT_TRUE(SetFileTime(h, nullptr, nullptr, &old));
+    CloseHandle(h);
+}
+
+TEST(CorvaneProgram, ALibraryStyleWithGridsSavedKeepsItsGridFileByteForByte)
+{
+    CTestTree tree("libraries");
+    const CString picture = tree / "Des\\style\\0\\wide\\style.bmp";
+    const CString grids = tree / "Des\\style\\0\\wide\\style.net";
+    const std::string before = AfxTestReadFile(grids);
+    ASSERT_GT(before.size(), 4u);
+    MakeOld(picture);
+    MakeOld(grids);
+    const ULONGLONG nOld = WriteTime(grids);
+    CProgramRun run("Corvane.exe");
+    ASSERT_TRUE(run.Start());
+    HWND hFrame = run.WaitForMainWindow(Titled("Corvane"));
+    ASSERT_NE(hFrame, nullptr);
+
+    // Open Style shows the thumbnails first; the names choose the item.
+    PostCommand(hFrame, 57601);
+    HWND hThumbs = run.WaitForWindow([](HWND h) { return WindowText(h) == "Open the style diagram" && ChildWithId(h, 1221); });
+    ASSERT_NE(hThumbs, nullptr);
+    PostButton(hThumbs, 1072);
+    HWND hNames = run.WaitForWindow([](HWND h) { return WindowText(h) == "Open the style diagram" && ChildWithId(h, 1127); });
+    ASSERT_NE(hNames, nullptr);
+    ChooseInList(hNames, 1126, 0);
+    DWORD_PTR nItem = (DWORD_PTR)CB_ERR;
+    SendMessageTimeoutW(ChildWithId(hNames, 1127), CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)L"wide", SMTO_BLOCK,
+                        CProgramRun::kWaitMs, &nItem);
+    ASSERT_NE(nItem, (DWORD_PTR)CB_ERR);
+    ChooseInList(hNames, 1127, (int)nItem);
+    PostButton(hNames, IDOK);
+    CString title = CString("上衣") + "\\wide";
+    ASSERT_TRUE(WaitUntil([&] { return StyleWindow(hFrame, title) != nullptr; }));
+
+    PostCommand(hFrame, 57603); // Save
+    ASSERT_TRUE(WaitUntil([&] { return WriteTime(picture) != nOld && WriteTime(grids) != nOld; }));
+    EXPECT_EQ(AfxTestReadFile(grids), before);
+    EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
+    EXPECT_EQ(AfxTestReadFile(grids), before);
+}
+
 } // namespace
