@@ -11,6 +11,7 @@
 #include "GridEditBox.h"
 #include "GridListBox.h"
 #include "GridTipWnd.h"
+#include "GradeTable.h"
 #include "SizeTable.h"
 #include "fw.h"
 #include "fwole.h"
@@ -273,6 +274,20 @@ public:
     void DeletePartRow();
     // Removes the rows without a basic measurement or a part name, and the unnamed sizes.
     void NeatenSizeTable();
+
+    // ---- the grade program's grading table grade.d (row 0: step names from column 2;
+    // column 0: regulation numbers on the X rows, column 1: the direction labels)
+    // "Regulation No. ", "Direction\Specification" and X/Y down column 1 with their colours;
+    // redraws only when something changed.
+    void SetGradeHeadings();
+    // FALSE when the file does not open (the grid keeps what it held) or is not a grading
+    // table (the user is told, and the table is left empty).
+    BOOL ReadGradeTable(const CString& strPath);
+    // Always the current form. FALSE when the file could not be written; the user is told,
+    // as of texts cut to fit their cells.
+    BOOL WriteGradeTable(const CString& strPath);
+    // Every cell of the step columns empty, row 0 included.
+    void ClearGradeTable();
 
     CString m_strBasicSize; // name of the basic size, set by the writers
     int m_nBasicSize;       // index of the basic size among the sizes; its column is this + 2

@@ -12,7 +12,9 @@ bool SameFont(const LOGFONT& a, const LOGFONT& b)
            strncmp(a.lfFaceName, b.lfFaceName, LF_FACESIZE) == 0;
 }
 
-COLORREF OrDefault(COLORREF cr, COLORREF crGrid) { return cr == CELL_DEFAULT_COLOR ? crGrid : cr; }
+// A value with the top byte 0xFF is no GDI colour (the grade table's X labels hold 0xFFFFFF01):
+// it takes the grid's colour, as the default marker does.
+COLORREF OrDefault(COLORREF cr, COLORREF crGrid) { return (cr & 0xFF000000) == CELL_DEFAULT_COLOR ? crGrid : cr; }
 
 void Line(CDC* pDC, int x1, int y1, int x2, int y2)
 {

@@ -1,24 +1,7 @@
 // The size table size.d into the grid and back, in both of its forms.
 #include "GridCtrl.h"
+#include "GridTableCells.h"
 #include "SizeTableFile.h"
-
-namespace {
-// The grid as the table writer sees it.
-class CGridTableCells : public CSizeTableCells {
-public:
-    explicit CGridTableCells(const CGridCtrl& grid) : m_grid(grid) {}
-    int GetRowCount() const override { return m_grid.RowTotal(); }
-    int GetColumnCount() const override { return m_grid.ColTotal(); }
-    std::string GetCellText(int nRow, int nCol) const override
-    {
-        const CString strText = m_grid.CellTextAt(nRow, nCol);
-        return std::string((LPCTSTR)strText, (size_t)strText.GetLength());
-    }
-
-private:
-    const CGridCtrl& m_grid;
-};
-} // namespace
 
 BOOL CGridCtrl::ReadSizeTable(const CString& strPath) { return ReadTableFile(strPath, kSizeTableCurrent); }
 

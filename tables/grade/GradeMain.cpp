@@ -1,0 +1,4 @@
+// The one application object of grade.exe.
+#include "GradeApp.h"
+
+CGradeApp theApp;

@@ -1,0 +1,19 @@
+// Resource ids of grade.exe.
+#pragma once
+
+#define IDR_MAINFRAME 128
+#define IDD_UNIT_BAR 128
+#define IDR_GRADETYPE 129
+#define IDD_ABOUTBOX 100
+#define IDD_SELECT_STYLE 102
+
+#define IDC_GRADE_GRID 100
+#define IDC_UNIT_CM 1000
+#define IDC_UNIT_INCH 1001
+#define IDC_STYLE_COMBO 1001
+#define IDC_ABOUT_ICON 1010
+#define IDC_ABOUT_VERSION 1011
+#define IDC_ABOUT_TEXT 1012
+
+#define ID_INSERT_RULE_NAMES 32771
+#define ID_GRADE_32772 32772
