@@ -71,6 +71,8 @@ bool CSheetLayoutCore::TextModeActive()
 
 int CSheetLayoutCore::HitTest(SheetPoint ptWindow)
 {
+    if (m_pEditorHost == nullptr)
+        return -1;
     const double s = m_pEditorHost->EditorPrintScale();
     const SheetPoint m = m_pEditorHost->EditorToSheet(ptWindow);
     const int32_t nPage = m_pEditorHost->EditorCurrentPage();
@@ -138,6 +140,8 @@ void CSheetLayoutCore::MoveSelectedText(int32_t dx, int32_t dy)
 
 void CSheetLayoutCore::MouseDown(SheetPoint ptWindow)
 {
+    if (m_pEditorHost == nullptr)
+        return;
     const double s = m_pEditorHost->EditorPrintScale();
     if (m_nNewPiece == 1) {
         m_bTextMode = 0;
@@ -201,6 +205,8 @@ void CSheetLayoutCore::MouseDown(SheetPoint ptWindow)
 
 void CSheetLayoutCore::MouseUp(SheetPoint)
 {
+    if (m_pEditorHost == nullptr)
+        return;
     if (TextModeActive() && m_nTextDragPhase == 2) {
         m_nTextDragPhase = 0;
         m_pEditorHost->EditorInvalidate();
@@ -209,6 +215,8 @@ void CSheetLayoutCore::MouseUp(SheetPoint)
 
 void CSheetLayoutCore::MouseMove(SheetPoint ptWindow)
 {
+    if (m_pEditorHost == nullptr)
+        return;
     m_ptMouse = m_pEditorHost->EditorToSheet(ptWindow);
     if (TextModeActive()) {
         if (m_nTextDragPhase == 0) {
@@ -261,6 +269,8 @@ void CSheetLayoutCore::MouseMove(SheetPoint ptWindow)
 
 void CSheetLayoutCore::RightButtonDown(SheetPoint)
 {
+    if (m_pEditorHost == nullptr)
+        return;
     if (TextModeActive() && m_nTextDragPhase == 0) {
         m_bTextMode = 0;
         m_nSelPiece = -1;
@@ -289,6 +299,8 @@ void CSheetLayoutCore::RightButtonDown(SheetPoint)
 
 void CSheetLayoutCore::EnterTextMode()
 {
+    if (m_pEditorHost == nullptr)
+        return;
     if (m_nNewPiece == 1)
         return;
     const int i = FirstPieceWith(kPieceUnderMouse);
@@ -303,6 +315,8 @@ void CSheetLayoutCore::EnterTextMode()
 
 void CSheetLayoutCore::KeyDown(uint32_t nKey, uint32_t nFlags)
 {
+    if (m_pEditorHost == nullptr)
+        return;
     if (nFlags == 0) {
     } else if (IsFlag(nFlags, 0x13, 0x37)) {
         RotateCurrentPiece("180");
@@ -332,6 +346,8 @@ void CSheetLayoutCore::KeyDown(uint32_t nKey, uint32_t nFlags)
 
 void CSheetLayoutCore::ScaleSelectedText()
 {
+    if (m_pEditorHost == nullptr)
+        return;
     if (!TextModeActive())
         return;
     m_pEditorHost->EditorAskTextScale();
@@ -352,6 +368,8 @@ void CSheetLayoutCore::ScaleSelectedText()
 
 void CSheetLayoutCore::DeleteCurrentPiece()
 {
+    if (m_pEditorHost == nullptr)
+        return;
     for (int i = 0; i < m_nPieceCount && i < kSheetPieces; ++i) {
         PieceRecord& piece = Piece(i);
         if (!(piece.m_wState & kPiecePutDown) || !(piece.m_wState & (kPieceFollowsMouse | kPieceUnderMouse)))
@@ -487,6 +505,8 @@ struct AxisView {
 
 void CSheetLayoutCore::Push(int nAxis, int nDir)
 {
+    if (m_pEditorHost == nullptr)
+        return;
     int iP = FirstPieceWith(kPieceFollowsMouse);
     if (iP < 0)
         iP = FirstPieceWith(kPieceUnderMouse);
