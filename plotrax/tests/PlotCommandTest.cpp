@@ -25,6 +25,7 @@ protected:
         AfxSetDialogTestHook(nullptr);
         PlotraxStart::TearDown();
     }
+    LPARAM m_lastHover = 0;
     CString PlotFile() const { return m_tree / "Tavo\\pd.plt"; }
     CString CenterLog() const
     {
@@ -96,6 +97,7 @@ protected:
             for (int x = 0; x < 1000; x += 7) {
                 View()->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
                 if (g_sheetLayout.m_nCurPiece == 0) {
+                    m_lastHover = MAKELPARAM(x, y);
                     ASSERT_TRUE(g_sheetLayout.Piece(0).m_wState & kPieceUnderMouse);
                     return;
                 }
@@ -111,6 +113,52 @@ protected:
         return AfxTestReadFile(strPath);
     }
 };
+
+// The editor through the view's own messages, keys with their real scan codes.
+TEST_F(PlotCommand, ViewKeysTurnOncePerPressAndDeleteGivesTheCopyBack)
+{
+    ASSERT_NE(Start(), nullptr);
+    PlaceFrontInTheCorner();
+    PieceRecord& piece = g_sheetLayout.Piece(0);
+    HoverOverThePiece();
+    View()->SendMessage(WM_KEYDOWN, 'R', 0x00130001);
+    EXPECT_EQ(piece.m_nAngle, 1800);
+    // Held down: the repeats carry the previous-state bit and match nothing.
+    View()->SendMessage(WM_KEYDOWN, 'R', 0x40130001);
+    View()->SendMessage(WM_KEYDOWN, 'R', 0x40130001);
+    EXPECT_EQ(piece.m_nAngle, 1800);
+    View()->SendMessage(WM_KEYDOWN, 'T', 0x00140001);
+    EXPECT_EQ(piece.m_nAngle, 1790);
+    // Tab outside the text mode shows no dialog.
+    View()->SendMessage(WM_KEYDOWN, VK_TAB, 0x000F0001);
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+
+    // Picked up and put back with the right button.
+    const SheetPoint at{piece.m_nPosX, piece.m_nPosY};
+    HoverOverThePiece();
+    View()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, m_lastHover);
+    ASSERT_EQ(g_sheetLayout.m_nNewPiece, 1);
+    View()->SendMessage(WM_MOUSEMOVE, 0, m_lastHover + MAKELPARAM(40, 40));
+    EXPECT_NE(piece.m_nPosX, at.x);
+    View()->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, m_lastHover);
+    EXPECT_EQ(piece.m_nPosX, at.x);
+    EXPECT_EQ(piece.m_nPosY, at.y);
+
+    // Delete takes it off and the grid's count goes back.
+    CGridCtrl& grid = Bar().m_grid;
+    int nCol = 0;
+    for (int c = 1; c < grid.ColTotal() && nCol == 0; ++c)
+        if (grid.CellTextAt(0, c) == "FRONT")
+            nCol = c;
+    const int nCount = std::atoi(grid.CellTextAt(1, nCol));
+    HoverOverThePiece();
+    View()->SendMessage(WM_KEYDOWN, VK_DELETE, 0x01530001);
+    EXPECT_EQ(piece.m_wState & 7, 0);
+    EXPECT_EQ(std::atoi(grid.CellTextAt(1, nCol)), nCount - 1);
+    // Nothing left to take off: the count stays.
+    View()->SendMessage(WM_KEYDOWN, VK_DELETE, 0x01530001);
+    EXPECT_EQ(std::atoi(grid.CellTextAt(1, nCol)), nCount - 1);
+}
 
 TEST_F(PlotCommand, RefusalsWriteNothing)
 {
@@ -282,6 +330,18 @@ TEST_F(PlotPorts, Lpt1TakesTheWholeFileAndPdPltIsEmptied)
     EXPECT_TRUE(m_boxes.Boxes().empty());
     EXPECT_EQ(AfxTestReadFile(pszOut), expected);
     EXPECT_TRUE(AfxTestReadFile(PlotFile()).empty());
+
+    // A data root with a blank in its path reaches the port all the same.
+    CTempFolder dir;
+    const CString strRoot = dir / "data root";
+    ASSERT_TRUE(::CreateDirectoryW(AfxGbkToWide(strRoot).c_str(), nullptr));
+    PlotraxApp()->m_profile.m_strDataRoot = strRoot;
+    AfxTestWriteFile(pszOut, "");
+    Plot();
+    EXPECT_TRUE(m_boxes.Boxes().empty());
+    EXPECT_EQ(AfxTestReadFile(pszOut), expected);
+    EXPECT_TRUE(AfxFileExists(strRoot + "\\pd.plt"));
+    EXPECT_TRUE(AfxTestReadFile(strRoot + "\\pd.plt").empty());
 }
 
 } // namespace
