@@ -101,6 +101,7 @@ protected:
     struct PieceStyle;
     void DrawPieceWith(CDC* pDC, int nSlot, const PieceStyle& style);
     void DestroyPicture();
+    void TakeKeyboard();
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);

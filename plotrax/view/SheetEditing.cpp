@@ -56,8 +56,16 @@ void CPlotraxView::OnMouseMove(UINT, CPoint point)
     Default();
 }
 
+// A click on the sheet gives the view the keys, which the editor's arrows and turns need.
+void CPlotraxView::TakeKeyboard()
+{
+    if (::GetFocus() != m_hWnd)
+        ::SetFocus(m_hWnd);
+}
+
 void CPlotraxView::OnLButtonDown(UINT, CPoint point)
 {
+    TakeKeyboard();
     g_sheetLayout.MouseDown(SheetPoint{point.x, point.y});
     Default();
 }
@@ -70,6 +78,7 @@ void CPlotraxView::OnLButtonUp(UINT, CPoint point)
 
 void CPlotraxView::OnRButtonDown(UINT, CPoint point)
 {
+    TakeKeyboard();
     CSheetLayout& sheet = g_sheetLayout;
     const int i = sheet.m_nCurPiece;
     if (!sheet.m_bTextMode && i >= 0 && i < sheet.m_nPieceCount && i < kSheetPieces &&
