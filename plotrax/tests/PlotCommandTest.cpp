@@ -235,6 +235,16 @@ TEST_F(PlotCommand, CuttersGetPdPltWithTheirPortAndModelCodes)
         const std::string log = AfxTestReadFile(CenterLog());
         EXPECT_EQ(log.rfind((LPCTSTR)strLine, 0), 0u) << log;
     }
+
+    // pd.plt that cannot be written: the file error is shown and nothing is handed over.
+    ::DeleteFileW(AfxGbkToWide(CenterLog()).c_str());
+    ::DeleteFileW(AfxGbkToWide(PlotFile()).c_str());
+    ASSERT_TRUE(::CreateDirectoryW(AfxGbkToWide(PlotFile()).c_str(), nullptr));
+    m_boxes.Clear();
+    Plot();
+    ::RemoveDirectoryW(AfxGbkToWide(PlotFile()).c_str());
+    EXPECT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_FALSE(AfxFileExists(CenterLog()));
 }
 
 // The serial and parallel roads need the harness's links; without them there is nothing to
