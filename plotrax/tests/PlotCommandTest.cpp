@@ -160,6 +160,42 @@ TEST_F(PlotCommand, ViewKeysTurnOncePerPressAndDeleteGivesTheCopyBack)
     EXPECT_EQ(std::atoi(grid.CellTextAt(1, nCol)), nCount - 1);
 }
 
+TEST_F(PlotCommand, ANestCountsInRowTwoForEverySizeAndDeleteGivesThemBack)
+{
+    ASSERT_NE(Start(), nullptr);
+    CListBox& sizes = Bar().m_listSizes;
+    for (int i = 0; i < 3; ++i)
+        sizes.SetSel(i, TRUE);
+    sizes.SendMessage(LB_SETCARETINDEX, 0, FALSE);
+    Bar().FillPiecesGrid();
+    CGridCtrl& grid = Bar().m_grid;
+    int nCol = 0;
+    for (int c = 1; c < grid.ColTotal() && nCol == 0; ++c)
+        if (grid.CellTextAt(0, c) == "FRONT")
+            nCol = c;
+    ASSERT_GT(nCol, 0);
+    CRect rect;
+    ASSERT_TRUE(grid.CellRect(2, nCol, &rect));
+    const LPARAM at = MAKELPARAM(rect.CenterPoint().x, rect.CenterPoint().y);
+    grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+    grid.SendMessage(WM_LBUTTONUP, 0, at);
+    ASSERT_EQ(g_sheetLayout.m_nPieceCount, 1);
+    ASSERT_EQ(g_sheetLayout.Piece(0).m_bNest, 1);
+    View()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 300));
+    View()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(100, 300));
+    auto Multi = [&](int nSize) { return Bar().m_nCopiesMulti[PieceTitleIndex(PiecePairIndex(0, 3, nSize), nCol - 1)]; };
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(Multi(k), 1) << k;
+    EXPECT_EQ(grid.CellTextAt(2, nCol), CString("1"));
+    EXPECT_EQ(Bar().m_nCopies[PieceTitleIndex(PiecePairIndex(0, 3, 0), nCol - 1)], 0);
+
+    HoverOverThePiece();
+    View()->SendMessage(WM_KEYDOWN, VK_DELETE, 0x01530001);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(Multi(k), 0) << k;
+    EXPECT_EQ(grid.CellTextAt(2, nCol), CString("0"));
+}
+
 TEST_F(PlotCommand, RefusalsWriteNothing)
 {
     ASSERT_NE(Start(), nullptr);
