@@ -63,13 +63,23 @@ BEGIN_MESSAGE_MAP(CCorvaneView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditResume)
     ON_COMMAND(ID_TOOL_ZOOM, OnToolZoom)
     ON_UPDATE_COMMAND_UI(ID_TOOL_ZOOM, OnUpdateToolZoom)
+    ON_COMMAND_RANGE(ID_TOOL_BRUSH, ID_TOOL_BRUSH, OnPaintTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_BRUSH, ID_TOOL_BRUSH, OnUpdatePaintTool)
+    ON_COMMAND_RANGE(ID_TOOL_PENCIL, ID_TOOL_PENCIL, OnPaintTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_PENCIL, ID_TOOL_PENCIL, OnUpdatePaintTool)
+    ON_COMMAND_RANGE(ID_TOOL_RUBBER, ID_TOOL_RUBBER, OnPaintTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_RUBBER, ID_TOOL_RUBBER, OnUpdatePaintTool)
+    ON_COMMAND_RANGE(ID_TOOL_LINE, ID_TOOL_LINE, OnPaintTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_LINE, ID_TOOL_LINE, OnUpdatePaintTool)
 END_MESSAGE_MAP()
 
 ULONGLONG (*CCorvaneView::s_pfnTempFreeBytes)(LPCTSTR) = AfxGetDiskFreeBytes;
 BOOL CCorvaneView::s_bLowSpaceWarned = FALSE;
 
 CCorvaneView::CCorvaneView()
-    : m_bShowNodes(FALSE), m_bTracing(FALSE), m_nTolerance(0), m_hFloatMask(nullptr), m_bMoveFloat(FALSE), m_bFloatPasted(FALSE), m_nUndoPos(0), m_nScrollY(0), m_nScrollX(0), m_dZoom(1.0), m_hImage(nullptr), m_bBusy(FALSE),
+    : m_nBrushKind(0), m_nBrushSize(1), m_nRigidity(100), m_nClearance(0), m_nBrushAngle(0), m_nRoundness(100),
+      m_hBrushBitmap(nullptr), m_nRadius(1), m_nHardRadius(1), m_dSoftWidth(0.0), m_nDabStep(0), m_ptLineStart(-1, -1),
+      m_bBrushDown(FALSE), m_bPencilDown(FALSE), m_bLineDown(FALSE), m_bShowNodes(FALSE), m_bTracing(FALSE), m_nTolerance(0), m_hFloatMask(nullptr), m_bMoveFloat(FALSE), m_bFloatPasted(FALSE), m_nUndoPos(0), m_nScrollY(0), m_nScrollX(0), m_dZoom(1.0), m_hImage(nullptr), m_bBusy(FALSE),
       m_ptAnchor(-1, -1), m_ptRubber(-1, -1), m_dOpacity(1.0), m_nDrawR(0), m_nDrawG(0), m_nDrawB(0),
       m_nLastDiaphaneity(0), m_crBack(0xFFFFFF), m_crDraw(0), m_nGridMode(0), m_crText(0), m_lfText(),
       m_dScreenHeightIn(0.0), m_dScreenWidthIn(0.0), m_nCurGrid(-1), m_pGrid(nullptr), m_nSnapshotCount(0),
@@ -87,6 +97,8 @@ CCorvaneView::~CCorvaneView()
 {
     DiscardFloat();
     DeleteGrids();
+    if (m_hBrushBitmap != nullptr)
+        DeleteObject(m_hBrushBitmap);
     for (int i = 0; i < m_nQueued; i++)
         GlobalFree(m_arrSnapshotQueue[i].m_hDib);
     m_nQueued = 0;
@@ -472,6 +484,7 @@ void CCorvaneView::OnLButtonDown(UINT nFlags, CPoint point)
             SearchAreaDown(nFlags, ptCanvas);
             break;
         default:
+            PaintToolDown(&dc, nTool, ptCanvas);
             break;
         }
     }
@@ -482,6 +495,11 @@ void CCorvaneView::OnLButtonUp(UINT nFlags, CPoint point)
 {
     m_bBusy = FALSE;
     CMainFrame* pFrame = MainFrame();
+    if (pFrame != nullptr) {
+        CClientDC dc(this);
+        dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);
+        PaintToolUp(&dc, pFrame->m_nCurTool);
+    }
     if (pFrame != nullptr && (pFrame->m_nCurTool == toolRectArea || pFrame->m_nCurTool == toolIrregularArea)) {
         CClientDC dc(this);
         dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);

@@ -135,6 +135,31 @@ public:
     // Draws the piece at the selection's box of the canvas DC, over the image.
     void DrawFloat(CDC* pDC);
 
+    // The painting tools. The brush of the brush panel, prepared at every button down.
+    void ApplyCurrentBrush();
+    void PaintBrushDab(CDC* pViewDC, int x, int y);
+    void PaintPencilDab(CDC* pViewDC, int x, int y);
+    void PaintBitmapDab(CDC* pViewDC, int ix, int iy);
+    static void CALLBACK BrushLineProc(int x, int y, LPARAM lParam);
+    static void CALLBACK PencilLineProc(int x, int y, LPARAM lParam);
+
+    int m_nBrushKind;
+    CString m_strBrushBitmap;
+    int m_nBrushSize;
+    int m_nRigidity;
+    int m_nClearance;
+    int m_nBrushAngle;
+    int m_nRoundness;
+    HBITMAP m_hBrushBitmap;
+    int m_nRadius;
+    int m_nHardRadius;
+    double m_dSoftWidth;
+    int m_nDabStep;
+    CPoint m_ptLineStart;
+    BOOL m_bBrushDown;
+    BOOL m_bPencilDown;
+    BOOL m_bLineDown;
+
     // XOR markers at the outline points of the shown grids; drawn twice they go.
     void DrawGridNodeMarkers(CDC* pDC);
     BOOL m_bShowNodes;
@@ -218,6 +243,8 @@ protected:
     afx_msg void OnUpdateEditResume(CCmdUI* pCmdUI);
     afx_msg void OnToolZoom();
     afx_msg void OnUpdateToolZoom(CCmdUI* pCmdUI);
+    afx_msg void OnPaintTool(UINT nID);
+    afx_msg void OnUpdatePaintTool(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -250,5 +277,19 @@ private:
     void InvalidateImageRect(const RECT& rcImage);
     // The image as a packed picture with the background colour and the selection as mask.
     BOOL LoadImageForClipboard(CDibImage& image);
+    // The painting tools' button down, move and up; FALSE when the tool is not one of them.
+    BOOL PaintToolDown(CDC* pDC, DrawTool nTool, CPoint ptCanvas);
+    BOOL PaintToolMove(CDC* pDC, DrawTool nTool, CPoint point);
+    BOOL PaintToolUp(CDC* pDC, DrawTool nTool);
+    void ConfineCursor();
+    void ReleaseConfine();
+    // Takes the shape as covered by this stroke or, once the stroke covers pixels, takes away
+    // from it (and from pOther) what the stroke already covers.
+    void ReduceByStroke(HRGN hShape, HRGN hOther);
+    // Limits a region of image pixels to the selection.
+    void ClipToSelectionRgn(HRGN hRgn) const;
+    // Copies the dab's box of image pixels (centre i, radius r) to the view at canvas (x, y).
+    void CopyDabToView(CDC* pViewDC, CPoint ptImage, int x, int y, int r);
+    void DrawBeelineRubber(CDC* pDC, CPoint ptEnd);
     BOOL m_bGridsOwned;
 };

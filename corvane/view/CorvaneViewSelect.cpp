@@ -353,6 +353,10 @@ void CCorvaneView::OnMouseMove(UINT nFlags, CPoint point)
         CClientDC dc(this);
         dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);
         LassoMove(&dc, point);
+    } else if (pFrame != nullptr) {
+        CClientDC dc(this);
+        dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);
+        PaintToolMove(&dc, pFrame->m_nCurTool, point);
     }
     CScrollView::OnMouseMove(nFlags, point);
 }

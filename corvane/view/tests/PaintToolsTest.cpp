@@ -1,0 +1,223 @@
+// The painting tools driven by mouse messages to a real view, the pixels read back from the
+// picture: the drawing colour, the hard and soft round dabs, transparency and the stroke's
+// coverage, the rubber, the beeline, and the undo snapshot of a stroke. A dab's expected
+// pixels come from the platform's own elliptic region.
+#include "StyleFixture.h"
+
+#include "AdjustParamBar.h"
+#include "PaletteDlg.h"
+
+#include <cmath>
+
+namespace {
+
+class PaintTools : public CStyleFixture {
+protected:
+    CCorvaneView* Open(int nWidth = 80, int nHeight = 60)
+    {
+        CMainFrame* pFrame = m_pFrame != nullptr ? m_pFrame : Start();
+        if (pFrame == nullptr)
+            return nullptr;
+        CCorvaneDoc* pDoc = NewStyle(0, nWidth, nHeight);
+        CCorvaneView* pView = pDoc != nullptr ? pDoc->GetStyleView() : nullptr;
+        pFrame->m_pActiveView = pView;
+        return pView;
+    }
+    void Brush(int nSize, int nRigidity, int nClearance = 0)
+    {
+        CBrushPanelDlg& panel = m_pFrame->m_pPalette->m_wndBrushPanel;
+        BrushEntry e = {0, CString(), nSize, nRigidity, nClearance, 0, 100};
+        panel.m_aBrushes.SetAtGrow(0, e);
+        panel.m_nCurBrush = 0;
+    }
+    void Params(int nBrightness, int nDiaphaneity)
+    {
+        m_pFrame->m_pParamBar->m_nBrightnessValue = nBrightness;
+        m_pFrame->m_pParamBar->m_nDiaphaneityValue = nDiaphaneity;
+    }
+    static COLORREF At(CCorvaneView* pView, int x, int y)
+    {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        HGDIOBJ hOld = ::SelectObject(dc.m_hDC, pView->m_hImage);
+        COLORREF cr = dc.GetPixel(x, y);
+        ::SelectObject(dc.m_hDC, hOld);
+        return cr;
+    }
+    static void Click(CCorvaneView* pView, CPoint pt)
+    {
+        pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+        pView->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    }
+    static void Stroke(CCorvaneView* pView, std::initializer_list<CPoint> pts)
+    {
+        const CPoint* p = pts.begin();
+        pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p->x, p->y));
+        for (++p; p != pts.end(); ++p)
+            pView->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p->x, p->y));
+        const CPoint last = *(pts.end() - 1);
+        pView->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(last.x, last.y));
+    }
+    // Whether the platform's circle of radius r around c holds the pixel.
+    static bool InCircle(CPoint c, int r, int x, int y)
+    {
+        CRgn rgn;
+        rgn.CreateEllipticRgn(c.x - r, c.y - r, c.x + r, c.y + r);
+        return rgn.PtInRegion(x, y) != FALSE;
+    }
+    static int Mix(int d, int p, double a) { return (int)(d * a + (1 - a) * p + 0.5); }
+};
+
+TEST_F(PaintTools, BrightnessScalesTheForegroundIntoTheDrawingColour)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    m_pFrame->m_crForeground = RGB(200, 100, 51);
+    Params(50, 0);
+    Brush(3, 100);
+    Command(ID_TOOL_PENCIL);
+    EXPECT_EQ(m_pFrame->m_nCurTool, toolPencil);
+    EXPECT_EQ(UpdateState(ID_TOOL_PENCIL).nCheck, 1);
+    Click(pView, CPoint(20, 20));
+    EXPECT_EQ(pView->m_crDraw, RGB(100, 50, 26));
+    // The platform's circle of a box (c - r, c + r) ends before its right and bottom edges.
+    ASSERT_TRUE(InCircle(CPoint(20, 20), 2, 19, 19));
+    EXPECT_EQ(At(pView, 19, 19), RGB(100, 50, 26));
+}
+
+TEST_F(PaintTools, HardAndSoftRoundDabsFollowTheRegionAndTheFallOff)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    m_pFrame->m_crForeground = RGB(0, 0, 0);
+    Params(100, 0);
+    Command(ID_TOOL_BRUSH);
+    // Diameter 11, rigidity 100: a hard disc of radius 6, exactly the region's pixels.
+    Brush(11, 100);
+    const CPoint c(20, 20);
+    Click(pView, c);
+    EXPECT_EQ(pView->m_nRadius, 6);
+    EXPECT_EQ(pView->m_nHardRadius, 6);
+    for (int y = c.y - 8; y <= c.y + 8; ++y)
+        for (int x = c.x - 8; x <= c.x + 8; ++x)
+            EXPECT_EQ(At(pView, x, y), InCircle(c, 6, x, y) ? RGB(0, 0, 0) : RGB(255, 255, 255)) << x << "," << y;
+
+    // Rigidity 0: full weight only at the centre, falling to nothing at distance 6.
+    Brush(11, 0);
+    const CPoint s(55, 20);
+    Click(pView, s);
+    EXPECT_EQ(pView->m_nHardRadius, 0);
+    EXPECT_EQ(At(pView, s.x, s.y), RGB(0, 0, 0));
+    EXPECT_EQ(GetRValue(At(pView, s.x + 3, s.y)), Mix(0, 255, 0.5));
+    EXPECT_EQ(GetRValue(At(pView, s.x + 2, s.y + 2)), Mix(0, 255, 1 - std::sqrt(8.0) / 6));
+    EXPECT_EQ(At(pView, s.x + 7, s.y), RGB(255, 255, 255));
+    EXPECT_TRUE(pView->GetDocument()->IsModified());
+}
+
+TEST_F(PaintTools, TransparentStrokesBlendEachPixelOncePerStroke)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    m_pFrame->m_crForeground = RGB(0, 100, 200);
+    Params(100, 50);
+    Brush(5, 100);
+    Command(ID_TOOL_PENCIL);
+    Click(pView, CPoint(10, 10));
+    const COLORREF once = RGB(Mix(0, 255, 0.5), Mix(100, 255, 0.5), Mix(200, 255, 0.5));
+    EXPECT_EQ(At(pView, 10, 10), once);
+    // Out and back over itself: still blended once.
+    Stroke(pView, {CPoint(10, 30), CPoint(40, 30), CPoint(10, 30)});
+    EXPECT_EQ(At(pView, 25, 30), once);
+    // A second stroke blends again.
+    Stroke(pView, {CPoint(20, 30), CPoint(30, 30)});
+    EXPECT_EQ(GetRValue(At(pView, 25, 30)), Mix(0, GetRValue(once), 0.5));
+}
+
+TEST_F(PaintTools, DiaphaneityZeroKeepsTheCoreOpaqueAndTheRingFading)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    m_pFrame->m_crForeground = RGB(0, 0, 0);
+    Params(100, 0);
+    Brush(21, 50); // radius 11, core round(5.25) = 5, soft width 5.25 rounded to 5
+    Command(ID_TOOL_BRUSH);
+    const CPoint c(30, 30);
+    Click(pView, c);
+    EXPECT_EQ(At(pView, c.x + 4, c.y), RGB(0, 0, 0));
+    const int nRing = GetRValue(At(pView, c.x + 8, c.y));
+    EXPECT_EQ(nRing, Mix(0, 255, 1 - 3.0 / 5));
+}
+
+TEST_F(PaintTools, TheRubberPaintsTheBackgroundOpaquely)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    m_pFrame->m_crForeground = RGB(10, 20, 30);
+    Params(100, 0);
+    Brush(9, 100);
+    Command(ID_TOOL_PENCIL);
+    Stroke(pView, {CPoint(10, 20), CPoint(50, 20)});
+    ASSERT_EQ(At(pView, 30, 20), RGB(10, 20, 30));
+    Params(100, 70);
+    Brush(9, 10);
+    Command(ID_TOOL_RUBBER);
+    Stroke(pView, {CPoint(25, 20), CPoint(35, 20)});
+    EXPECT_EQ(At(pView, 30, 20), pView->GetDocument()->m_crBackground);
+    EXPECT_EQ(At(pView, 45, 20), RGB(10, 20, 30));
+}
+
+TEST_F(PaintTools, TheBeelineDabsAlongTheLineToTheLastMove)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    m_pFrame->m_crForeground = RGB(0, 0, 255);
+    Params(100, 0);
+    Brush(3, 100);
+    Command(ID_TOOL_LINE);
+    // Released without a move: nothing painted.
+    Click(pView, CPoint(10, 10));
+    EXPECT_EQ(At(pView, 10, 10), RGB(255, 255, 255));
+    EXPECT_EQ(pView->m_ptRubber, CPoint(-1, -1));
+    // Down, moves, up elsewhere: the line ends at the last move.
+    pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 40));
+    pView->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, 40));
+    pView->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(50, 40));
+    pView->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(70, 40));
+    EXPECT_EQ(At(pView, 10, 40), RGB(0, 0, 255));
+    EXPECT_EQ(At(pView, 48, 40), RGB(0, 0, 255));
+    EXPECT_EQ(At(pView, 60, 40), RGB(255, 255, 255));
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+TEST_F(PaintTools, AStrokeLeavesOneSnapshotThatUndoBringsBack)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    m_pFrame->m_crForeground = RGB(0, 0, 0);
+    Params(100, 0);
+    Brush(5, 100);
+    Command(ID_TOOL_BRUSH);
+    Stroke(pView, {CPoint(10, 10), CPoint(30, 10), CPoint(30, 30)});
+    ASSERT_EQ(At(pView, 20, 10), RGB(0, 0, 0));
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(At(pView, 20, 10), RGB(255, 255, 255));
+    EXPECT_EQ(At(pView, 30, 25), RGB(255, 255, 255));
+}
+
+TEST_F(PaintTools, DabsStayInsideTheSelectionAtZoomTwo)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    m_pFrame->m_crForeground = RGB(0, 0, 0);
+    Params(100, 0);
+    Brush(9, 100);
+    pView->SetSelection(CreateRectRgn(10, 10, 20, 20)); // image pixels
+    pView->m_dZoom = 2.0;
+    Command(ID_TOOL_PENCIL);
+    Click(pView, CPoint(40, 40)); // image (20, 20)
+    EXPECT_EQ(At(pView, 18, 18), RGB(0, 0, 0));
+    EXPECT_EQ(At(pView, 20, 20), RGB(255, 255, 255));
+    EXPECT_EQ(At(pView, 22, 18), RGB(255, 255, 255));
+}
+
+} // namespace
