@@ -43,3 +43,23 @@ private:
 
 // The rectangles of a region, in its own order; empty for a null region.
 void RegionRects(HRGN hRgn, std::vector<RECT>& rects);
+
+// The platform's circle of the box (c - r, c + r); empty for a radius of 0.
+inline HRGN CircleRgn(CPoint c, int r)
+{
+    return r > 0 ? CreateEllipticRgn(c.x - r, c.y - r, c.x + r, c.y + r) : CreateRectRgn(0, 0, 0, 0);
+}
+// The square of half side r around c, right and bottom exclusive.
+inline RECT DabBox(CPoint c, int r) { return RECT{c.x - r, c.y - r, c.x + r + 1, c.y + r + 1}; }
+
+// Every pixel of a region within a box that the picture holds: f(x, y).
+template <class F> void ForRegionPixels(HRGN hRgn, const RECT& rcBox, const CDabPixels& px, F f)
+{
+    std::vector<RECT> rects;
+    RegionRects(hRgn, rects);
+    for (const RECT& rc : rects)
+        for (int y = rc.top > rcBox.top ? rc.top : rcBox.top; y < (rc.bottom < rcBox.bottom ? rc.bottom : rcBox.bottom); ++y)
+            for (int x = rc.left > rcBox.left ? rc.left : rcBox.left; x < (rc.right < rcBox.right ? rc.right : rcBox.right); ++x)
+                if (px.Inside(x, y))
+                    f(x, y);
+}

@@ -142,6 +142,21 @@ public:
     void PaintBitmapDab(CDC* pViewDC, int ix, int iy);
     static void CALLBACK BrushLineProc(int x, int y, LPARAM lParam);
     static void CALLBACK PencilLineProc(int x, int y, LPARAM lParam);
+    void PaintAirbrushDab(CDC* pViewDC, int x, int y);
+    void PaintNibDab(CDC* pViewDC, int x, int y);
+    void PaintStampDab(CDC* pViewDC, int x, int y, BOOL bTransparent);
+    void PaintSmudgeDab(CDC* pViewDC, int x, int y);
+    void PaintFadeOutDab(CDC* pViewDC, int x, int y);
+    void PaintFadeInDab(CDC* pViewDC, int x, int y);
+    static void CALLBACK AirbrushLineProc(int x, int y, LPARAM lParam);
+    static void CALLBACK NibLineProc(int x, int y, LPARAM lParam);
+    static void CALLBACK SmudgeLineProc(int x, int y, LPARAM lParam);
+    static void CALLBACK FadeOutLineProc(int x, int y, LPARAM lParam);
+    static void CALLBACK FadeInLineProc(int x, int y, LPARAM lParam);
+    // One tick of the held airbrush: the spray grows and paints again at the anchor.
+    void AirbrushTick();
+    // The stamp's source, set by the right button.
+    void SetStampSource(CPoint ptCanvas);
 
     int m_nBrushKind;
     CString m_strBrushBitmap;
@@ -159,6 +174,12 @@ public:
     BOOL m_bBrushDown;
     BOOL m_bPencilDown;
     BOOL m_bLineDown;
+    int m_nReference;
+    int m_nAirRadius;
+    int m_nAirHardRadius;
+    CSize m_szStampOffset;
+    BOOL m_bStampDown;
+    BOOL m_bSmudgeDown;
 
     // XOR markers at the outline points of the shown grids; drawn twice they go.
     void DrawGridNodeMarkers(CDC* pDC);
@@ -291,5 +312,12 @@ private:
     // Copies the dab's box of image pixels (centre i, radius r) to the view at canvas (x, y).
     void CopyDabToView(CDC* pViewDC, CPoint ptImage, int x, int y, int r);
     void DrawBeelineRubber(CDC* pDC, CPoint ptEnd);
+    // The dab of a fade tool: every mixed pixel of the stroke's new share stepped by pfn.
+    void PaintFadeDab(CDC* pViewDC, int x, int y, uint32_t (*pfnFade)(uint32_t));
+    // The tools of the second group: airbrush, flat nib, stamp, smudge and the fades.
+    BOOL SprayToolDown(CDC* pDC, DrawTool nTool, UINT nFlags, CPoint ptCanvas);
+    BOOL SprayToolMove(CDC* pDC, DrawTool nTool, UINT nFlags, CPoint point);
+    BOOL SprayToolUp(CDC* pDC, DrawTool nTool);
+    void DrawStampCross(CPoint pt);
     BOOL m_bGridsOwned;
 };

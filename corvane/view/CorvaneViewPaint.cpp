@@ -22,25 +22,14 @@
 namespace {
 CMainFrame* MainFrame() { return DYNAMIC_DOWNCAST(CMainFrame, AfxGetMainWnd()); }
 
-HRGN EmptyRgn() { return CreateRectRgn(0, 0, 0, 0); }
-HRGN Circle(CPoint c, int r) { return r > 0 ? CreateEllipticRgn(c.x - r, c.y - r, c.x + r, c.y + r) : EmptyRgn(); }
-RECT DabBox(CPoint c, int r) { return RECT{c.x - r, c.y - r, c.x + r + 1, c.y + r + 1}; }
-
-// Every pixel of a region within a box that the picture holds.
-template <class F> void ForRegionPixels(HRGN hRgn, const RECT& rcBox, const CDabPixels& px, F f)
-{
-    std::vector<RECT> rects;
-    RegionRects(hRgn, rects);
-    for (const RECT& rc : rects)
-        for (int y = std::max<int>(rc.top, rcBox.top); y < std::min<int>(rc.bottom, rcBox.bottom); ++y)
-            for (int x = std::max<int>(rc.left, rcBox.left); x < std::min<int>(rc.right, rcBox.right); ++x)
-                if (px.Inside(x, y))
-                    f(x, y);
-}
 } // namespace
 
 // Path points passed since the last dab; every dab line procedure shares it.
 int g_nDabCounter = 0;
+
+namespace {
+HRGN EmptyRgn() { return CreateRectRgn(0, 0, 0, 0); }
+} // namespace
 
 // ---- the brush
 
@@ -127,7 +116,7 @@ void CCorvaneView::PaintBrushDab(CDC* pViewDC, int x, int y)
     CCorvaneDoc* pDoc = GetDocument();
     if (r <= 0 || pDoc == nullptr)
         return;
-    HRGN hOuter = Circle(c, r), hCore = Circle(c, h), hRing = EmptyRgn();
+    HRGN hOuter = CircleRgn(c, r), hCore = CircleRgn(c, h), hRing = EmptyRgn();
     CombineRgn(hRing, hOuter, hCore, RGN_DIFF);
     HRGN hWholeCore = EmptyRgn();
     CombineRgn(hWholeCore, hCore, nullptr, RGN_COPY);
@@ -174,7 +163,7 @@ void CCorvaneView::PaintPencilDab(CDC* pViewDC, int x, int y)
     CCorvaneDoc* pDoc = GetDocument();
     if (r <= 0 || pDoc == nullptr)
         return;
-    HRGN hDisc = Circle(c, r), hWhole = EmptyRgn();
+    HRGN hDisc = CircleRgn(c, r), hWhole = EmptyRgn();
     CombineRgn(hWhole, hDisc, nullptr, RGN_COPY);
     ReduceByStroke(hDisc, nullptr);
     ClipToSelectionRgn(hDisc);
@@ -230,7 +219,8 @@ void CCorvaneView::PaintBitmapDab(CDC* pViewDC, int ix, int iy)
 
 // ---- dab spacing along the path
 
-void CALLBACK CCorvaneView::BrushLineProc(int x, int y, LPARAM lParam)
+// A dab on every (m_nDabStep + 1)-th path point, in the view being dragged in.
+static void StepDab(int x, int y, LPARAM lParam, void (CCorvaneView::*pfnDab)(CDC*, int, int))
 {
     CMainFrame* pFrame = MainFrame();
     CCorvaneView* pView = pFrame != nullptr ? pFrame->m_pActiveView : nullptr;
@@ -241,22 +231,22 @@ void CALLBACK CCorvaneView::BrushLineProc(int x, int y, LPARAM lParam)
         return;
     }
     g_nDabCounter = 0;
-    pView->PaintBrushDab(reinterpret_cast<CDC*>(lParam), x, y);
+    (pView->*pfnDab)(reinterpret_cast<CDC*>(lParam), x, y);
 }
 
-void CALLBACK CCorvaneView::PencilLineProc(int x, int y, LPARAM lParam)
+void CALLBACK CCorvaneView::BrushLineProc(int x, int y, LPARAM lParam) { StepDab(x, y, lParam, &CCorvaneView::PaintBrushDab); }
+void CALLBACK CCorvaneView::PencilLineProc(int x, int y, LPARAM lParam) { StepDab(x, y, lParam, &CCorvaneView::PaintPencilDab); }
+void CALLBACK CCorvaneView::AirbrushLineProc(int x, int y, LPARAM lParam)
 {
-    CMainFrame* pFrame = MainFrame();
-    CCorvaneView* pView = pFrame != nullptr ? pFrame->m_pActiveView : nullptr;
-    if (pView == nullptr)
-        return;
-    if (g_nDabCounter < pView->m_nDabStep) {
-        g_nDabCounter++;
-        return;
-    }
-    g_nDabCounter = 0;
-    pView->PaintPencilDab(reinterpret_cast<CDC*>(lParam), x, y);
+    StepDab(x, y, lParam, &CCorvaneView::PaintAirbrushDab);
 }
+void CALLBACK CCorvaneView::NibLineProc(int x, int y, LPARAM lParam) { StepDab(x, y, lParam, &CCorvaneView::PaintNibDab); }
+void CALLBACK CCorvaneView::SmudgeLineProc(int x, int y, LPARAM lParam) { StepDab(x, y, lParam, &CCorvaneView::PaintSmudgeDab); }
+void CALLBACK CCorvaneView::FadeOutLineProc(int x, int y, LPARAM lParam)
+{
+    StepDab(x, y, lParam, &CCorvaneView::PaintFadeOutDab);
+}
+void CALLBACK CCorvaneView::FadeInLineProc(int x, int y, LPARAM lParam) { StepDab(x, y, lParam, &CCorvaneView::PaintFadeInDab); }
 
 // ---- the mouse
 
@@ -367,6 +357,11 @@ void CCorvaneView::OnPaintTool(UINT nID)
 {
     if (nID == ID_TOOL_LINE)
         m_ptRubber = CPoint(-1, -1);
+    if (nID == ID_TOOL_STAMP) {
+        if (CMainFrame* pFrame = MainFrame())
+            pFrame->m_ptStampSource = CPoint(-1, -1);
+        m_szStampOffset = CSize(0, 0);
+    }
     RunToolCommand(nID);
 }
 

@@ -141,6 +141,10 @@ void CCorvaneView::SetSelection(HRGN hRgn)
 
 void CCorvaneView::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == ID_TOOL_AIRBRUSH) {
+        AirbrushTick();
+        return;
+    }
     if (nIDEvent != kAntsTimer) {
         CScrollView::OnTimer(nIDEvent);
         return;
@@ -356,7 +360,8 @@ void CCorvaneView::OnMouseMove(UINT nFlags, CPoint point)
     } else if (pFrame != nullptr) {
         CClientDC dc(this);
         dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);
-        PaintToolMove(&dc, pFrame->m_nCurTool, point);
+        if (!PaintToolMove(&dc, pFrame->m_nCurTool, point))
+            SprayToolMove(&dc, pFrame->m_nCurTool, nFlags, point);
     }
     CScrollView::OnMouseMove(nFlags, point);
 }
