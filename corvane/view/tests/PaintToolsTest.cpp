@@ -220,4 +220,26 @@ TEST_F(PaintTools, DabsStayInsideTheSelectionAtZoomTwo)
     EXPECT_EQ(At(pView, 22, 18), RGB(255, 255, 255));
 }
 
+// A benchmark, not run by CI (--gtest_also_run_disabled_tests runs it): one stroke of 500
+// pixels with the 32-pixel brush at Diaphaneity 50, one move per pixel.
+TEST_F(PaintTools, DISABLED_BenchmarkStrokeOf500PixelsWithThe32PixelBrush)
+{
+    CCorvaneView* pView = Open(600, 100);
+    ASSERT_NE(pView, nullptr);
+    m_pFrame->m_crForeground = RGB(0, 100, 200);
+    Params(100, 50);
+    Brush(32, 50, 0);
+    Command(ID_TOOL_BRUSH);
+    LARGE_INTEGER f, t0, t1;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&t0);
+    pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
+    for (int x = 51; x <= 550; ++x)
+        pView->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, 50));
+    pView->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(550, 50));
+    QueryPerformanceCounter(&t1);
+    printf("500-pixel stroke, 32-pixel brush, Diaphaneity 50: %.0f ms\n", (t1.QuadPart - t0.QuadPart) * 1000.0 / f.QuadPart);
+    EXPECT_NE(At(pView, 300, 50), RGB(255, 255, 255));
+}
+
 } // namespace
