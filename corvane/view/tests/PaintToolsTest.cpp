@@ -5,9 +5,11 @@
 #include "StyleFixture.h"
 
 #include "AdjustParamBar.h"
+#include "DibImage.h"
 #include "PaletteDlg.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -218,6 +220,77 @@ TEST_F(PaintTools, DabsStayInsideTheSelectionAtZoomTwo)
     EXPECT_EQ(At(pView, 18, 18), RGB(0, 0, 0));
     EXPECT_EQ(At(pView, 20, 20), RGB(255, 255, 255));
     EXPECT_EQ(At(pView, 22, 18), RGB(255, 255, 255));
+}
+
+TEST_F(PaintTools, DabsFallOnEveryStepPlusOnePathPoint)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    m_pFrame->m_crForeground = RGB(0, 0, 0);
+    Params(100, 0);
+    // Diameter 1 with clearance 200: step 2, a dab (pixels x - 1 and x) on every third point.
+    Brush(1, 100, 200);
+    Command(ID_TOOL_PENCIL);
+    Stroke(pView, {CPoint(10, 20), CPoint(40, 20)});
+    EXPECT_EQ(pView->m_nDabStep, 2);
+    // Dabs at the button-down point 10, then at path points 12, 15, 18, ...
+    std::vector<int> centres = {10};
+    for (int x = 12; x < 40; x += 3)
+        centres.push_back(x);
+    for (int y = 18; y <= 21; ++y)
+        for (int x = 8; x < 41; ++x) {
+            bool bDab = false;
+            for (int c : centres)
+                bDab = bDab || InCircle(CPoint(c, 20), 1, x, y);
+            EXPECT_EQ(At(pView, x, y), bDab ? RGB(0, 0, 0) : RGB(255, 255, 255)) << x << "," << y;
+        }
+    // The step follows the zoom: round(10 x 2 x 11 x 0.01) = 2.
+    Brush(11, 50, 10);
+    pView->m_dZoom = 2.0;
+    pView->ApplyCurrentBrush();
+    EXPECT_EQ(pView->m_nDabStep, 2);
+}
+
+TEST_F(PaintTools, ABitmapBrushPaintsOnlyItsNonWhitePixelsAlsoTurned)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    CDibImage brush;
+    ASSERT_TRUE(brush.Create(11, 11, 24, RGB(255, 255, 255)));
+    const COLORREF crInk = RGB(0, 0, 0);
+    for (int y = 3; y < 8; ++y)
+        for (int x = 3; x < 8; ++x)
+            brush.SetPixel(x, y, &crInk);
+    const CString path = AfxGetTempPath() + "paint-tools-brush.brs";
+    ASSERT_TRUE(brush.SaveBmpFile(path));
+    CBrushPanelDlg& panel = m_pFrame->m_pPalette->m_wndBrushPanel;
+    panel.m_aBrushes.SetAtGrow(0, BrushEntry{1, path, 100, 100, 0, 0, 100});
+    panel.m_nCurBrush = 0;
+    m_pFrame->m_crForeground = RGB(0, 200, 0); // plays no part
+    Params(100, 0);
+    Command(ID_TOOL_BRUSH);
+    Click(pView, CPoint(20, 20));
+    EXPECT_EQ(pView->m_nBrushSize, 11);
+    EXPECT_EQ(At(pView, 20, 20), crInk);
+    // The brush's left is 20 - 11 / 2 = 15; its ink starts 3 pixels in.
+    EXPECT_EQ(At(pView, 18, 18), crInk);
+    EXPECT_EQ(At(pView, 22, 22), crInk);
+    EXPECT_EQ(At(pView, 17, 17), RGB(255, 255, 255));
+    EXPECT_EQ(At(pView, 23, 20), RGB(255, 255, 255));
+    // Turned by 45 degrees the canvas grows; its white corners stay transparent.
+    panel.m_aBrushes[0].nAngle = 45;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    HGDIOBJ hOld = ::SelectObject(dc.m_hDC, pView->m_hImage);
+    dc.FillSolidRect(CRect(30, 0, 80, 60), RGB(255, 0, 0));
+    ::SelectObject(dc.m_hDC, hOld);
+    Click(pView, CPoint(50, 30));
+    EXPECT_GT(pView->m_nBrushSize, 11);
+    const int h = pView->m_nBrushSize / 2;
+    EXPECT_EQ(At(pView, 50, 30), crInk);
+    for (CPoint corner : {CPoint(50 - h, 30 - h), CPoint(50 + h - 1, 30 - h), CPoint(50 - h, 30 + h - 1), CPoint(50 + h - 1, 30 + h - 1)})
+        EXPECT_EQ(At(pView, corner.x, corner.y), RGB(255, 0, 0)) << corner.x << "," << corner.y;
+    AfxDeleteFile(path);
 }
 
 // A benchmark, not run by CI (--gtest_also_run_disabled_tests runs it): one stroke of 500
