@@ -469,6 +469,12 @@ long FilePixel(const std::string& bmp, int x, int y)
     return (long)((unsigned char)bmp[at + 2] << 16 | (unsigned char)bmp[at + 1] << 8 | (unsigned char)bmp[at]);
 }
 
+// Saved again and written whole: the time changes while the program still writes.
+BOOL WaitForSaved(const CString& picture, ULONGLONG nOld, size_t nSize)
+{
+    return WaitUntil([&] { return WriteTime(picture) != nOld && AfxTestReadFile(picture).size() == nSize; });
+}
+
 void PostMouse(HWND hView, UINT nMsg, WPARAM wKeys, int x, int y) { PostMessageW(hView, nMsg, wKeys, MAKELPARAM(x, y)); }
 
 // Opens the library style 上衣\衬衫 through Open Style's two pages; its view, or null.
@@ -530,7 +536,7 @@ TEST(CorvaneProgram, ARectangleCopiedPastedDraggedAndCommittedLandsWithOneUndoSt
     MakeOld(picture);
     ULONGLONG nOld = WriteTime(picture);
     PostCommand(hFrame, 57603); // Save
-    ASSERT_TRUE(WaitUntil([&] { return WriteTime(picture) != nOld; }));
+    ASSERT_TRUE(WaitForSaved(picture, nOld, before.size()));
     const std::string after = AfxTestReadFile(picture);
     for (int y = 50; y < 70; y++)
         for (int x = 30; x < 50; x++)
@@ -545,7 +551,7 @@ TEST(CorvaneProgram, ARectangleCopiedPastedDraggedAndCommittedLandsWithOneUndoSt
     MakeOld(picture);
     nOld = WriteTime(picture);
     PostCommand(hFrame, 57603);
-    ASSERT_TRUE(WaitUntil([&] { return WriteTime(picture) != nOld; }));
+    ASSERT_TRUE(WaitForSaved(picture, nOld, before.size()));
     EXPECT_EQ(AfxTestReadFile(picture).substr(54), before.substr(54));
     EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
 }
@@ -589,7 +595,7 @@ TEST(CorvaneProgram, ALibraryStylePaintedWithTheBrushIsSavedAndReopened)
         MakeOld(picture);
         ULONGLONG nOld = WriteTime(picture);
         PostCommand(hFrame, 57603);
-        ASSERT_TRUE(WaitUntil([&] { return WriteTime(picture) != nOld; }));
+        ASSERT_TRUE(WaitForSaved(picture, nOld, before.size()));
         EXPECT_EQ(AfxTestReadFile(picture).substr(54), before.substr(54));
 
         stroke();
@@ -597,7 +603,7 @@ TEST(CorvaneProgram, ALibraryStylePaintedWithTheBrushIsSavedAndReopened)
         MakeOld(picture);
         nOld = WriteTime(picture);
         PostCommand(hFrame, 57603);
-        ASSERT_TRUE(WaitUntil([&] { return WriteTime(picture) != nOld; }));
+        ASSERT_TRUE(WaitForSaved(picture, nOld, before.size()));
         const std::string after = AfxTestReadFile(picture);
         for (int x = 12; x < 38; x++)
             EXPECT_EQ(FilePixel(after, x, 19), 0x0C2238L) << x;
