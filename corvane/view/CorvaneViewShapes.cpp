@@ -185,8 +185,12 @@ BOOL CCorvaneView::ShapeToolDown(CDC* pDC, DrawTool nTool, UINT nFlags, CPoint p
         return FALSE;
     const CPoint p = CanvasToImage(ptCanvas);
     const GridPoint gp{p.x, p.y};
-    if ((nTool == toolArc || nTool == toolCurve) && (m_pCtrlPts == nullptr || m_pCurvePts == nullptr))
+    // A tool set without its command (a view opened later takes it by its command) still
+    // draws into buffers of its own.
+    if ((nTool == toolArc || nTool == toolCurve) && (m_pCtrlPts == nullptr || m_pCurvePts == nullptr)) {
+        FreeToolBuffers();
         ResetToolState(nTool);
+    }
     if (nTool == toolArc) {
         if (m_nArcStage == 0) {
             ConfineCursor();

@@ -354,6 +354,9 @@ TEST_F(GridTools, SetGridSizeRelaysTheLatticeAndRefusesCellsBelowOne)
     EXPECT_EQ(pGrid->m_nCellHeight, 25);
     EXPECT_EQ(pGrid->m_nAngle, 30);
     EXPECT_TRUE(pGrid->HasLattice());
+    int nInside = 0, nDrawn = 0;
+    CountLattice(pView, pGrid, CRect(0, 0, 0, 0), nInside, nDrawn);
+    EXPECT_GT(nDrawn, 200) << "the turned lattice is drawn";
     for (const char* bad : {"0", "-4"}) {
         OnNextDialog<CSetGridDlg>([bad](CSetGridDlg& dlg) {
             CMessageBoxScript boxes;

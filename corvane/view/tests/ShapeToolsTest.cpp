@@ -230,4 +230,30 @@ TEST_F(ShapeTools, AClickWithoutAMoveDrawsNothingAndTheSelectionClips)
     pView->m_rgnSelect.DeleteObject();
 }
 
+TEST_F(ShapeTools, TheCurveKeepsItsRoomAndFurtherClicksAreIgnored)
+{
+    CCorvaneView* pView = OpenBlack();
+    ASSERT_NE(pView, nullptr);
+    Command(ID_TOOL_CURVE);
+    // Nearly full: every point one pixel on, in rows.
+    for (int i = 0; i < kMaxCurveControls - 1; i++)
+        pView->m_pCtrlPts[i] = pView->m_pCurvePts[i] = GridPoint{i % 100, i / 100};
+    pView->m_nCtrlCount = pView->m_nCurvePts = kMaxCurveControls - 1;
+    Click(pView, CPoint(100, 80));
+    Click(pView, CPoint(110, 85));
+    EXPECT_EQ(pView->m_nCtrlCount, kMaxCurveControls);
+    EXPECT_EQ(ControlPosition(pView->m_pCtrlPts[kMaxCurveControls - 1]), (GridPoint{100, 80}));
+    RightClick(pView, CPoint(110, 85));
+    EXPECT_EQ(pView->m_nCurvePts, kMaxPathPoints);
+    EXPECT_EQ(pView->m_pCurvePts[kMaxPathPoints - 1], (GridPoint{100, 80}));
+    Click(pView, CPoint(115, 88), MK_CONTROL);
+    EXPECT_EQ(pView->m_nCtrlCount, kMaxCurveControls);
+    // Smooth points in a run of thousands are sampled in pieces and the path still ends there.
+    for (int i = 1; i < kMaxCurveControls - 1; i++)
+        pView->m_pCtrlPts[i] = GridPoint{(i % 100) - kSmoothShift, i / 100 - kSmoothShift};
+    pView->RebuildCurvePath();
+    EXPECT_LE(pView->m_nCurvePts, kMaxPathPoints);
+    EXPECT_EQ(pView->m_pCurvePts[pView->m_nCurvePts - 1], (GridPoint{100, 80}));
+}
+
 } // namespace
