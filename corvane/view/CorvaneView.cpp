@@ -129,12 +129,20 @@ CCorvaneView::CCorvaneView()
       m_ptAnchor(-1, -1), m_ptRubber(-1, -1), m_dOpacity(1.0), m_nDrawR(0), m_nDrawG(0), m_nDrawB(0),
       m_nLastDiaphaneity(0), m_crBack(0xFFFFFF), m_crDraw(0), m_nGridMode(0), m_crText(0), m_lfText(),
       m_dScreenHeightIn(0.0), m_dScreenWidthIn(0.0), m_nCurGrid(-1), m_pGrid(nullptr), m_nSnapshotCount(0),
-      m_nQueued(0), m_pCtrlPts(nullptr), m_pCurvePts(nullptr), m_nArcStage(0), m_nCtrlCount(0), m_nCurvePts(0),
-      m_bCurveDraw(TRUE), m_bDragPoint(FALSE), m_nDragPoint(-1), m_nBorderPoints(0), m_bUnited(FALSE),
-      m_bDragNode(FALSE), m_bDragOutlinePoint(FALSE), m_nRotStep(0), m_nRotAngle(0), m_bDivPicked(FALSE),
-      m_nDivAngle(0), m_nHitCode(-1), m_sizeEdgePiece(0, 0), m_bEdgeMode(FALSE), m_bRotMarks(FALSE), m_nShapeFlags(0),
-      m_rcEdgeBox(0, 0, 0, 0), m_rcEdgeShown(0, 0, 0, 0), m_bGridsOwned(FALSE)
+      m_nQueued(0), m_rcEdgeBox(0, 0, 0, 0), m_rcEdgeShown(0, 0, 0, 0), m_bGridsOwned(FALSE)
 {
+    m_pCtrlPts = m_pCurvePts = nullptr;
+    m_nArcStage = m_nCtrlCount = m_nCurvePts = 0;
+    m_bCurveDraw = TRUE;
+    m_bDragPoint = FALSE;
+    m_nDragPoint = -1;
+    m_nBorderPoints = 0;
+    m_bUnited = m_bDragNode = m_bDragOutlinePoint = m_bDivPicked = FALSE;
+    m_nRotStep = m_nRotAngle = m_nDivAngle = 0;
+    m_nHitCode = -1;
+    m_sizeEdgePiece = CSize(0, 0);
+    m_bEdgeMode = m_bRotMarks = FALSE;
+    m_nShapeFlags = 0;
     m_arrSnapshots.SetSize(100, 50);
     m_arrSnapshotQueue.SetSize(10);
     m_lfText.lfHeight = -14;
@@ -266,6 +274,9 @@ void CCorvaneView::OnDraw(CDC* pDC)
         }
     }
     DrawFloat(pDC);
+    CMainFrame* pFrame = MainFrame();
+    if (pFrame != nullptr && pFrame->m_nCurTool == toolModifyEdge)
+        DrawEdgePiece(pDC);
     for (INT_PTR i = 0; i < m_aGrids.GetSize(); i++) {
         CGridMesh* pGrid = m_aGrids[i];
         if (pGrid->m_bShowOutline)
@@ -278,7 +289,6 @@ void CCorvaneView::OnDraw(CDC* pDC)
                 pGrid->DrawOutline(pDC, -m_nScrollX, -m_nScrollY, m_dZoom);
         }
     }
-    CMainFrame* pFrame = MainFrame();
     if (pFrame != nullptr && pFrame->m_nCurTool == toolAdjustFigure)
         DrawGridNodeMarkers(pDC);
     else if (pFrame != nullptr && pFrame->m_nCurTool == toolModifyEdge)

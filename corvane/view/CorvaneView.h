@@ -413,8 +413,10 @@ private:
     BOOL EdgeToolDown(CPoint ptCanvas);
     BOOL EdgeToolMove(CDC* pDC, CPoint point);
     BOOL EdgeToolUp(CDC* pDC);
-    // The box and handles, and while a handle is held the stretched picture, over the view.
+    // The box and handles of the modify-edge tool over the view; and while a handle is held,
+    // the old box's picture shown stretched into the new figure, under the outlines.
     void DrawEdgeOverlay(CDC* pDC);
+    void DrawEdgePiece(CDC* pDC);
     std::vector<GridPoint> m_aEdgeOutline;
     CRect m_rcEdgeBox;
     CRect m_rcEdgeShown;

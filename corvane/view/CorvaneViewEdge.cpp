@@ -162,7 +162,7 @@ void CCorvaneView::DrawStretchedFigure(CDC* pDC, int x, int y)
     DrawEdgeOverlay(pDC);
 }
 
-void CCorvaneView::DrawEdgeOverlay(CDC* pDC)
+void CCorvaneView::DrawEdgePiece(CDC* pDC)
 {
     if (m_pGrid == nullptr || m_pGrid->m_rgnOutline.GetSafeHandle() == nullptr)
         return;
@@ -189,6 +189,12 @@ void CCorvaneView::DrawEdgeOverlay(CDC* pDC)
             pDC->SelectClipRgn(nullptr);
         }
     }
+}
+
+void CCorvaneView::DrawEdgeOverlay(CDC* pDC)
+{
+    if (m_pGrid == nullptr || m_pGrid->m_rgnOutline.GetSafeHandle() == nullptr)
+        return;
     CRect box;
     m_pGrid->m_rgnOutline.GetRgnBox(&box);
     const CRect rc(Round(box.left * m_dZoom), Round(box.top * m_dZoom), Round(box.right * m_dZoom),

@@ -4,6 +4,7 @@
 // the mirroring and Delete keys of the selections.
 #include "ToolFixture.h"
 
+#include "GridFile.h"
 #include "SetGridDlg.h"
 
 #include <vector>
@@ -399,6 +400,56 @@ TEST_F(GridTools, ShowAndHideFollowTheCurrentGrid)
     Command(ID_ADJUST_FIGURE);
     EXPECT_TRUE(pView->m_aGrids[0]->m_bShowOutline);
     EXPECT_FALSE(pView->m_aGrids[0]->m_bShowGrid);
+}
+
+// What the tools did to the grids of a library style is what Save Grid writes and Read Grid
+// brings back.
+TEST_F(GridTools, EditedGridsAreSavedAndReadBackUnchanged)
+{
+    ASSERT_NE(Start(), nullptr);
+    CDocument* pDoc = m_app.OpenDocumentFile(Des("style\\0\\wide\\style.bmp"));
+    ASSERT_NE(pDoc, nullptr);
+    CCorvaneView* pView = static_cast<CCorvaneDoc*>(pDoc)->GetStyleView();
+    ASSERT_NE(pView, nullptr);
+    m_pFrame->m_pActiveView = pView;
+    pView->m_dZoom = 1.0;
+    const INT_PTR nBefore = pView->m_aGrids.GetSize();
+    Border(pView, {CPoint(10, 10), CPoint(90, 12), CPoint(95, 80), CPoint(12, 85)});
+    ASSERT_EQ(pView->m_aGrids.GetSize(), nBefore + 1);
+    CGridMesh* pGrid = pView->m_pGrid;
+    Command(ID_ADJUST_BOTH);
+    const GridPoint node = pGrid->Node(3, 3);
+    Drag(pView, {At(node), CPoint(node.x + 2, node.y - 3)});
+    Command(ID_INSERT_VERTICAL);
+    Click(pView, CPoint(50, 50));
+    Command(ID_ADJUST_FIGURE);
+    Click(pView, CPoint(50, 9), MK_CONTROL);
+    pGrid->m_nDiaphaneity = 44;
+
+    std::vector<GridRecord> before;
+    for (INT_PTR i = 0; i < pView->m_aGrids.GetSize(); i++)
+        before.push_back(pView->m_aGrids[i]->ToRecord());
+    Command(ID_SAVE_GRID);
+    const std::string bytes = AfxTestReadFile(Des("style\\0\\wide\\style.net"));
+    std::vector<GridRecord> saved;
+    ASSERT_EQ(ReadGridFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), saved), gridFileOk);
+    Command(ID_READ_GRID);
+    ASSERT_EQ(saved.size(), before.size());
+    ASSERT_EQ(pView->m_aGrids.GetSize(), (INT_PTR)before.size());
+    for (size_t i = 0; i < before.size(); i++) {
+        const GridRecord back = pView->m_aGrids[(INT_PTR)i]->ToRecord();
+        for (const GridRecord* r : {static_cast<const GridRecord*>(&saved[i]), &back}) {
+            EXPECT_EQ(r->aOutline, before[i].aOutline) << i;
+            EXPECT_EQ(r->aNodes, before[i].aNodes) << i;
+            EXPECT_EQ(r->nCols, before[i].nCols) << i;
+            EXPECT_EQ(r->nRows, before[i].nRows) << i;
+            EXPECT_EQ(r->nCellWidth, before[i].nCellWidth) << i;
+            EXPECT_EQ(r->nAngle, before[i].nAngle) << i;
+            EXPECT_EQ(r->nDiaphaneity, before[i].nDiaphaneity) << i;
+        }
+    }
+    EXPECT_EQ(before.back().aOutline.size(), 5u);
+    EXPECT_EQ(before.back().nDiaphaneity, 44);
 }
 
 class SelectionKeys : public CToolFixture {};
