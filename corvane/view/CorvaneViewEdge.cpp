@@ -204,7 +204,9 @@ void CCorvaneView::DrawEdgeOverlay(CDC* pDC)
         CPen* pOldPen = pDC->SelectObject(&pen);
         HGDIOBJ hOldBrush = ::SelectObject(pDC->m_hDC, ::GetStockObject(NULL_BRUSH));
         const int nOldRop = pDC->SetROP2(R2_NOT);
+        const int nOldBkMode = pDC->SetBkMode(TRANSPARENT);
         pDC->Rectangle(rc.left, rc.top, rc.right, rc.bottom);
+        pDC->SetBkMode(nOldBkMode);
         pDC->SetROP2(nOldRop);
         ::SelectObject(pDC->m_hDC, hOldBrush);
         pDC->SelectObject(pOldPen);
