@@ -10,6 +10,7 @@
 
 class CAdjustParamBar;
 class CPaletteDlg;
+class CSelectFabricDlg;
 class CCorvaneView;
 
 class CMainFrame : public CMDIFrameWnd {
@@ -20,6 +21,7 @@ public:
 
     CAdjustParamBar* m_pParamBar;
     CPaletteDlg* m_pPalette;
+    CSelectFabricDlg* m_pFabricBar;
     CToolBox m_wndToolBox;
     CStatusBar m_wndStatusBar;
     CProgressCtrl m_wndProgress;
@@ -71,6 +73,9 @@ protected:
     afx_msg void OnUpdateAdjustParameters(CCmdUI* pCmdUI);
     afx_msg void OnPalette();
     afx_msg void OnUpdatePalette(CCmdUI* pCmdUI);
+    afx_msg void OnFabricChoice();
+    afx_msg void OnUpdateFabricChoice(CCmdUI* pCmdUI);
+    afx_msg LRESULT OnShowFabricBar(WPARAM wParam, LPARAM lParam);
     afx_msg void OnViewToolBars();
     afx_msg void OnUpdateViewToolBars(CCmdUI* pCmdUI);
     afx_msg void OnGetInputSource();

@@ -21,6 +21,7 @@ CMainFrame* MainFrame() { return DYNAMIC_DOWNCAST(CMainFrame, AfxGetMainWnd()); 
 } // namespace
 
 BEGIN_MESSAGE_MAP(CCorvaneView, CScrollView)
+    ON_MESSAGE(WM_FABRICCHOSEN, OnFabricChosen)
     ON_WM_HSCROLL()
     ON_WM_VSCROLL()
     ON_WM_MOUSEWHEEL()

@@ -12,6 +12,9 @@
 #include "Spline.h"
 #include "fw.h"
 
+#include <cstdint>
+#include <vector>
+
 class CCorvaneDoc;
 class CDibImage;
 
@@ -33,6 +36,9 @@ BOOL PasteThroughMask(HBITMAP hImage, HBITMAP hPiece, HBITMAP hMask, int x, int 
 // the background's area (x, y) into hTarget at (0, 0). Nothing is written into an image.
 BOOL PreviewThroughMask(HDC hTarget, HDC hBackground, HBITMAP hPiece, HBITMAP hMask, int x, int y, int xs, int ys,
                         int cx, int cy, BOOL bUsePiece);
+
+// The fabric path that stands for a fill with the foreground colour.
+const char kPlainColorFabric[] = "Fill Style Width Color";
 
 // Zoom limits of the zoom tool: 1.5 to the 10th and its inverse.
 const double kMaxZoom = 57.6650390625;
@@ -70,6 +76,17 @@ public:
     void DrawShownGrids(CDC* pDC);
     // Takes the grids as the user's own: a later save writes them, even when none is left.
     void SetGridsOwned() { m_bGridsOwned = TRUE; }
+
+    // Fabric filling. The chooser's fabric (wparam 1: Ctrl, tiled into the selection;
+    // lparam 0: only remembered); the current grid filled with m_strFabric through its
+    // lattice; the fabric scaled by the bar's Reference Value and tiled from the origin into
+    // a tile of nWidth x nHeight (FALSE when the fabric does not load).
+    afx_msg LRESULT OnFabricChosen(WPARAM wParam, LPARAM lParam);
+    void FillGrid();
+    BOOL TileFabric(std::vector<uint32_t>& tile, int nSide, int nWidth, int nHeight);
+    void TileIntoSelection();
+    CString m_strFabric;
+    int m_nFabricScale = 0; // the fabric scale of the last fill, in percent
 
     // Undo history: the picture before a change is queued in memory, written in idle time
     // and brought back by Cancel and Resume.
