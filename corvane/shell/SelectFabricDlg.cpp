@@ -13,6 +13,7 @@ CString PictureOf(const CString& strFolder) { return strFolder + "\\style.bmp"; 
 } // namespace
 
 BEGIN_MESSAGE_MAP(CSelectFabricDlg, CDialog)
+    ON_WM_CLOSE()
     ON_WM_SIZE()
     ON_WM_PAINT()
     ON_WM_LBUTTONDBLCLK()
@@ -95,6 +96,8 @@ void CSelectFabricDlg::OnCategoryChange() { ShowCategory(m_wndCategory.GetCurSel
 void CSelectFabricDlg::OnCancel() { ShowWindow(SW_HIDE); }
 
 void CSelectFabricDlg::OnOK() {}
+
+void CSelectFabricDlg::OnClose() { ShowWindow(SW_HIDE); }
 
 void CSelectFabricDlg::OnSize(UINT nType, int cx, int cy)
 {

@@ -31,6 +31,7 @@ protected:
     void OnOK() override;
     void ListCategory(int nCategory);
     void SetScrollMax();
+    afx_msg void OnClose();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnPaint();
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
