@@ -32,6 +32,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_ADJUST_PARAMETERS, OnUpdateAdjustParameters)
     ON_COMMAND(ID_PALETTE, OnPalette)
     ON_COMMAND(ID_FABRIC_CHOICE, OnFabricChoice)
+    ON_UPDATE_COMMAND_UI(ID_COLOR_MANAGEMENT, OnUpdateColorManagement)
+    ON_COMMAND(ID_COLOR_MANAGEMENT, OnColorManagement)
     ON_UPDATE_COMMAND_UI(ID_FABRIC_CHOICE, OnUpdateFabricChoice)
     ON_MESSAGE(WM_SHOWFABRICBAR, OnShowFabricBar)
     ON_UPDATE_COMMAND_UI(ID_PALETTE, OnUpdatePalette)
@@ -140,6 +142,8 @@ void CMainFrame::CreatePanels()
     m_pFabricBar = new CSelectFabricDlg;
     if (m_pFabricBar->Create(this))
         stack(m_pFabricBar);
+    if (m_wndColorManage.Create(this))
+        m_wndColorManage.ShowWindow(SW_HIDE);
 }
 
 void CMainFrame::PlaceColorBoxes()
@@ -256,6 +260,18 @@ void CMainFrame::OnUpdateAdjustParameters(CCmdUI* pCmdUI)
     BOOL bThere = m_pParamBar != nullptr && m_pParamBar->m_hWnd != nullptr;
     pCmdUI->Enable(bThere);
     pCmdUI->SetCheck(bThere && m_pParamBar->IsWindowVisible());
+}
+
+void CMainFrame::OnColorManagement()
+{
+    if (m_wndColorManage.m_hWnd != nullptr)
+        m_wndColorManage.ShowWindow(m_wndColorManage.IsWindowVisible() ? SW_HIDE : SW_SHOW);
+}
+
+void CMainFrame::OnUpdateColorManagement(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_wndColorManage.m_hWnd != nullptr);
+    pCmdUI->SetCheck(m_wndColorManage.m_hWnd != nullptr && m_wndColorManage.IsWindowVisible());
 }
 
 void CMainFrame::OnFabricChoice()

@@ -4,6 +4,7 @@
 // style view shares (current tool, colours, switches, print settings).
 #pragma once
 #include "CorvaneMessages.h"
+#include "ColorManageDlg.h"
 #include "FgBgDlg.h"
 #include "MdiClientBg.h"
 #include "ToolBox.h"
@@ -44,6 +45,7 @@ public:
     COLORREF m_crBackground;
     COLORREF m_crForeground;
     CFgBgDlg m_wndFgBg;
+    CColorManageDlg m_wndColorManage;
     CCorvaneView* m_pActiveView;
     CCorvaneView* m_pStampView;
     CToolBar m_wndToolBar;
@@ -74,6 +76,8 @@ protected:
     afx_msg void OnPalette();
     afx_msg void OnUpdatePalette(CCmdUI* pCmdUI);
     afx_msg void OnFabricChoice();
+    afx_msg void OnColorManagement();
+    afx_msg void OnUpdateColorManagement(CCmdUI* pCmdUI);
     afx_msg void OnUpdateFabricChoice(CCmdUI* pCmdUI);
     afx_msg LRESULT OnShowFabricBar(WPARAM wParam, LPARAM lParam);
     afx_msg void OnViewToolBars();

@@ -7,6 +7,7 @@
 // Every screen DC of the view has its viewport origin at minus the scroll position, so
 // drawing is done in canvas coordinates.
 #pragma once
+#include "ColorManageDlg.h"
 #include "DrawTools.h"
 #include "GridMesh.h"
 #include "Spline.h"
@@ -17,6 +18,7 @@
 
 class CCorvaneDoc;
 class CDibImage;
+class CMainFrame;
 
 // An undo snapshot not written yet: the picture as a packed bitmap, owned until written, and
 // the file it goes to.
@@ -47,7 +49,7 @@ const double kMinZoom = 1.0 / 57.6650390625;
 // Sub-modes of the zoom tool.
 enum { zoomModeIn = 10, zoomModeOut = 11 };
 
-class CCorvaneView : public CScrollView {
+class CCorvaneView : public CScrollView, public CColorManageTarget {
     DECLARE_DYNCREATE(CCorvaneView)
 public:
     CCorvaneView();
@@ -86,6 +88,26 @@ public:
     BOOL TileFabric(std::vector<uint32_t>& tile, int nSide, int nWidth, int nHeight);
     void TileIntoSelection();
     CString m_strFabric;
+
+    // The colour tools: the dropper (a drag previews in the foreground box, the release
+    // commits) and the replace colour tool; FALSE when the tool is neither.
+    BOOL ColorToolDown(DrawTool nTool, CPoint ptCanvas);
+    BOOL ColorToolMove(CDC* pDC, DrawTool nTool, CPoint point);
+    BOOL ColorToolUp(DrawTool nTool);
+    BOOL PickedColor(CPoint ptCanvas, COLORREF& cr) const;
+    void ShowPickedColor(CMainFrame* pFrame, COLORREF cr, BOOL bCommit);
+    void CommitPickedColor(CMainFrame* pFrame);
+    afx_msg void OnColorTool(UINT nID);
+    afx_msg void OnUpdateColorTool(CCmdUI* pCmdUI);
+    BOOL m_bPickDown = FALSE;
+    // Points the colour management panel at the active view.
+    static void HookColorTarget();
+
+    // The colour management panel's working area: the picture, inside the current grid.
+    HBITMAP ColorImage(int& nWidth, int& nHeight) override;
+    void ColorArea(RECT& rcArea, std::vector<uint8_t>& mask) override;
+    void BeforeColorChange() override;
+    void AfterColorChange(const RECT& rcArea) override;
     int m_nFabricScale = 0; // the fabric scale of the last fill, in percent
 
     // Undo history: the picture before a change is queued in memory, written in idle time
