@@ -64,7 +64,9 @@ int cScene::onCommand(WPARAM wParam, LPARAM lParam)
     case cmdSpanish: setLanguage(10); break;
     case cmdHelpControl: ShowHelpWindow(this, 1); break;
     case cmdHelpKeys: ShowHelpWindow(this, 4); break;
-    // Printing, page settings and the bitmap file come with their own windows.
+    case cmdSaveBitmap: saveAsBitmap(); break;
+    case cmdPrint: wm_printdialog(0); break;
+    case cmdPageSettings: wm_pagedialog(); break;
     default: break;
     }
     return 0;

@@ -79,3 +79,16 @@ std::string orvExpandFooter(const std::string& text, const char* name, const cha
         out.resize(kFooterExpansion);
     return out;
 }
+
+std::string orvBitmapFileName(const char* name)
+{
+    std::string path = name != nullptr ? name : "";
+    if (path.empty())
+        return path;
+    if (path.size() < 4 || path.compare(path.size() - 4, 4, ".bmp") != 0)
+        path += ".bmp";
+    // MAX_PATH counts the terminating NUL.
+    if (path.size() > 259)
+        path.clear();
+    return path;
+}

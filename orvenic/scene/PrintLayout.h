@@ -37,3 +37,8 @@ cFooterAlign orvFooterAlignment(const char* footerTemplate, std::string& text);
 // text with "&s", "&d" and "&t" replaced by name, date and time in one pass, so that a marker in a
 // value stays as it is; cut at kFooterExpansion characters.
 std::string orvExpandFooter(const std::string& text, const char* name, const char* date, const char* time);
+
+// The path a bitmap is saved under: name with ".bmp" appended unless it ends in ".bmp" exactly
+// (case-sensitive, as stored files have always been named); empty when the result would not fit
+// a path of 260 characters.
+std::string orvBitmapFileName(const char* name);

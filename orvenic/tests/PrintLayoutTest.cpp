@@ -71,3 +71,19 @@ TEST(FooterLayout, MarkersAreReplacedOnceAndTheExpansionIsCut)
     EXPECT_EQ(orvExpandFooter("&s&s", longName.c_str(), "", ""), std::string(kFooterExpansion, 'n'));
     EXPECT_EQ(orvExpandFooter(std::string(499, 'a') + "&s", "xyz", "", "").size(), kFooterExpansion);
 }
+
+TEST(BitmapFileName, BmpIsAppendedUnlessTheNameEndsInItExactly)
+{
+    const struct {
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {"shot", "shot.bmp"}, {"x.BMP", "x.BMP.bmp"}, {"a.bmp", "a.bmp"}, {"bmp", "bmp.bmp"},
+        {".bmp", ".bmp"},     {"C:\\d\\y.bmp", "C:\\d\\y.bmp"},          {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(orvBitmapFileName(c.name), c.path) << c.name;
+    EXPECT_EQ(orvBitmapFileName(std::string(255, 'a').c_str()).size(), 259u);
+    EXPECT_EQ(orvBitmapFileName(std::string(256, 'a').c_str()), "") << "no room for .bmp";
+    EXPECT_EQ(orvBitmapFileName((std::string(255, 'a') + ".bmp").c_str()).size(), 259u);
+}
