@@ -1,0 +1,232 @@
+// Printing a scene on the test printer, its page settings, and its image as a DIB and a BMP file.
+#include "SceneWindow.h"
+#include "dialogs/PageSetupDialog.h"
+#include "scene/Commands.h"
+
+#include <GL/glu.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The test printer writes each job as a PostScript file here.
+const char kJobs[] = "C:\\tavo-print";
+
+std::set<std::string> JobFiles()
+{
+    std::set<std::string> files;
+    WIN32_FIND_DATAA found;
+    HANDLE find = ::FindFirstFileA((std::string(kJobs) + "\\*.ps").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE)
+        return files;
+    do
+        files.insert(std::string(kJobs) + "\\" + found.cFileName);
+    while (::FindNextFileA(find, &found));
+    ::FindClose(find);
+    return files;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The first job that was not there before and carries the title, once written to its end.
+std::string WaitForJob(const std::set<std::string>& before, const std::string& title, int tries = 200)
+{
+    for (int i = 0; i < tries; ++i) {
+        for (const std::string& file : JobFiles()) {
+            if (before.count(file) != 0)
+                continue;
+            const std::string ps = ReadFile(file);
+            if (ps.find("%%Title: " + title) != std::string::npos && ps.find("%%EOF") != std::string::npos) {
+                ::DeleteFileA(file.c_str());
+                return ps;
+            }
+        }
+        ::Sleep(50);
+    }
+    return std::string();
+}
+
+int Count(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// Presses a button of the next system dialog the test's thread shows, from a thread of its own.
+class cDialogPresser {
+public:
+    cDialogPresser(DWORD thread, int button) : m_thread(thread), m_button(button), m_worker([this] { run(); }) {}
+    ~cDialogPresser()
+    {
+        m_stop = true;
+        m_worker.join();
+    }
+    bool pressed() const { return m_pressed; }
+
+private:
+    void run()
+    {
+        for (int i = 0; i < 400 && !m_stop && !m_pressed; ++i) {
+            ::EnumThreadWindows(m_thread, Find, LPARAM(this));
+            if (!m_pressed)
+                ::Sleep(25);
+        }
+    }
+    static BOOL CALLBACK Find(HWND window, LPARAM self)
+    {
+        auto* me = reinterpret_cast<cDialogPresser*>(self);
+        char cls[32] = "";
+        ::GetClassNameA(window, cls, sizeof cls);
+        if (std::string(cls) != "#32770" || !::IsWindowVisible(window))
+            return TRUE;
+        ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(me->m_button, BN_CLICKED), LPARAM(::GetDlgItem(window, me->m_button)));
+        me->m_pressed = true;
+        return FALSE;
+    }
+    DWORD m_thread;
+    int m_button;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_pressed{false};
+    std::thread m_worker;
+};
+
+class Printing : public SceneWindowTest {
+protected:
+    void SetUp() override
+    {
+        SceneWindowTest::SetUp();
+        m_pScene = Create(kDrawToWindow, 400, 300, "printed");
+        ASSERT_NE(m_pScene, nullptr);
+        snBox(nullptr, -1, -1, -1, 1, 1, 1, GLU_OUTSIDE);
+        m_pScene->setBackground(1.0f, 0.0f, 0.0f);
+    }
+    cScene* m_pScene = nullptr;
+};
+
+const BITMAPINFOHEADER& Header(HGLOBAL dib) { return *static_cast<const BITMAPINFOHEADER*>(::GlobalLock(dib)); }
+
+// The colour of the packed 24-bit DIB at (x, y) from the top, as 0x00RRGGBB.
+DWORD DibPixel(HGLOBAL dib, int x, int y)
+{
+    const BITMAPINFOHEADER& h = Header(dib);
+    const int stride = (h.biWidth * 3 + 3) & ~3;
+    const BYTE* bits = reinterpret_cast<const BYTE*>(&h) + h.biSize;
+    const BYTE* p = bits + std::size_t(h.biHeight - 1 - y) * std::size_t(stride) + std::size_t(x) * 3;
+    const DWORD colour = DWORD(p[2]) << 16 | DWORD(p[1]) << 8 | p[0];
+    ::GlobalUnlock(dib);
+    return colour;
+}
+
+std::string g_answer;
+BOOL AnswerSave(OPENFILENAMEA* dialog)
+{
+    if (g_answer.empty())
+        return FALSE;
+    lstrcpynA(dialog->lpstrFile, g_answer.c_str(), int(dialog->nMaxFile));
+    return TRUE;
+}
+
+} // namespace
+
+TEST_F(Printing, TheDibIsTheScenesImageAt24BitsAlsoUnderACoveringWindow)
+{
+    HWND window = WindowOf(m_pScene);
+    ::ShowWindow(window, SW_SHOWNOACTIVATE);
+    HWND cover = ::CreateWindowExA(WS_EX_TOPMOST, "STATIC", "cover", WS_POPUP | WS_VISIBLE, 0, 0, 1024, 768, nullptr,
+                                   nullptr, nullptr, nullptr);
+    HGLOBAL dib = smDIBfromScene();
+    ::DestroyWindow(cover);
+    ASSERT_NE(dib, nullptr);
+    const BITMAPINFOHEADER h = Header(dib);
+    ::GlobalUnlock(dib);
+    EXPECT_EQ(h.biBitCount, 24);
+    EXPECT_EQ(h.biWidth, 400);
+    EXPECT_EQ(h.biHeight, 300);
+    EXPECT_EQ(DibPixel(dib, 2, 2), 0xFF0000u) << "the background";
+    EXPECT_NE(DibPixel(dib, 200, 150), 0xFF0000u) << "the box";
+    ::GlobalFree(dib);
+    EXPECT_EQ(m_pScene->m_hPrintDC, nullptr);
+    EXPECT_TRUE(m_trap.boxes().empty());
+}
+
+TEST_F(Printing, SavingAppendsBmpUnlessTheNameEndsInItAndRefusesANameWithoutRoom)
+{
+    char folder[MAX_PATH] = "";
+    ::GetTempPathA(MAX_PATH, folder);
+    const std::string base = std::string(folder) + "orvenic-save-";
+    const orvFileHandler before = orvSetFileHandler(AnswerSave);
+    const struct {
+        const char* answer;
+        const char* written;
+    } cases[] = {{"shot", "shot.bmp"}, {"x.BMP", "x.BMP.bmp"}, {"y.bmp", "y.bmp"}};
+    for (const auto& c : cases) {
+        const std::string written = base + c.written;
+        ::DeleteFileA(written.c_str());
+        g_answer = base + c.answer;
+        EXPECT_EQ(smSaveAsDialog(), 1);
+        const std::string bytes = ReadFile(written);
+        ASSERT_GT(bytes.size(), 54u) << c.answer;
+        EXPECT_EQ(bytes.substr(0, 2), "BM");
+        EXPECT_EQ(bytes.size(), 54u + 1200u * 300u) << "400 x 300 at 24 bits";
+        ::DeleteFileA(written.c_str());
+    }
+    g_answer = std::string(folder) + std::string(259 - std::strlen(folder), 'a');
+    m_pScene->onCommand(cmdSaveBitmap, 0);
+    ASSERT_EQ(m_trap.boxes().size(), 1u);
+    g_answer.clear();
+    EXPECT_EQ(smSaveAsDialog(), 1) << "cancelled";
+    orvSetFileHandler(before);
+}
+
+TEST_F(Printing, APageCarriesTheImageTheFrameAndTheFooter)
+{
+    std::strcpy(m_pScene->m_szFooterTemplate, "<&s");
+    m_pScene->m_settings.print_frame = 3;
+    // 2D content greys Print in the popup, but the export prints.
+    snLine2D(nullptr, 0, 0, 10, 10);
+    const std::set<std::string> before = JobFiles();
+    int printed = 0;
+    {
+        cDialogPresser ok(::GetCurrentThreadId(), IDOK);
+        printed = smPrintDialog(0);
+        EXPECT_TRUE(ok.pressed());
+    }
+    EXPECT_EQ(printed, 1);
+    const std::string ps = WaitForJob(before, "printed");
+    ASSERT_FALSE(ps.empty()) << "no job titled with the scene's name";
+    EXPECT_EQ(Count(ps, "%%Page:"), 1);
+    EXPECT_NE(ps.find("image"), std::string::npos) << "the scene's image";
+    EXPECT_EQ(m_pScene->m_hPrintDC, nullptr);
+    EXPECT_EQ(m_pScene->m_hPrintBitmap, nullptr);
+    EXPECT_NE(m_pScene->m_hDevMode, nullptr) << "the printer is kept";
+    EXPECT_STREQ(m_pScene->m_szFooter, "printed");
+    EXPECT_TRUE(m_trap.boxes().empty());
+}
+
+TEST_F(Printing, CancellingThePrintDialogPrintsNothing)
+{
+    const std::set<std::string> before = JobFiles();
+    int printed = -1;
+    {
+        cDialogPresser cancel(::GetCurrentThreadId(), IDCANCEL);
+        printed = smPrintDialog(0);
+    }
+    EXPECT_EQ(printed, 0);
+    EXPECT_TRUE(WaitForJob(before, "printed", 20).empty());
+}
