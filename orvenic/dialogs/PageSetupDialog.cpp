@@ -10,7 +10,9 @@
 #include "scene/Scene.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -63,25 +65,64 @@ void setInt(HWND dialog, int id, int value)
     ::SetDlgItemTextA(dialog, id, text);
 }
 
+// The paper size in tenths of mm the printer lists for the device mode's paper; 0 x 0 unknown.
+POINT listedPaper(const DEVNAMES* names, const DEVMODEA& mode)
+{
+    POINT size = {0, 0};
+    const char* base = reinterpret_cast<const char*>(names);
+    const char* device = base + names->wDeviceOffset;
+    const char* port = base + names->wOutputOffset;
+    const int count = ::DeviceCapabilitiesA(device, port, DC_PAPERS, nullptr, &mode);
+    if (count <= 0 || count > 1000)
+        return size;
+    std::vector<WORD> papers(static_cast<std::size_t>(count));
+    std::vector<POINT> sizes(static_cast<std::size_t>(count));
+    if (::DeviceCapabilitiesA(device, port, DC_PAPERS, reinterpret_cast<char*>(papers.data()), &mode) != count ||
+        ::DeviceCapabilitiesA(device, port, DC_PAPERSIZE, reinterpret_cast<char*>(sizes.data()), &mode) != count)
+        return size;
+    for (int i = 0; i < count; ++i)
+        if (papers[std::size_t(i)] == mode.dmPaperSize)
+            size = sizes[std::size_t(i)];
+    return size;
+}
+
+// A PostScript printer lists the papers in whole points (A4 as 209.9 x 297.0 mm); the sizes in
+// the dialog are those of the paper, so a size within a millimetre of a common paper is taken as it.
+POINT nominalPaper(POINT size)
+{
+    static const POINT papers[] = {{29700, 42000}, {21000, 29700}, {14800, 21000}, {18200, 25700},
+                                   {21590, 27940}, {21590, 35560}};
+    for (const POINT& p : papers) {
+        if (std::abs(size.x - p.x) <= 100 && std::abs(size.y - p.y) <= 100)
+            return p;
+        if (std::abs(size.x - p.y) <= 100 && std::abs(size.y - p.x) <= 100)
+            return {p.y, p.x};
+    }
+    return size;
+}
+
 // The paper size of the record, else of the printer's device mode, in hundredths of mm.
 POINT paperSize(const cScene& scene)
 {
     POINT paper = scene.m_pageSetup.ptPaperSize;
     if (paper.x > 0 && paper.y > 0)
-        return paper;
+        return nominalPaper(paper);
     paper = {21000, 29700};
     if (scene.m_hDevMode == nullptr || scene.m_hDevNames == nullptr)
         return paper;
     const auto* names = static_cast<const DEVNAMES*>(::GlobalLock(scene.m_hDevNames));
     const auto* mode = static_cast<const DEVMODEA*>(::GlobalLock(scene.m_hDevMode));
     if (names != nullptr && mode != nullptr) {
-        const char* base = reinterpret_cast<const char*>(names);
-        if (HDC ic = ::CreateICA(base + names->wDriverOffset, base + names->wDeviceOffset, nullptr, mode)) {
-            const int dpiX = ::GetDeviceCaps(ic, LOGPIXELSX), dpiY = ::GetDeviceCaps(ic, LOGPIXELSY);
-            if (dpiX > 0 && dpiY > 0)
-                paper = {::MulDiv(::GetDeviceCaps(ic, PHYSICALWIDTH), 2540, dpiX),
-                         ::MulDiv(::GetDeviceCaps(ic, PHYSICALHEIGHT), 2540, dpiY)};
-            ::DeleteDC(ic);
+        POINT tenths = {0, 0};
+        if ((mode->dmFields & (DM_PAPERWIDTH | DM_PAPERLENGTH)) == (DM_PAPERWIDTH | DM_PAPERLENGTH) &&
+            mode->dmPaperWidth > 0 && mode->dmPaperLength > 0)
+            tenths = {mode->dmPaperWidth, mode->dmPaperLength};
+        else
+            tenths = listedPaper(names, *mode);
+        if (tenths.x > 0 && tenths.y > 0) {
+            paper = nominalPaper({tenths.x * 10, tenths.y * 10});
+            if ((mode->dmFields & DM_ORIENTATION) != 0 && mode->dmOrientation == DMORIENT_LANDSCAPE)
+                paper = {paper.y, paper.x};
         }
     }
     if (mode != nullptr)

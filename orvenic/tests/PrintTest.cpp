@@ -230,3 +230,82 @@ TEST_F(Printing, CancellingThePrintDialogPrintsNothing)
     EXPECT_EQ(printed, 0);
     EXPECT_TRUE(WaitForJob(before, "printed", 20).empty());
 }
+
+namespace {
+
+// The default printer's device mode saying 600 dots per inch, as the scene's.
+void Use600Dpi(cScene& scene)
+{
+    PRINTDLGA pd = {};
+    pd.lStructSize = sizeof pd;
+    pd.Flags = PD_RETURNDEFAULT;
+    ASSERT_TRUE(::PrintDlgA(&pd)) << "the test printer is installed";
+    auto* mode = static_cast<DEVMODEA*>(::GlobalLock(pd.hDevMode));
+    mode->dmPrintQuality = 600;
+    mode->dmFields |= DM_PRINTQUALITY;
+    mode->dmPaperSize = DMPAPER_A4;
+    mode->dmFields |= DM_PAPERSIZE;
+    ::GlobalUnlock(pd.hDevMode);
+    scene.m_hDevMode = pd.hDevMode;
+    scene.m_hDevNames = pd.hDevNames;
+}
+
+std::string ItemText(HWND dialog, int id)
+{
+    wchar_t wide[128] = L"";
+    ::GetDlgItemTextW(dialog, id, wide, 128);
+    char text[256] = "";
+    ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+    return text;
+}
+
+} // namespace
+
+TEST_F(Printing, PageSettingsShowThePrintableSizeAndImageAndTakeTheDivisor)
+{
+    Use600Dpi(*m_pScene);
+    m_pScene->m_settings.print_res = 4;
+    m_pScene->m_settings.print_margin = {20, 20, 20, 20};
+    std::string title, printable, imageWidth, imageHeight, memory, divisor;
+    // The dialog runs modally in the test's thread; the user works in it from this one.
+    std::thread user([&] {
+        HWND dialog = nullptr;
+        for (int i = 0; i < 400 && dialog == nullptr; ++i) {
+            ::Sleep(25);
+            dialog = m_pScene->m_hPageSettingsWnd;
+            if (dialog != nullptr && !::IsWindowVisible(dialog))
+                dialog = nullptr;
+        }
+        if (dialog == nullptr)
+            return;
+        wchar_t caption[128] = L"";
+        ::GetWindowTextW(dialog, caption, 128);
+        char utf8[256] = "";
+        ::WideCharToMultiByte(CP_UTF8, 0, caption, -1, utf8, sizeof utf8, nullptr, nullptr);
+        title = utf8;
+        // Leaving the margin edit recomputes as the user's typing does.
+        ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(1155, EN_CHANGE), LPARAM(::GetDlgItem(dialog, 1155)));
+        ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(300, EN_CHANGE), LPARAM(::GetDlgItem(dialog, 300)));
+        printable = ItemText(dialog, 301);
+        imageWidth = ItemText(dialog, 303);
+        imageHeight = ItemText(dialog, 304);
+        memory = ItemText(dialog, 305);
+        ::SetDlgItemTextA(dialog, 300, "0");
+        divisor = ItemText(dialog, 300);
+        ::SetDlgItemTextA(dialog, 309, "Page>");
+        ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(::GetDlgItem(dialog, IDOK)));
+    });
+    const int result = smPageDialog();
+    user.join();
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(title, "\xE9\xA1\xB5\xE9\x9D\xA2\xE8\xAE\xBE\xE7\xBD\xAE           printed") << "页面设置 and the name";
+    EXPECT_EQ(printable, "170.0 mm / 4015 dots");
+    EXPECT_EQ(imageWidth, "1003 pixel");
+    EXPECT_EQ(imageHeight, "752 pixel");
+    EXPECT_EQ(memory, " 2.210 MB");
+    EXPECT_EQ(divisor, "1") << "0 shows 1 again";
+    EXPECT_EQ(m_pScene->m_settings.print_res, 1);
+    EXPECT_STREQ(m_pScene->m_szFooterTemplate, "Page>");
+    EXPECT_EQ(m_pScene->m_hPrintDC, nullptr) << "the preview's image is gone";
+    EXPECT_TRUE(m_trap.boxes().empty());
+}
