@@ -68,6 +68,17 @@ int Count(const std::string& text, const std::string& what)
     return n;
 }
 
+// The letters the job draws, from its one-letter glyph names.
+std::string GlyphText(const std::string& ps)
+{
+    std::string text;
+    std::istringstream lines(ps);
+    for (std::string line; std::getline(lines, line);)
+        if (line.size() == 12 && line[0] == '/' && line.compare(2, 10, " glyphshow") == 0)
+            text.push_back(line[1]);
+    return text;
+}
+
 // Presses a button of the next system dialog the test's thread shows, from a thread of its own.
 class cDialogPresser {
 public:
@@ -105,6 +116,18 @@ private:
     std::atomic<bool> m_pressed{false};
     std::thread m_worker;
 };
+
+// Prints the scene from the export, pressing OK in the print dialog; the job, or empty.
+std::string PrintJob(const char* title)
+{
+    const std::set<std::string> before = JobFiles();
+    {
+        cDialogPresser ok(::GetCurrentThreadId(), IDOK);
+        if (smPrintDialog(0) != 1 || !ok.pressed())
+            return std::string();
+    }
+    return WaitForJob(before, title);
+}
 
 class Printing : public SceneWindowTest {
 protected:
@@ -200,23 +223,27 @@ TEST_F(Printing, APageCarriesTheImageTheFrameAndTheFooter)
     m_pScene->m_settings.print_frame = 3;
     // 2D content greys Print in the popup, but the export prints.
     snLine2D(nullptr, 0, 0, 10, 10);
-    const std::set<std::string> before = JobFiles();
-    int printed = 0;
-    {
-        cDialogPresser ok(::GetCurrentThreadId(), IDOK);
-        printed = smPrintDialog(0);
-        EXPECT_TRUE(ok.pressed());
-    }
-    EXPECT_EQ(printed, 1);
-    const std::string ps = WaitForJob(before, "printed");
+    const std::string ps = PrintJob("printed");
     ASSERT_FALSE(ps.empty()) << "no job titled with the scene's name";
     EXPECT_EQ(Count(ps, "%%Page:"), 1);
-    EXPECT_NE(ps.find("image"), std::string::npos) << "the scene's image";
+    // The test printer's HORZRES 4658 at print_res 4.
+    EXPECT_NE(ps.find("/Width 1164\n"), std::string::npos) << "the scene's image at a quarter of the resolution";
+    EXPECT_NE(ps.find("3 setlinewidth"), std::string::npos) << "the frame";
+    EXPECT_EQ(GlyphText(ps), "printed") << "the footer";
     EXPECT_EQ(m_pScene->m_hPrintDC, nullptr);
     EXPECT_EQ(m_pScene->m_hPrintBitmap, nullptr);
     EXPECT_NE(m_pScene->m_hDevMode, nullptr) << "the printer is kept";
     EXPECT_STREQ(m_pScene->m_szFooter, "printed");
     EXPECT_TRUE(m_trap.boxes().empty());
+
+    // No frame, no footer.
+    m_pScene->m_settings.print_frame = 0;
+    m_pScene->m_szFooterTemplate[0] = '\0';
+    const std::string bare = PrintJob("printed");
+    ASSERT_FALSE(bare.empty());
+    EXPECT_EQ(bare.find("setlinewidth"), std::string::npos);
+    EXPECT_EQ(GlyphText(bare), "");
+    EXPECT_NE(bare.find("/Width 1164\n"), std::string::npos);
 }
 
 TEST_F(Printing, CancellingThePrintDialogPrintsNothing)
