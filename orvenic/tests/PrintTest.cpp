@@ -336,3 +336,76 @@ TEST_F(Printing, PageSettingsShowThePrintableSizeAndImageAndTakeTheDivisor)
     EXPECT_EQ(m_pScene->m_hPrintDC, nullptr) << "the preview's image is gone";
     EXPECT_TRUE(m_trap.boxes().empty());
 }
+
+namespace {
+
+// The preview the paint hook draws into a white 200 x 300 sample page, margin rectangle
+// (20, 20, 180, 280), with or without the scene's image.
+struct cPreview {
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = nullptr;
+    DWORD* bits = nullptr;
+    cPreview()
+    {
+        BITMAPINFO info = {};
+        info.bmiHeader = {sizeof info.bmiHeader, 200, -300, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* p = nullptr;
+        bitmap = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &p, nullptr, 0);
+        bits = static_cast<DWORD*>(p);
+        ::SelectObject(dc, bitmap);
+        ::PatBlt(dc, 0, 0, 200, 300, WHITENESS);
+    }
+    ~cPreview()
+    {
+        ::DeleteDC(dc);
+        ::DeleteObject(bitmap);
+    }
+    DWORD at(int x, int y) const { return bits[y * 200 + x] & 0xFFFFFF; }
+    bool inkIn(int left, int top, int right, int bottom) const
+    {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (at(x, y) != 0xFFFFFF)
+                    return true;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(Printing, ThePreviewShowsImageFrameAndFooterAsTheSettingsSay)
+{
+    // The setup hook binds the scene the paint hook draws.
+    HWND dialog = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    m_pScene->wm_paint(nullptr, nullptr, nullptr);
+    PageSetupHook(dialog, WM_USER, 0, 0);
+    m_pScene->m_fAspectRatio = 2.0f;
+    RECT margin = {20, 20, 180, 280};
+    const struct {
+        bool image;
+        int frame;
+        const char* footer;
+        bool frameLine;
+        bool footerInk;
+    } cases[] = {
+        {true, 2, "<&s", true, true}, {true, 0, "<&s", false, true}, {false, 0, "", true, false},
+        {true, 2, "", true, false},
+    };
+    for (const auto& c : cases) {
+        if (c.image)
+            m_pScene->renderPrintImage(400, 300);
+        m_pScene->m_settings.print_frame = c.frame;
+        std::strcpy(m_pScene->m_szFooterTemplate, c.footer);
+        cPreview page;
+        EXPECT_EQ(PagePaintHook(dialog, WM_PSD_MARGINRECT, WPARAM(page.dc), LPARAM(&margin)), 1u);
+        // The image fills (20, 20) to (180, 100); the frame's bottom edge is the line y = 99.
+        EXPECT_EQ(page.at(100, 99) == 0, c.frameLine) << c.image << c.frame << c.footer;
+        if (c.image)
+            EXPECT_EQ(page.at(25, 30), 0xFF0000u) << "the scene's red background";
+        EXPECT_EQ(page.inkIn(22, 102, 178, 278), c.footerInk) << c.footer;
+        m_pScene->releasePrintImage();
+    }
+    EXPECT_EQ(PagePaintHook(dialog, WM_PSD_GREEKTEXTRECT, 0, 0), 1u) << "no sample text";
+    EXPECT_EQ(PagePaintHook(dialog, WM_PSD_FULLPAGERECT, 0, 0), 0u);
+    ::DestroyWindow(dialog);
+}
