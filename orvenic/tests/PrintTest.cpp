@@ -68,14 +68,21 @@ int Count(const std::string& text, const std::string& what)
     return n;
 }
 
-// The letters the job draws, from its one-letter glyph names.
+// The letters (and ">") the job draws, from its glyph names.
 std::string GlyphText(const std::string& ps)
 {
     std::string text;
     std::istringstream lines(ps);
-    for (std::string line; std::getline(lines, line);)
-        if (line.size() == 12 && line[0] == '/' && line.compare(2, 10, " glyphshow") == 0)
-            text.push_back(line[1]);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t end = line.find(" glyphshow");
+        if (line.empty() || line[0] != '/' || end == std::string::npos)
+            continue;
+        const std::string name = line.substr(1, end - 1);
+        if (name.size() == 1)
+            text += name;
+        else if (name == "greater")
+            text += '>';
+    }
     return text;
 }
 
@@ -116,6 +123,20 @@ private:
     std::atomic<bool> m_pressed{false};
     std::thread m_worker;
 };
+
+// Where the footer's first letter starts across the page: the last moveto before it; -1 for none.
+int FooterX(const std::string& ps)
+{
+    const std::size_t glyph = ps.find(" glyphshow");
+    if (glyph == std::string::npos)
+        return -1;
+    const std::size_t move = ps.rfind(" moveto", glyph);
+    if (move == std::string::npos)
+        return -1;
+    const std::size_t line = ps.rfind('\n', move);
+    int x = -1, y = -1;
+    return std::sscanf(ps.c_str() + (line == std::string::npos ? 0 : line + 1), "%d %d", &x, &y) == 2 ? x : -1;
+}
 
 // Prints the scene from the export, pressing OK in the print dialog; the job, or empty.
 std::string PrintJob(const char* title)
@@ -235,6 +256,22 @@ TEST_F(Printing, APageCarriesTheImageTheFrameAndTheFooter)
     EXPECT_NE(m_pScene->m_hDevMode, nullptr) << "the printer is kept";
     EXPECT_STREQ(m_pScene->m_szFooter, "printed");
     EXPECT_TRUE(m_trap.boxes().empty());
+
+    // The test printer: HORZRES 4658, 20 mm margins start 322 dots in.
+    const struct {
+        const char* footer;
+        const char* text;
+        int lowX, highX;
+    } aligned[] = {{"<&s", "printed", 322, 322}, {"Page>", "Page", 3800, 4336}, {"<A>", "A>", 322, 322},
+                   {"&s", "printed", 2000, 2329}};
+    for (const auto& a : aligned) {
+        std::strcpy(m_pScene->m_szFooterTemplate, a.footer);
+        const std::string page = PrintJob("printed");
+        EXPECT_EQ(GlyphText(page), a.text) << a.footer;
+        const int x = FooterX(page);
+        EXPECT_GE(x, a.lowX) << a.footer;
+        EXPECT_LE(x, a.highX) << a.footer;
+    }
 
     // No frame, no footer.
     m_pScene->m_settings.print_frame = 0;
