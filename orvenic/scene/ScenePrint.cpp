@@ -132,7 +132,13 @@ int cScene::wm_printdialog(DWORD flags)
         const BOOL chosen = ::PrintDlgA(&pd);
         adoptHandle(m_hDevMode, pd.hDevMode);
         adoptHandle(m_hDevNames, pd.hDevNames);
-        if (!chosen || pd.hDC == nullptr)
+        if (!chosen) {
+            // Cancel leaves no error code; a dialog that could not run (no printer, bad flags) does.
+            if (::CommDlgExtendedError() != 0)
+                reportPrint(m_hWnd, "wm_printdialog: Error in PrintDlg");
+            return 0;
+        }
+        if (pd.hDC == nullptr)
             return 0;
         HDC printer = pd.hDC;
 
@@ -216,16 +222,20 @@ int cScene::wm_printdialog(DWORD flags)
             ::DeleteObject(printFont);
         }
 
-        if (g_bContinuePrinting && ::EndPage(printer) > 0)
-            ::EndDoc(printer);
-        else
+        // A press of the abort button while the image was drawn is seen before the page goes out.
+        AbortProc(printer, 0);
+        bool sent = false;
+        if (g_bContinuePrinting && ::EndPage(printer) > 0 && g_bContinuePrinting)
+            sent = ::EndDoc(printer) > 0;
+        if (!sent)
             ::AbortDoc(printer);
         closeAbortDialog();
         if (pen != nullptr)
             ::DeleteObject(pen);
         releasePrintImage();
         ::DeleteDC(printer);
-        return 1;
+        // An abandoned job is not reported as printed.
+        return sent ? 1 : 0;
     });
 }
 
@@ -270,6 +280,8 @@ int cScene::wm_pagedialog()
         cScene* before = orvSetOpeningScene(this);
         const BOOL ok = ::PageSetupDlgA(&ps);
         orvSetOpeningScene(before);
+        if (!ok && ::CommDlgExtendedError() != 0)
+            reportPrint(m_hWnd, "Error in PageSetupDlg");
         adoptHandle(m_hDevMode, ps.hDevMode);
         adoptHandle(m_hDevNames, ps.hDevNames);
         ps.hDevMode = ps.hDevNames = nullptr;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -86,6 +87,34 @@ std::string GlyphText(const std::string& ps)
     return text;
 }
 
+struct cDialogSearch {
+    HWND except;
+    HWND found;
+};
+
+BOOL CALLBACK FindOtherDialog(HWND window, LPARAM p)
+{
+    auto* search = reinterpret_cast<cDialogSearch*>(p);
+    char cls[32] = "";
+    ::GetClassNameA(window, cls, sizeof cls);
+    if (window == search->except || std::string(cls) != "#32770" || !::IsWindowVisible(window))
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+// The visible system dialog of this thread other than except; null when none shows in time.
+HWND WaitForDialog(DWORD thread, HWND except, int tries = 400)
+{
+    cDialogSearch search = {except, nullptr};
+    for (int i = 0; i < tries && search.found == nullptr; ++i) {
+        ::EnumThreadWindows(thread, FindOtherDialog, LPARAM(&search));
+        if (search.found == nullptr)
+            ::Sleep(25);
+    }
+    return search.found;
+}
+
 // Presses a button of the next system dialog the test's thread shows, from a thread of its own.
 class cDialogPresser {
 public:
@@ -101,21 +130,11 @@ private:
     void run()
     {
         for (int i = 0; i < 400 && !m_stop && !m_pressed; ++i) {
-            ::EnumThreadWindows(m_thread, Find, LPARAM(this));
-            if (!m_pressed)
-                ::Sleep(25);
+            if (HWND dialog = WaitForDialog(m_thread, nullptr, 1)) {
+                ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(m_button, BN_CLICKED), LPARAM(::GetDlgItem(dialog, m_button)));
+                m_pressed = true;
+            }
         }
-    }
-    static BOOL CALLBACK Find(HWND window, LPARAM self)
-    {
-        auto* me = reinterpret_cast<cDialogPresser*>(self);
-        char cls[32] = "";
-        ::GetClassNameA(window, cls, sizeof cls);
-        if (std::string(cls) != "#32770" || !::IsWindowVisible(window))
-            return TRUE;
-        ::PostMessageA(window, WM_COMMAND, MAKEWPARAM(me->m_button, BN_CLICKED), LPARAM(::GetDlgItem(window, me->m_button)));
-        me->m_pressed = true;
-        return FALSE;
     }
     DWORD m_thread;
     int m_button;
@@ -297,6 +316,74 @@ TEST_F(Printing, CancellingThePrintDialogPrintsNothing)
 
 namespace {
 
+// While the scene's print image is drawn, presses the button of the abort dialog shown beside it.
+const cScene* g_pPrinting = nullptr;
+HWND g_hAbortSeen = nullptr;
+std::string g_abortCaption;
+
+std::string Caption(HWND window);
+
+void __cdecl PressAbort(cSceneViewRecord)
+{
+    if (g_pPrinting == nullptr || g_pPrinting->m_hPrintDC == nullptr || g_hAbortSeen != nullptr)
+        return;
+    g_hAbortSeen = WaitForDialog(::GetCurrentThreadId(), nullptr, 1);
+    if (g_hAbortSeen == nullptr)
+        return;
+    g_abortCaption = Caption(g_hAbortSeen);
+    ::PostMessageA(g_hAbortSeen, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), LPARAM(::GetDlgItem(g_hAbortSeen, IDCANCEL)));
+}
+
+} // namespace
+
+TEST_F(Printing, TheAbortButtonAbandonsTheJobInTheScenesLanguage)
+{
+    m_pScene->setLanguage(7);
+    g_pPrinting = m_pScene;
+    g_hAbortSeen = nullptr;
+    m_pScene->m_pfnSceneCallback = PressAbort;
+    const std::set<std::string> before = JobFiles();
+    int printed = -1;
+    {
+        cDialogPresser ok(::GetCurrentThreadId(), IDOK);
+        printed = smPrintDialog(0);
+    }
+    m_pScene->m_pfnSceneCallback = nullptr;
+    g_pPrinting = nullptr;
+    EXPECT_EQ(printed, 0) << "an abandoned job is not printed";
+    ASSERT_NE(g_hAbortSeen, nullptr) << "the abort dialog showed while the image was drawn";
+    EXPECT_EQ(g_abortCaption, "Drucken");
+    EXPECT_FALSE(::IsWindow(g_hAbortSeen)) << "and is gone";
+    EXPECT_TRUE(WaitForJob(before, "printed", 20).empty()) << "no finished job";
+    EXPECT_EQ(m_pScene->m_hPrintDC, nullptr);
+    EXPECT_TRUE(m_trap.boxes().empty());
+    // The next job prints, from the popup's Print this time.
+    const std::set<std::string> earlier = JobFiles();
+    {
+        cDialogPresser ok(::GetCurrentThreadId(), IDOK);
+        m_pScene->onCommand(cmdPrint, 0);
+    }
+    EXPECT_FALSE(WaitForJob(earlier, "printed").empty());
+}
+
+TEST_F(Printing, APrintDialogThatCannotRunIsReported)
+{
+    int printed = -1;
+    {
+        // Should the dialog show after all, it is cancelled rather than left waiting.
+        cDialogPresser cancel(::GetCurrentThreadId(), IDCANCEL);
+        // A template asked for without its name.
+        printed = smPrintDialog(0x20010C | PD_ENABLEPRINTTEMPLATE);
+    }
+    EXPECT_EQ(printed, 0);
+    ASSERT_EQ(m_trap.boxes().size(), 1u);
+    EXPECT_EQ(m_trap.boxes()[0].text, "wm_printdialog: Error in PrintDlg");
+    EXPECT_EQ(m_trap.boxes()[0].title, "Orvenic Error Message");
+    EXPECT_NE(m_trap.boxes()[0].style & MB_SETFOREGROUND, 0u);
+}
+
+namespace {
+
 // The default printer's device mode saying 600 dots per inch, as the scene's.
 void Use600Dpi(cScene& scene)
 {
@@ -314,13 +401,63 @@ void Use600Dpi(cScene& scene)
     scene.m_hDevNames = pd.hDevNames;
 }
 
+std::string Utf8(const wchar_t* wide)
+{
+    char text[512] = "";
+    ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+    return text;
+}
+
+std::string Caption(HWND window)
+{
+    wchar_t caption[256] = L"";
+    ::GetWindowTextW(window, caption, 256);
+    return Utf8(caption);
+}
+
 std::string ItemText(HWND dialog, int id)
 {
     wchar_t wide[128] = L"";
     ::GetDlgItemTextW(dialog, id, wide, 128);
-    char text[256] = "";
-    ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, sizeof text, nullptr, nullptr);
-    return text;
+    return Utf8(wide);
+}
+
+} // namespace
+
+namespace {
+
+// Whether a child of the dialog shows exactly this text.
+bool ShowsText(HWND dialog, const std::string& text)
+{
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
+        if (Caption(child) == text)
+            return true;
+    return false;
+}
+
+// Runs smPageDialog in the test's thread while user works in the page-settings dialog from a
+// thread of its own, as a person would; user ends by pressing OK. The dialog's result, or -1
+// when it never showed. fromPopup opens it with the popup's command instead.
+int RunPageDialog(cScene& scene, const std::function<void(HWND)>& user, bool fromPopup = false)
+{
+    bool shown = false;
+    std::thread person([&] {
+        HWND dialog = nullptr;
+        for (int i = 0; i < 400 && dialog == nullptr; ++i) {
+            ::Sleep(25);
+            dialog = scene.m_hPageSettingsWnd;
+            if (dialog != nullptr && !::IsWindowVisible(dialog))
+                dialog = nullptr;
+        }
+        if (dialog == nullptr)
+            return;
+        shown = true;
+        user(dialog);
+        ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(::GetDlgItem(dialog, IDOK)));
+    });
+    const int result = fromPopup ? (scene.onCommand(cmdPageSettings, 0), 1) : smPageDialog();
+    person.join();
+    return shown ? result : -1;
 }
 
 } // namespace
@@ -331,22 +468,8 @@ TEST_F(Printing, PageSettingsShowThePrintableSizeAndImageAndTakeTheDivisor)
     m_pScene->m_settings.print_res = 4;
     m_pScene->m_settings.print_margin = {20, 20, 20, 20};
     std::string title, printable, imageWidth, imageHeight, memory, divisor;
-    // The dialog runs modally in the test's thread; the user works in it from this one.
-    std::thread user([&] {
-        HWND dialog = nullptr;
-        for (int i = 0; i < 400 && dialog == nullptr; ++i) {
-            ::Sleep(25);
-            dialog = m_pScene->m_hPageSettingsWnd;
-            if (dialog != nullptr && !::IsWindowVisible(dialog))
-                dialog = nullptr;
-        }
-        if (dialog == nullptr)
-            return;
-        wchar_t caption[128] = L"";
-        ::GetWindowTextW(dialog, caption, 128);
-        char utf8[256] = "";
-        ::WideCharToMultiByte(CP_UTF8, 0, caption, -1, utf8, sizeof utf8, nullptr, nullptr);
-        title = utf8;
+    const int result = RunPageDialog(*m_pScene, [&](HWND dialog) {
+        title = Caption(dialog);
         // Leaving the margin edit recomputes as the user's typing does.
         ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(1155, EN_CHANGE), LPARAM(::GetDlgItem(dialog, 1155)));
         ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(300, EN_CHANGE), LPARAM(::GetDlgItem(dialog, 300)));
@@ -357,10 +480,7 @@ TEST_F(Printing, PageSettingsShowThePrintableSizeAndImageAndTakeTheDivisor)
         ::SetDlgItemTextA(dialog, 300, "0");
         divisor = ItemText(dialog, 300);
         ::SetDlgItemTextA(dialog, 309, "Page>");
-        ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(::GetDlgItem(dialog, IDOK)));
     });
-    const int result = smPageDialog();
-    user.join();
     EXPECT_EQ(result, 1);
     EXPECT_EQ(title, "\xE9\xA1\xB5\xE9\x9D\xA2\xE8\xAE\xBE\xE7\xBD\xAE           printed") << "页面设置 and the name";
     EXPECT_EQ(printable, "170.0 mm / 4015 dots");
@@ -371,6 +491,87 @@ TEST_F(Printing, PageSettingsShowThePrintableSizeAndImageAndTakeTheDivisor)
     EXPECT_EQ(m_pScene->m_settings.print_res, 1);
     EXPECT_STREQ(m_pScene->m_szFooterTemplate, "Page>");
     EXPECT_EQ(m_pScene->m_hPrintDC, nullptr) << "the preview's image is gone";
+    EXPECT_TRUE(m_trap.boxes().empty());
+}
+
+TEST_F(Printing, EveryLanguageHasItsOwnPageSettingsTemplateAndWords)
+{
+    Use600Dpi(*m_pScene);
+    m_pScene->m_settings.print_res = 4;
+    m_pScene->m_settings.print_margin = {20, 20, 20, 20};
+    const struct {
+        WORD language;
+        const char* caption;
+        const char* printer;
+        const char* frame;
+        const char* dots;
+        const char* pixel;
+    } languages[] = {
+        {9, "\xE9\xA1\xB5\xE9\x9D\xA2\xE8\xAE\xBE\xE7\xBD\xAE           printed", "Printer ...", "Frame:", "dots", "pixel"},
+        {7, "Druck Einstellungen: printed", "Drucker ...", "Rahmen:", "Punkte", "Pixel"},
+        {12, "Mis en page: printed", "Imprimante ...", "Cadre:", "points", "pixel"},
+        {16, "Impostazione Pagina:printed", "Stampante ...", "Cornice:", "punti", "pixel"},
+        {10, "\xE9\xA1\xB5\xE9\x9D\xA2\xE8\xAE\xBE\xE7\xBD\xAE           printed", "Printer ...", "Frame:", "dots", "pixel"},
+    };
+    for (const auto& l : languages) {
+        m_pScene->setLanguage(l.language);
+        std::string caption, printable, image;
+        bool printer = false, frame = false;
+        EXPECT_EQ(RunPageDialog(*m_pScene,
+                                [&](HWND dialog) {
+                                    caption = Caption(dialog);
+                                    printer = ShowsText(dialog, l.printer);
+                                    frame = ShowsText(dialog, l.frame);
+                                    ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(300, EN_CHANGE), 0);
+                                    printable = ItemText(dialog, 301);
+                                    image = ItemText(dialog, 303);
+                                }),
+                  1)
+            << l.language;
+        EXPECT_EQ(caption, l.caption) << l.language;
+        EXPECT_TRUE(printer) << l.language << " " << l.printer;
+        EXPECT_TRUE(frame) << l.language << " " << l.frame;
+        EXPECT_EQ(printable, std::string("170.0 mm / 4015 ") + l.dots) << l.language;
+        EXPECT_EQ(image, std::string("1003 ") + l.pixel) << l.language;
+    }
+    EXPECT_TRUE(m_trap.boxes().empty());
+}
+
+TEST_F(Printing, TheFontButtonTakesTheFontAndColourChosen)
+{
+    Use600Dpi(*m_pScene);
+    const LONG before = m_pScene->m_lfFooter.lfHeight;
+    COLORREF chosenColour = 0;
+    std::string chosenSize;
+    bool fontDialog = false;
+    const int result = RunPageDialog(*m_pScene, [&](HWND dialog) {
+        ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(311, BN_CLICKED), LPARAM(::GetDlgItem(dialog, 311)));
+        HWND font = WaitForDialog(::GetWindowThreadProcessId(dialog, nullptr), dialog);
+        if (font == nullptr)
+            return;
+        fontDialog = true;
+        // The colour list (cmb4) and the size list (cmb3) of the system font dialog.
+        HWND colours = ::GetDlgItem(font, 0x473), sizes = ::GetDlgItem(font, 0x472);
+        const LRESULT red = ::SendMessageA(colours, CB_FINDSTRINGEXACT, WPARAM(-1), LPARAM("Red"));
+        const LRESULT colour = red != CB_ERR ? red : 9;
+        ::SendMessageA(colours, CB_SETCURSEL, WPARAM(colour), 0);
+        ::SendMessageA(font, WM_COMMAND, MAKEWPARAM(0x473, CBN_SELCHANGE), LPARAM(colours));
+        chosenColour = COLORREF(::SendMessageA(colours, CB_GETITEMDATA, WPARAM(colour), 0));
+        const LRESULT count = ::SendMessageA(sizes, CB_GETCOUNT, 0, 0);
+        ::SendMessageA(sizes, CB_SETCURSEL, WPARAM(count - 1), 0);
+        ::SendMessageA(font, WM_COMMAND, MAKEWPARAM(0x472, CBN_SELCHANGE), LPARAM(sizes));
+        char size[16] = "";
+        ::SendMessageA(sizes, CB_GETLBTEXT, WPARAM(count - 1), LPARAM(size));
+        chosenSize = size;
+        ::PostMessageA(font, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(::GetDlgItem(font, IDOK)));
+        for (int i = 0; i < 200 && ::IsWindow(font); ++i)
+            ::Sleep(25);
+    }, true);
+    EXPECT_EQ(result, 1);
+    ASSERT_TRUE(fontDialog) << "the font dialog showed";
+    EXPECT_NE(chosenColour, 0u);
+    EXPECT_EQ(m_pScene->m_crFooter, chosenColour);
+    EXPECT_NE(m_pScene->m_lfFooter.lfHeight, before) << "size " << chosenSize;
     EXPECT_TRUE(m_trap.boxes().empty());
 }
 
@@ -437,8 +638,9 @@ TEST_F(Printing, ThePreviewShowsImageFrameAndFooterAsTheSettingsSay)
         EXPECT_EQ(PagePaintHook(dialog, WM_PSD_MARGINRECT, WPARAM(page.dc), LPARAM(&margin)), 1u);
         // The image fills (20, 20) to (180, 100); the frame's bottom edge is the line y = 99.
         EXPECT_EQ(page.at(100, 99) == 0, c.frameLine) << c.image << c.frame << c.footer;
-        if (c.image)
+        if (c.image) {
             EXPECT_EQ(page.at(25, 30), 0xFF0000u) << "the scene's red background";
+        }
         EXPECT_EQ(page.inkIn(22, 102, 178, 278), c.footerInk) << c.footer;
         m_pScene->releasePrintImage();
     }
