@@ -66,6 +66,33 @@ void adoptHandle(HGLOBAL& field, HGLOBAL returned)
     field = returned;
 }
 
+// A system dialog that failed inside leaves its window behind and its owner disabled.
+BOOL CALLBACK DestroyOwnedDialog(HWND window, LPARAM owner)
+{
+    char cls[32] = "";
+    ::GetClassNameA(window, cls, sizeof cls);
+    if (::GetWindow(window, GW_OWNER) == HWND(owner) && lstrcmpA(cls, "#32770") == 0)
+        ::DestroyWindow(window);
+    return TRUE;
+}
+
+void recoverOwner(HWND owner)
+{
+    ::EnumThreadWindows(::GetCurrentThreadId(), DestroyOwnedDialog, LPARAM(owner));
+    if (owner != nullptr)
+        ::EnableWindow(owner, TRUE);
+}
+
+struct cPrintCall {
+    PRINTDLGA* record;
+    BOOL result;
+};
+
+struct cPageSetupCall {
+    PAGESETUPDLGA* record;
+    BOOL result;
+};
+
 void closeAbortDialog()
 {
     if (g_hAbortDlg != nullptr)
@@ -129,7 +156,14 @@ int cScene::wm_printdialog(DWORD flags)
         pd.hDevMode = m_hDevMode;
         pd.hDevNames = m_hDevNames;
         pd.Flags = flags != 0 ? flags : kDefaultPrintFlags;
-        const BOOL chosen = ::PrintDlgA(&pd);
+        cPrintCall call = {&pd, FALSE};
+        if (!orvRunRecoverable([](void* c) { static_cast<cPrintCall*>(c)->result = ::PrintDlgA(static_cast<cPrintCall*>(c)->record); },
+                               &call)) {
+            recoverOwner(m_hWnd);
+            reportPrint(m_hWnd, "wm_printdialog: Error in PrintDlg");
+            return 0;
+        }
+        const BOOL chosen = call.result;
         adoptHandle(m_hDevMode, pd.hDevMode);
         adoptHandle(m_hDevNames, pd.hDevNames);
         if (!chosen) {
@@ -278,9 +312,15 @@ int cScene::wm_pagedialog()
             return 0;
         }
         cScene* before = orvSetOpeningScene(this);
-        const BOOL ok = ::PageSetupDlgA(&ps);
+        cPageSetupCall call = {&ps, FALSE};
+        const bool ran = orvRunRecoverable(
+            [](void* c) { static_cast<cPageSetupCall*>(c)->result = ::PageSetupDlgA(static_cast<cPageSetupCall*>(c)->record); },
+            &call);
         orvSetOpeningScene(before);
-        if (!ok && ::CommDlgExtendedError() != 0)
+        const BOOL ok = ran && call.result;
+        if (!ran)
+            recoverOwner(m_hWnd);
+        if (!ran || (!ok && ::CommDlgExtendedError() != 0))
             reportPrint(m_hWnd, "Error in PageSetupDlg");
         adoptHandle(m_hDevMode, ps.hDevMode);
         adoptHandle(m_hDevNames, ps.hDevNames);

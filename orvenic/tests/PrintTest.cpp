@@ -69,7 +69,7 @@ int Count(const std::string& text, const std::string& what)
     return n;
 }
 
-// The letters (and ">") the job draws, from its glyph names.
+// The letters, digits and signs the job draws, from its glyph names.
 std::string GlyphText(const std::string& ps)
 {
     std::string text;
@@ -78,11 +78,20 @@ std::string GlyphText(const std::string& ps)
         const std::size_t end = line.find(" glyphshow");
         if (line.empty() || line[0] != '/' || end == std::string::npos)
             continue;
+        static const char* const digits[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+        static const struct {
+            const char* name;
+            char sign;
+        } signs[] = {{"greater", '>'}, {"space", ' '}, {"comma", ','}, {"colon", ':'}, {"slash", '/'}, {"period", '.'}, {"hyphen", '-'}};
         const std::string name = line.substr(1, end - 1);
         if (name.size() == 1)
             text += name;
-        else if (name == "greater")
-            text += '>';
+        for (int d = 0; d < 10; ++d)
+            if (name == digits[d])
+                text += char('0' + d);
+        for (const auto& sign : signs)
+            if (name == sign.name)
+                text += sign.sign;
     }
     return text;
 }
@@ -291,6 +300,30 @@ TEST_F(Printing, APageCarriesTheImageTheFrameAndTheFooter)
         EXPECT_GE(x, a.lowX) << a.footer;
         EXPECT_LE(x, a.highX) << a.footer;
     }
+
+    // The markers, in the local date and time of the scene's language.
+    std::strcpy(m_pScene->m_szFooterTemplate, "&s, Date: &d, &t");
+    const LCID locale = MAKELCID(MAKELANGID(m_pScene->m_wLanguageId, SUBLANG_DEFAULT), SORT_DEFAULT);
+    SYSTEMTIME started = {};
+    ::GetLocalTime(&started);
+    const std::string dated = PrintJob("printed");
+    std::set<std::string> footers;
+    for (int second = 0; second < 30; ++second) {
+        FILETIME at;
+        ::SystemTimeToFileTime(&started, &at);
+        ULARGE_INTEGER t = {{at.dwLowDateTime, at.dwHighDateTime}};
+        t.QuadPart += ULONGLONG(second) * 10000000;
+        at = {t.LowPart, t.HighPart};
+        SYSTEMTIME then;
+        ::FileTimeToSystemTime(&at, &then);
+        char date[20] = "", time[20] = "";
+        ::GetDateFormatA(locale, LOCALE_NOUSEROVERRIDE, &then, nullptr, date, sizeof date);
+        ::GetTimeFormatA(locale, LOCALE_NOUSEROVERRIDE, &then, nullptr, time, sizeof time);
+        footers.insert(std::string("printed, Date: ") + date + ", " + time);
+    }
+    const std::string footer = GlyphText(dated);
+    EXPECT_EQ(footers.count(footer), 1u) << footer << " vs " << *footers.begin();
+    EXPECT_GE(FooterX(dated), 1000) << "centred";
 
     // No frame, no footer.
     m_pScene->m_settings.print_frame = 0;
@@ -647,4 +680,52 @@ TEST_F(Printing, ThePreviewShowsImageFrameAndFooterAsTheSettingsSay)
     EXPECT_EQ(PagePaintHook(dialog, WM_PSD_GREEKTEXTRECT, 0, 0), 1u) << "no sample text";
     EXPECT_EQ(PagePaintHook(dialog, WM_PSD_FULLPAGERECT, 0, 0), 0u);
     ::DestroyWindow(dialog);
+}
+
+namespace {
+
+// A printer the system does not know, as the scene's.
+void UseMissingPrinter(cScene& scene)
+{
+    const char driver[] = "winspool", device[] = "No Such Printer", port[] = "LPT9:";
+    const std::size_t size = sizeof(DEVNAMES) + sizeof driver + sizeof device + sizeof port;
+    HGLOBAL names = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+    auto* n = static_cast<DEVNAMES*>(::GlobalLock(names));
+    char* base = reinterpret_cast<char*>(n);
+    n->wDriverOffset = sizeof(DEVNAMES);
+    n->wDeviceOffset = WORD(n->wDriverOffset + sizeof driver);
+    n->wOutputOffset = WORD(n->wDeviceOffset + sizeof device);
+    std::memcpy(base + n->wDriverOffset, driver, sizeof driver);
+    std::memcpy(base + n->wDeviceOffset, device, sizeof device);
+    std::memcpy(base + n->wOutputOffset, port, sizeof port);
+    ::GlobalUnlock(names);
+    HGLOBAL mode = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVMODEA));
+    auto* m = static_cast<DEVMODEA*>(::GlobalLock(mode));
+    std::memcpy(m->dmDeviceName, device, sizeof device);
+    m->dmSize = sizeof(DEVMODEA);
+    ::GlobalUnlock(mode);
+    scene.m_hDevMode = mode;
+    scene.m_hDevNames = names;
+}
+
+} // namespace
+
+TEST_F(Printing, APageSetupDialogThatCannotRunIsReported)
+{
+    UseMissingPrinter(*m_pScene);
+    int result = -1;
+    {
+        cDialogPresser ok(::GetCurrentThreadId(), IDOK);
+        result = smPageDialog();
+    }
+    EXPECT_EQ(result, 0);
+    ASSERT_EQ(m_trap.boxes().size(), 1u);
+    EXPECT_EQ(m_trap.boxes()[0].text, "Error in PageSetupDlg");
+    EXPECT_EQ(m_pScene->m_hPrintDC, nullptr);
+    EXPECT_TRUE(::IsWindowEnabled(WindowOf(m_pScene))) << "the scene window takes input again";
+    EXPECT_EQ(WaitForDialog(::GetCurrentThreadId(), nullptr, 1), nullptr) << "no dialog left behind";
+    // With a printer the system knows, the page settings work again.
+    Use600Dpi(*m_pScene);
+    EXPECT_EQ(RunPageDialog(*m_pScene, [](HWND) {}), 1);
+    EXPECT_EQ(m_trap.boxes().size(), 1u);
 }
