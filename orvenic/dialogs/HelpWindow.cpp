@@ -17,14 +17,36 @@ const int kDebugEdit = 1067;
 // The help text buffer; every topic fits with room to spare.
 const std::size_t kHelpBuffer = 2000;
 
+const char kFontProperty[] = "ORVENIC_TEXT_FONT";
+
+// The tables line up only in a font of one width: the template's face is missing on some
+// systems, whose font mapper then takes a proportional one unless the pitch is asked for.
+void useFixedPitch(HWND dialog, HWND edit)
+{
+    LOGFONTA font = {};
+    HFONT current = reinterpret_cast<HFONT>(::SendMessageA(edit, WM_GETFONT, 0, 0));
+    if (current == nullptr || ::GetObjectA(current, sizeof font, &font) == 0)
+        font.lfHeight = -12;
+    font.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+    std::strcpy(font.lfFaceName, "Courier New");
+    HFONT fixed = ::CreateFontIndirectA(&font);
+    if (fixed == nullptr)
+        return;
+    ::SetPropA(dialog, kFontProperty, fixed);
+    ::SendMessageA(edit, WM_SETFONT, WPARAM(fixed), FALSE);
+}
+
 // The text travels in lParam and, for the modeless window, lives with it until it ends.
 INT_PTR CALLBACK TextWindowProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, int edit, bool modal)
 {
     switch (message) {
     case WM_INITDIALOG:
         ::SetWindowLongPtrA(dialog, DWLP_USER, LONG_PTR(lParam));
+        useFixedPitch(dialog, ::GetDlgItem(dialog, edit));
         ::SetDlgItemTextA(dialog, edit, reinterpret_cast<const char*>(lParam));
-        return TRUE;
+        // The focus on OK: in the edit the whole text would show selected.
+        ::SetFocus(::GetDlgItem(dialog, IDOK));
+        return FALSE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
             if (modal)
@@ -37,6 +59,8 @@ INT_PTR CALLBACK TextWindowProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     case WM_NCDESTROY:
         if (!modal)
             delete[] reinterpret_cast<char*>(::GetWindowLongPtrA(dialog, DWLP_USER));
+        if (HANDLE font = ::RemovePropA(dialog, kFontProperty))
+            ::DeleteObject(font);
         return FALSE;
     default: return FALSE;
     }

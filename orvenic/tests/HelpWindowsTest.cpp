@@ -22,6 +22,21 @@ std::string WindowText(HWND window)
     return text;
 }
 
+// Whether the text shows in a font of one width and without a selection over it.
+bool ReadsAsATable(HWND edit)
+{
+    DWORD start = 1, end = 0;
+    ::SendMessageA(edit, EM_GETSEL, WPARAM(&start), LPARAM(&end));
+    HDC dc = ::GetDC(edit);
+    HGDIOBJ old = ::SelectObject(dc, HGDIOBJ(::SendMessageA(edit, WM_GETFONT, 0, 0)));
+    SIZE narrow = {}, wide = {};
+    ::GetTextExtentPoint32A(dc, "iiii", 4, &narrow);
+    ::GetTextExtentPoint32A(dc, "WWWW", 4, &wide);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(edit, dc);
+    return start == end && narrow.cx == wide.cx && narrow.cx > 0;
+}
+
 void Press(HWND dialog, int id) { ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 
 class HelpWindows : public SceneWindowTest {
@@ -102,6 +117,7 @@ TEST_F(HelpWindows, CommandsAndHelpButtonsOpenANewTitledWindowEachTime)
         EXPECT_EQ(WindowText(::GetDlgItem(first, 1033)), orvHelpText(c.topic)) << c.how;
         EXPECT_TRUE(::IsWindowVisible(first)) << c.how;
         EXPECT_EQ(::GetWindow(first, GW_OWNER), WindowOf(m_pScene)) << c.how;
+        EXPECT_TRUE(ReadsAsATable(::GetDlgItem(first, 1033))) << c.how;
         c.open();
         HWND second = m_pScene->m_hHelpWnd;
         EXPECT_NE(second, first) << c.how << ": one more window";
