@@ -202,7 +202,9 @@ void chooseFont(HWND dialog, cScene& scene)
     LOGFONTA font = scene.m_lfFooter;
     CHOOSEFONTA choice = {};
     choice.lStructSize = sizeof choice;
-    choice.hwndOwner = scene.m_hWnd;
+    // Owned by the page settings: a font dialog of the scene window would enable that window
+    // again when it closes, while the page settings still run modally over it.
+    choice.hwndOwner = dialog;
     choice.lpLogFont = &font;
     choice.rgbColors = scene.m_crFooter;
     choice.Flags = CF_EFFECTS | CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS;

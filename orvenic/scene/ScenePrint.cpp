@@ -220,8 +220,14 @@ int cScene::wm_printdialog(DWORD flags)
             reportPrint(m_hWnd, "wm_printdialog: StartDoc/StartPage failed");
             return 0;
         }
+        // The abort procedure hands out the messages of the thread: no input may reach the
+        // scene's window meanwhile (a click could close it under the job).
+        HWND sceneRoot = ::GetAncestor(m_hWnd, GA_ROOT);
+        const bool reenable = sceneRoot != nullptr && !::EnableWindow(sceneRoot, FALSE);
         ::ShowWindow(g_hAbortDlg, SW_SHOW);
-        ::UpdateWindow(g_hAbortDlg);
+        // Drawn whole before the image: no message is handled while that is made.
+        ::RedrawWindow(g_hAbortDlg, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        AbortProc(printer, 0);
 
         if (renderPrintImage(imageWidth, imageHeight))
             ::StretchBlt(printer, left, top, width, height, m_hPrintDC, 0, 0, imageWidth, imageHeight, SRCCOPY);
@@ -263,6 +269,9 @@ int cScene::wm_printdialog(DWORD flags)
             sent = ::EndDoc(printer) > 0;
         if (!sent)
             ::AbortDoc(printer);
+        // Enabled before the abort dialog goes, so that the activation returns to it.
+        if (reenable)
+            ::EnableWindow(sceneRoot, TRUE);
         closeAbortDialog();
         if (pen != nullptr)
             ::DeleteObject(pen);

@@ -124,6 +124,55 @@ HWND WaitForDialog(DWORD thread, HWND except, int tries = 400)
     return search.found;
 }
 
+// The first image of the job as RGB bytes, from its ASCII85 and run-length encoded data; empty
+// when the job has none.
+std::string JobImage(const std::string& ps)
+{
+    const std::size_t start = ps.find("\nimage\n");
+    if (start == std::string::npos)
+        return std::string();
+    std::string packed;
+    unsigned long group = 0;
+    int digits = 0;
+    for (std::size_t i = start + 7; i < ps.size(); ++i) {
+        const char c = ps[i];
+        if (c == '~')
+            break;
+        if (c == 'z' && digits == 0) {
+            packed.append(4, '\0');
+            continue;
+        }
+        if (c < '!' || c > 'u')
+            continue;
+        group = group * 85 + unsigned(c - '!');
+        if (++digits == 5) {
+            for (int shift = 24; shift >= 0; shift -= 8)
+                packed.push_back(char((group >> shift) & 0xFF));
+            group = 0;
+            digits = 0;
+        }
+    }
+    if (digits > 1) {
+        for (int d = digits; d < 5; ++d)
+            group = group * 85 + 84;
+        for (int b = 0, shift = 24; b < digits - 1; ++b, shift -= 8)
+            packed.push_back(char((group >> shift) & 0xFF));
+    }
+    std::string bytes;
+    for (std::size_t i = 0; i < packed.size();) {
+        const unsigned n = static_cast<unsigned char>(packed[i++]);
+        if (n == 128)
+            break;
+        if (n < 128) {
+            bytes.append(packed, i, n + 1);
+            i += n + 1;
+        } else if (i < packed.size()) {
+            bytes.append(257 - n, packed[i++]);
+        }
+    }
+    return bytes;
+}
+
 // Presses a button of the next system dialog the test's thread shows, from a thread of its own.
 class cDialogPresser {
 public:
@@ -278,6 +327,21 @@ TEST_F(Printing, APageCarriesTheImageTheFrameAndTheFooter)
     // The test printer's HORZRES 4658 at print_res 4.
     EXPECT_NE(ps.find("/Width 1164\n"), std::string::npos) << "the scene's image at a quarter of the resolution";
     EXPECT_NE(ps.find("3 setlinewidth"), std::string::npos) << "the frame";
+    // The colours arrive as drawn: the red background at the corner, the grey box in the middle.
+    const std::string image = JobImage(ps);
+    // 1164 / (400 / 300.0f) lies a hair below 873.
+    ASSERT_NE(ps.find("/Height 872\n"), std::string::npos);
+    ASSERT_EQ(image.size(), 1164u * 872u * 3u);
+    const auto rgb = [&](int x, int y) {
+        const std::size_t at = (std::size_t(y) * 1164 + std::size_t(x)) * 3;
+        return unsigned(static_cast<unsigned char>(image[at])) << 16 |
+               unsigned(static_cast<unsigned char>(image[at + 1])) << 8 | static_cast<unsigned char>(image[at + 2]);
+    };
+    EXPECT_EQ(rgb(3, 3), 0xFF0000u);
+    EXPECT_EQ(rgb(1160, 868), 0xFF0000u);
+    const unsigned box = rgb(582, 436);
+    EXPECT_NE(box, 0xFF0000u);
+    EXPECT_EQ(box >> 16, box & 0xFF) << "grey, not a colour of garbled channels: " << std::hex << box;
     EXPECT_EQ(GlyphText(ps), "printed") << "the footer";
     EXPECT_EQ(m_pScene->m_hPrintDC, nullptr);
     EXPECT_EQ(m_pScene->m_hPrintBitmap, nullptr);
@@ -353,6 +417,7 @@ namespace {
 const cScene* g_pPrinting = nullptr;
 HWND g_hAbortSeen = nullptr;
 std::string g_abortCaption;
+bool g_bSceneTookInput = true;
 
 std::string Caption(HWND window);
 
@@ -364,6 +429,7 @@ void __cdecl PressAbort(cSceneViewRecord)
     if (g_hAbortSeen == nullptr)
         return;
     g_abortCaption = Caption(g_hAbortSeen);
+    g_bSceneTookInput = ::IsWindowEnabled(::GetAncestor(g_pPrinting->m_hWnd, GA_ROOT)) != FALSE;
     ::PostMessageA(g_hAbortSeen, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), LPARAM(::GetDlgItem(g_hAbortSeen, IDCANCEL)));
 }
 
@@ -386,6 +452,8 @@ TEST_F(Printing, TheAbortButtonAbandonsTheJobInTheScenesLanguage)
     EXPECT_EQ(printed, 0) << "an abandoned job is not printed";
     ASSERT_NE(g_hAbortSeen, nullptr) << "the abort dialog showed while the image was drawn";
     EXPECT_EQ(g_abortCaption, "Drucken");
+    EXPECT_FALSE(g_bSceneTookInput) << "the scene's window takes no input while the job is made";
+    EXPECT_TRUE(::IsWindowEnabled(WindowOf(m_pScene))) << "but does again afterwards";
     EXPECT_FALSE(::IsWindow(g_hAbortSeen)) << "and is gone";
     EXPECT_TRUE(WaitForJob(before, "printed", 20).empty()) << "no finished job";
     EXPECT_EQ(m_pScene->m_hPrintDC, nullptr);
@@ -576,7 +644,7 @@ TEST_F(Printing, TheFontButtonTakesTheFontAndColourChosen)
     const LONG before = m_pScene->m_lfFooter.lfHeight;
     COLORREF chosenColour = 0;
     std::string chosenSize;
-    bool fontDialog = false;
+    bool fontDialog = false, sceneEnabledAfter = true;
     const int result = RunPageDialog(*m_pScene, [&](HWND dialog) {
         ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(311, BN_CLICKED), LPARAM(::GetDlgItem(dialog, 311)));
         HWND font = WaitForDialog(::GetWindowThreadProcessId(dialog, nullptr), dialog);
@@ -599,12 +667,15 @@ TEST_F(Printing, TheFontButtonTakesTheFontAndColourChosen)
         ::PostMessageA(font, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(::GetDlgItem(font, IDOK)));
         for (int i = 0; i < 200 && ::IsWindow(font); ++i)
             ::Sleep(25);
+        ::Sleep(100);
+        sceneEnabledAfter = ::IsWindowEnabled(WindowOf(m_pScene)) != FALSE;
     }, true);
     EXPECT_EQ(result, 1);
     ASSERT_TRUE(fontDialog) << "the font dialog showed";
     EXPECT_NE(chosenColour, 0u);
     EXPECT_EQ(m_pScene->m_crFooter, chosenColour);
     EXPECT_NE(m_pScene->m_lfFooter.lfHeight, before) << "size " << chosenSize;
+    EXPECT_FALSE(sceneEnabledAfter) << "the page settings stay modal once the font is chosen";
     EXPECT_TRUE(m_trap.boxes().empty());
 }
 
