@@ -326,6 +326,8 @@ TEST_F(Printing, APageCarriesTheImageTheFrameAndTheFooter)
     EXPECT_EQ(Count(ps, "%%Page:"), 1);
     // The test printer's HORZRES 4658 at print_res 4.
     EXPECT_NE(ps.find("/Width 1164\n"), std::string::npos) << "the scene's image at a quarter of the resolution";
+    // Stretched across the printable width: 4658 less two margins of 322.
+    EXPECT_NE(ps.find("\n322 322 translate\n4014 3010 scale\n"), std::string::npos) << "the image's place on the page";
     EXPECT_NE(ps.find("3 setlinewidth"), std::string::npos) << "the frame";
     // The colours arrive as drawn: the red background at the corner, the grey box in the middle.
     const std::string image = JobImage(ps);
@@ -388,6 +390,12 @@ TEST_F(Printing, APageCarriesTheImageTheFrameAndTheFooter)
     const std::string footer = GlyphText(dated);
     EXPECT_EQ(footers.count(footer), 1u) << footer << " vs " << *footers.begin();
     EXPECT_GE(FooterX(dated), 1000) << "centred";
+
+    // Margins inside the unprintable offset (150 dots, 6.35 mm) become 0.
+    m_pScene->m_settings.print_margin = {5, 5, 5, 5};
+    const std::string wide = PrintJob("printed");
+    EXPECT_NE(wide.find("\n0 0 translate\n4658 3493 scale\n"), std::string::npos) << "the whole printable width";
+    m_pScene->m_settings.print_margin = {20, 20, 20, 20};
 
     // No frame, no footer.
     m_pScene->m_settings.print_frame = 0;
