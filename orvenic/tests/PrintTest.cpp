@@ -187,10 +187,20 @@ public:
 private:
     void run()
     {
+        HWND seen = nullptr;
         for (int i = 0; i < 400 && !m_stop && !m_pressed; ++i) {
-            if (HWND dialog = WaitForDialog(m_thread, nullptr, 1)) {
-                ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(m_button, BN_CLICKED), LPARAM(::GetDlgItem(dialog, m_button)));
+            HWND dialog = WaitForDialog(m_thread, nullptr, 1);
+            HWND button = dialog != nullptr ? ::GetDlgItem(dialog, m_button) : nullptr;
+            // Pressed once it has shown for a while with its button ready, as a person would:
+            // a loaded machine may show a dialog before it has filled it.
+            if (dialog != nullptr && dialog == seen && button != nullptr && ::IsWindowEnabled(button)) {
+                // Known as pressed before the press: the dialog's thread may return at once.
                 m_pressed = true;
+                ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(m_button, BN_CLICKED), LPARAM(button));
+            } else {
+                seen = dialog;
+                if (dialog != nullptr)
+                    ::Sleep(50);
             }
         }
     }
@@ -221,10 +231,17 @@ std::string PrintJob(const char* title)
     const std::set<std::string> before = JobFiles();
     {
         cDialogPresser ok(::GetCurrentThreadId(), IDOK);
-        if (smPrintDialog(0) != 1 || !ok.pressed())
+        const int printed = smPrintDialog(0);
+        if (printed != 1 || !ok.pressed()) {
+            ADD_FAILURE() << "smPrintDialog gave " << printed << (ok.pressed() ? "" : ", OK never pressed")
+                          << ", last error " << ::CommDlgExtendedError();
             return std::string();
+        }
     }
-    return WaitForJob(before, title);
+    const std::string job = WaitForJob(before, title);
+    if (job.empty())
+        ADD_FAILURE() << "no finished job titled " << title;
+    return job;
 }
 
 class Printing : public SceneWindowTest {
