@@ -143,15 +143,24 @@ int runNavigate()
     return 0;
 }
 
-int runDialogs()
+// A shown window of that name with a scene of one box; null when the window could not be made.
+cWindow* showBoxScene(const char* name)
 {
-    cWindow* window = swCreateWind("dialogs", 300, 240, 30, 40, WS_OVERLAPPEDWINDOW);
+    cWindow* window = swCreateWind(name, 300, 240, 30, 40, WS_OVERLAPPEDWINDOW);
     if (window == nullptr)
-        return 2;
+        return nullptr;
     cScene* scene = swCreateScene(window, ORVENIC_DRAW_TO_BITMAP);
     snBox(nullptr, -1, -1, -1, 1, 1, 1, 100020);
     swShowWind(window);
     sayWindow("shown", smGetHWND(scene));
+    return window;
+}
+
+int runDialogs()
+{
+    cWindow* window = showBoxScene("dialogs");
+    if (window == nullptr)
+        return 2;
     const int fog = smFogDialog(), light = smLightDialog(), view = smViewDialog();
     say("opened fog=%d light=%d view=%d", fog, light, view);
     cEventRecord record = {};
@@ -164,13 +173,9 @@ int runDialogs()
 
 int runPrint()
 {
-    cWindow* window = swCreateWind("print", 300, 240, 30, 40, WS_OVERLAPPEDWINDOW);
+    cWindow* window = showBoxScene("print");
     if (window == nullptr)
         return 2;
-    cScene* scene = swCreateScene(window, ORVENIC_DRAW_TO_BITMAP);
-    snBox(nullptr, -1, -1, -1, 1, 1, 1, 100020);
-    swShowWind(window);
-    sayWindow("shown", smGetHWND(scene));
     const int printed = smPrintDialog(0);
     const int page = smPageDialog();
     HGLOBAL dib = smDIBfromScene();
