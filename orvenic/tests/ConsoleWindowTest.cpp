@@ -341,7 +341,8 @@ TEST(ConsoleFocusScreen, TabMovesTheFocusInTheLightAndViewDialogsButNotInTheFogD
     EXPECT_TRUE(run.Boxes().empty());
 }
 
-TEST(ConsoleWindowTest, PrintingPageSettingsAndTheImageOfAConsoleProgram)
+// Its dialogs show on the screen, over the windows of tests beside this one.
+TEST(ConsolePrintScreen, PrintingPageSettingsAndTheImageOfAConsoleProgram)
 {
     CTestPrintJobs jobs;
     ConsoleRun run("print");

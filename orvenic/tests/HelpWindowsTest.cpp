@@ -39,7 +39,8 @@ bool ReadsAsATable(HWND edit)
 
 void Press(HWND dialog, int id) { ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 
-class HelpWindows : public SceneWindowTest {
+// The help windows show on the screen, over the windows of tests beside these: they run on their own.
+class HelpWindowsScreen : public SceneWindowTest {
 protected:
     void SetUp() override
     {
@@ -94,7 +95,7 @@ TEST(HelpTexts, TheKeyTableHasItsHeadsAndColumnsLinedUp)
         EXPECT_NE(text.find(std::string(row) + "\r\n"), std::string::npos) << row;
 }
 
-TEST_F(HelpWindows, CommandsAndHelpButtonsOpenANewTitledWindowEachTime)
+TEST_F(HelpWindowsScreen, CommandsAndHelpButtonsOpenANewTitledWindowEachTime)
 {
     struct Case {
         const char* how;
@@ -134,7 +135,7 @@ TEST_F(HelpWindows, CommandsAndHelpButtonsOpenANewTitledWindowEachTime)
     EXPECT_FALSE(::IsWindow(open));
 }
 
-TEST_F(HelpWindows, PauseShowsTheHandlesAndTheNodeCount)
+TEST_F(HelpWindowsScreen, PauseShowsTheHandlesAndTheNodeCount)
 {
     std::string shown, title;
     std::thread reader([&] {

@@ -244,7 +244,9 @@ std::string PrintJob(const char* title)
     return job;
 }
 
-class Printing : public SceneWindowTest {
+// The print and page dialogs show on the screen, over the windows of tests beside these: they run
+// on their own.
+class PrintingScreen : public SceneWindowTest {
 protected:
     void SetUp() override
     {
@@ -282,7 +284,7 @@ BOOL AnswerSave(OPENFILENAMEA* dialog)
 
 } // namespace
 
-TEST_F(Printing, TheDibIsTheScenesImageAt24BitsAlsoUnderACoveringWindow)
+TEST_F(PrintingScreen, TheDibIsTheScenesImageAt24BitsAlsoUnderACoveringWindow)
 {
     HWND window = WindowOf(m_pScene);
     ::ShowWindow(window, SW_SHOWNOACTIVATE);
@@ -303,7 +305,7 @@ TEST_F(Printing, TheDibIsTheScenesImageAt24BitsAlsoUnderACoveringWindow)
     EXPECT_TRUE(m_trap.boxes().empty());
 }
 
-TEST_F(Printing, SavingAppendsBmpUnlessTheNameEndsInItAndRefusesANameWithoutRoom)
+TEST_F(PrintingScreen, SavingAppendsBmpUnlessTheNameEndsInItAndRefusesANameWithoutRoom)
 {
     char folder[MAX_PATH] = "";
     ::GetTempPathA(MAX_PATH, folder);
@@ -332,7 +334,7 @@ TEST_F(Printing, SavingAppendsBmpUnlessTheNameEndsInItAndRefusesANameWithoutRoom
     orvSetFileHandler(before);
 }
 
-TEST_F(Printing, APageCarriesTheImageTheFrameAndTheFooter)
+TEST_F(PrintingScreen, APageCarriesTheImageTheFrameAndTheFooter)
 {
     std::strcpy(m_pScene->m_szFooterTemplate, "<&s");
     m_pScene->m_settings.print_frame = 3;
@@ -424,7 +426,7 @@ TEST_F(Printing, APageCarriesTheImageTheFrameAndTheFooter)
     EXPECT_NE(bare.find("/Width 1164\n"), std::string::npos);
 }
 
-TEST_F(Printing, CancellingThePrintDialogPrintsNothing)
+TEST_F(PrintingScreen, CancellingThePrintDialogPrintsNothing)
 {
     const std::set<std::string> before = JobFiles();
     int printed = -1;
@@ -460,7 +462,7 @@ void __cdecl PressAbort(cSceneViewRecord)
 
 } // namespace
 
-TEST_F(Printing, TheAbortButtonAbandonsTheJobInTheScenesLanguage)
+TEST_F(PrintingScreen, TheAbortButtonAbandonsTheJobInTheScenesLanguage)
 {
     m_pScene->setLanguage(7);
     g_pPrinting = m_pScene;
@@ -492,7 +494,7 @@ TEST_F(Printing, TheAbortButtonAbandonsTheJobInTheScenesLanguage)
     EXPECT_FALSE(WaitForJob(earlier, "printed").empty());
 }
 
-TEST_F(Printing, APrintDialogThatCannotRunIsReported)
+TEST_F(PrintingScreen, APrintDialogThatCannotRunIsReported)
 {
     int printed = -1;
     {
@@ -588,7 +590,7 @@ int RunPageDialog(cScene& scene, const std::function<void(HWND)>& user, bool fro
 
 } // namespace
 
-TEST_F(Printing, PageSettingsShowThePrintableSizeAndImageAndTakeTheDivisor)
+TEST_F(PrintingScreen, PageSettingsShowThePrintableSizeAndImageAndTakeTheDivisor)
 {
     Use600Dpi(*m_pScene);
     m_pScene->m_settings.print_res = 4;
@@ -620,7 +622,7 @@ TEST_F(Printing, PageSettingsShowThePrintableSizeAndImageAndTakeTheDivisor)
     EXPECT_TRUE(m_trap.boxes().empty());
 }
 
-TEST_F(Printing, EveryLanguageHasItsOwnPageSettingsTemplateAndWords)
+TEST_F(PrintingScreen, EveryLanguageHasItsOwnPageSettingsTemplateAndWords)
 {
     Use600Dpi(*m_pScene);
     m_pScene->m_settings.print_res = 4;
@@ -663,7 +665,7 @@ TEST_F(Printing, EveryLanguageHasItsOwnPageSettingsTemplateAndWords)
     EXPECT_TRUE(m_trap.boxes().empty());
 }
 
-TEST_F(Printing, TheFontButtonTakesTheFontAndColourChosen)
+TEST_F(PrintingScreen, TheFontButtonTakesTheFontAndColourChosen)
 {
     Use600Dpi(*m_pScene);
     const LONG before = m_pScene->m_lfFooter.lfHeight;
@@ -740,7 +742,7 @@ struct cPreview {
 
 } // namespace
 
-TEST_F(Printing, ThePreviewShowsImageFrameAndFooterAsTheSettingsSay)
+TEST_F(PrintingScreen, ThePreviewShowsImageFrameAndFooterAsTheSettingsSay)
 {
     // The setup hook binds the scene the paint hook draws.
     HWND dialog = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
@@ -806,7 +808,7 @@ void UseMissingPrinter(cScene& scene)
 
 } // namespace
 
-TEST_F(Printing, APageSetupDialogThatCannotRunIsReported)
+TEST_F(PrintingScreen, APageSetupDialogThatCannotRunIsReported)
 {
     UseMissingPrinter(*m_pScene);
     int result = -1;
