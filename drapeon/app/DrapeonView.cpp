@@ -86,12 +86,13 @@ CDrapeonView::CDrapeonView()
       m_hPreviewDib(nullptr), m_pDC(nullptr), m_nTool(-1), m_fScale(1.0f), m_bZoomBackground(0),
       m_bColourBackground(1), m_nScreenTolerance(0), m_bPanning(0), m_pClipGrid(nullptr), m_bLightGrabbed(),
       m_bShowLights(0), m_bCanPaste(0), m_stitchPattern(), m_nStitchPairs(0), m_fStitchWidth(0),
-      m_pOldPalette(nullptr), m_nColorBits(0), m_bDrawToBitmap(DrawsThroughBitmap()), m_hFrameDC(nullptr),
-      m_hFrameBitmap(nullptr), m_hOldFrameBitmap(nullptr), m_nUndoCount(0), m_nUndoPos(0), m_nUnflushed(0),
+      m_nUndoCount(0), m_nUndoPos(0), m_nUnflushed(0),
       m_bSpaceDown(0), m_nCornerCount(0), m_bPickedReversed(0), m_nAdjacentClicks(0), m_fOffsetWidth(0),
       m_bDragPoint(0), m_bDragHandle(0), m_nHandle(0), m_bDragButton(0), m_bMoveShape(0), m_bMoveButton(0),
       m_bMoveLine(0), m_bLineSelected(0), m_bLineEditing(0), m_bEdgeDrag(0), m_bRotateDrag(0), m_bPivotSet(0),
-      m_pRotatePivot(nullptr), m_bSnapshotPending(0), m_bHandlesChanged(0), m_bFabricPreview(0)
+      m_pRotatePivot(nullptr), m_bSnapshotPending(0), m_bHandlesChanged(0), m_bFabricPreview(0),
+      m_pOldPalette(nullptr), m_nColorBits(0), m_bDrawToBitmap(DrawsThroughBitmap()), m_hFrameDC(nullptr),
+      m_hFrameBitmap(nullptr), m_hOldFrameBitmap(nullptr)
 {
     CWinApp* pApp = AfxGetApp();
     for (int i = 0; i < toolCursorCount; i++)

@@ -13,6 +13,9 @@
 #include "OutlinePart.h"
 #include "TopstitchLine.h"
 
+#include <algorithm>
+#include <cmath>
+
 void CDrapeonView::BeginDrawOutline()
 {
     DropDrawPoints(m_drawPoints);

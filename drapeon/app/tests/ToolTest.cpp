@@ -1,0 +1,309 @@
+// The editing tools of the running view, driven by mouse messages: the scene-point hit test,
+// zoom and pan, light handles, outline drawing with shared points, the select tool's message
+// and the image-size rectangle.
+#include "DrapeonTesting.h"
+
+#include "DrapeonDoc.h"
+#include "Layer.h"
+#include "OutlinePart.h"
+#include "TopstitchLine.h"
+
+#include "testing/fwtesting.h"
+
+#include <cmath>
+
+namespace {
+
+class Tools : public CDrapeonProgramTest {
+protected:
+    void SetUp() override
+    {
+        CDrapeonProgramTest::SetUp();
+        View()->SetWindowPos(nullptr, 0, 0, 400, 400, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+        m_layer = new CLayer;
+        Frame()->AppendLayer(m_layer);
+        View()->m_pSelLayer = m_layer;
+    }
+    void TearDown() override
+    {
+        ::ClipCursor(nullptr);
+        CDrapeonProgramTest::TearDown();
+    }
+    // The window pixel of a model point at the view's zoom and offsets.
+    CPoint Pixel(float x, float y) const
+    {
+        CDrapeonView* v = View();
+        float w = (float)v->m_cxClient, h = (float)v->m_cyClient;
+        float perUnit = (h < w ? h : w) * v->m_fScale / 200;
+        float xw = (x - v->m_ptPan.m_fX - v->m_ptZoomCentre.m_fX) * perUnit + w / 2;
+        float yw = h / 2 - (y - v->m_ptPan.m_fY - v->m_ptZoomCentre.m_fY) * perUnit;
+        return CPoint((int)lroundf(xw), (int)lroundf(yw));
+    }
+    void Send(UINT msg, float x, float y, UINT flags = 0)
+    {
+        CPoint p = Pixel(x, y);
+        View()->SendMessage(msg, flags, MAKELPARAM(p.x, p.y));
+    }
+    void Click(float x, float y, UINT flags = 0)
+    {
+        Send(WM_LBUTTONDOWN, x, y, flags | MK_LBUTTON);
+        Send(WM_LBUTTONUP, x, y, flags);
+    }
+    void Right(UINT flags = 0) { View()->SendMessage(WM_RBUTTONDOWN, flags | MK_RBUTTON, MAKELPARAM(5, 5)); }
+    // A square outline of new scene points in the layer.
+    COutlinePart* Square(float x0, float y0, float side)
+    {
+        COutlinePart* o = new COutlinePart;
+        Frame()->AddOutline(o);
+        o->SetPoints({AddFramePoint(x0, y0), AddFramePoint(x0 + side, y0), AddFramePoint(x0 + side, y0 + side),
+                      AddFramePoint(x0, y0 + side)});
+        o->RebuildCurve();
+        m_layer->AddOutline(o);
+        return o;
+    }
+    CLayer* m_layer = nullptr;
+};
+
+TEST_F(Tools, TheHitToleranceShrinksWithTheZoom)
+{
+    COutlinePart* o = Square(0, 0, 40);
+    View()->m_pSelOutline = o;
+    struct Case {
+        float scale, distance;
+        bool hit;
+    } cases[] = {{2.0f, 1.5f, false}, {2.0f, 0.9f, true}, {0.5f, 3.9f, true}, {0.5f, 4.1f, false}, {1, 1.9f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scale << " " << c.distance);
+        View()->m_fScale = c.scale;
+        int index = -1, kind = 0;
+        EXPECT_EQ(View()->HitScenePoint(CControlPoint(40 + c.distance, 0, 0), &index, &kind), c.hit);
+        if (c.hit) {
+            EXPECT_EQ(Frame()->GetPoint(index), o->GetPoint(1));
+            EXPECT_EQ(kind, 10);
+        }
+    }
+    View()->m_fScale = 1;
+    // A hidden layer has no points to hit; capture off, the outline's points are not offered.
+    m_layer->SetVisible(0);
+    EXPECT_FALSE(View()->HitScenePoint(CControlPoint(40, 0, 0), nullptr, nullptr));
+    m_layer->SetVisible(1);
+    View()->m_bCapturePoint = 0;
+    EXPECT_FALSE(View()->HitScenePoint(CControlPoint(40, 0, 0), nullptr, nullptr));
+}
+
+TEST_F(Tools, APointOfTheSelectedLineAndOutlineIsThelines)
+{
+    COutlinePart* o = Square(0, 0, 40);
+    CTopstitchLine* line = new CTopstitchLine;
+    Frame()->AddTopstitchLine(line);
+    const StitchPair pattern[1] = {{1, 3}};
+    line->Assign({o->GetPoint(1), AddFramePoint(60, 10)}, pattern, 1, 1);
+    m_layer->AddTopstitchLine(line);
+    View()->m_pSelOutline = o;
+    View()->m_pSelTopstitch = line;
+    int index = -1, kind = 0;
+    ASSERT_TRUE(View()->HitScenePoint(CControlPoint(40.5f, 0, 0), &index, &kind));
+    EXPECT_EQ(kind, 11);
+    EXPECT_EQ(Frame()->GetPoint(index), o->GetPoint(1));
+}
+
+TEST_F(Tools, ZoomClicksStepByHalfAndTheRightButtonStepsBack)
+{
+    View()->m_nTool = CDrapeonView::toolZoom;
+    Click(10, 10);
+    EXPECT_FLOAT_EQ(View()->m_fScale, 1.5f);
+    Click(10, 10);
+    EXPECT_FLOAT_EQ(View()->m_fScale, 2.25f);
+    Right();
+    EXPECT_FLOAT_EQ(View()->m_fScale, 1.5f);
+    Right();
+    EXPECT_FLOAT_EQ(View()->m_fScale, 1.0f);
+    EXPECT_EQ(View()->m_ptZoomCentre.m_fX, 0);
+    EXPECT_EQ(View()->m_ptZoomCentre.m_fY, 0);
+    EXPECT_EQ(View()->m_nTool, CDrapeonView::toolZoom);
+}
+
+TEST_F(Tools, ZoomRectanglesGiveFiniteFactors)
+{
+    View()->m_nTool = CDrapeonView::toolZoom;
+    struct Case {
+        const char* name;
+        float x0, y0, x1, y1, before, after;
+    } cases[] = {
+        {"right to left halves", 40, 0, -40, 30, 2.0f, 1.0f},
+        {"50 by 25", 0, 0, 50, 25, 1.0f, 6.0f},
+        {"a vertical drag: the height alone", 0, 0, 0, 50, 1.0f, 4.0f},
+        {"a flat drag: the width alone", 0, 0, 100, 0.5f, 1.0f, 2.0f},
+        {"a tiny rectangle stops at the top", 0, 0, 1.5f, 1.5f, 900.0f, 1000.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        View()->m_fScale = 1;
+        View()->m_ptZoomCentre = CControlPoint(0, 0, 0);
+        // Corners given in model units of the view before the zoom.
+        View()->m_fScale = c.before;
+        View()->m_nCornerCount = 1;
+        View()->m_rubberRect[0] = CControlPoint(c.x0, c.y0, 0);
+        CControlPoint end(c.x1, c.y1, 0);
+        // The release's own point, through the messages, is nearest to the wanted corner.
+        View()->m_nCornerCount = 1;
+        View()->OnLButtonUp(0, Pixel(end.m_fX, end.m_fY));
+        EXPECT_NEAR(View()->m_fScale, c.after, c.after * 0.02f);
+        EXPECT_TRUE(std::isfinite(View()->m_fScale));
+    }
+    // Halving again and again stays above nothing.
+    for (int i = 0; i < 40; i++) {
+        View()->m_nCornerCount = 1;
+        View()->m_rubberRect[0] = CControlPoint(80, 0, 0);
+        View()->OnLButtonUp(0, CPoint(10, 300));
+    }
+    EXPECT_GT(View()->m_fScale, 0.0f);
+    EXPECT_GE(View()->m_fScale, 0.01f);
+}
+
+TEST_F(Tools, AFinishedPanIsOneUndoStep)
+{
+    View()->m_nTool = CDrapeonView::toolPan;
+    g_pDoc->SetModifiedFlag(FALSE);
+    int before = View()->GetUndoIndex();
+    Send(WM_LBUTTONDOWN, 0, 0, MK_LBUTTON);
+    EXPECT_EQ(View()->m_bPanning, 1);
+    Send(WM_MOUSEMOVE, 5, 2, MK_LBUTTON);
+    Send(WM_LBUTTONUP, 10, 5);
+    EXPECT_NEAR(View()->m_ptPan.m_fX, -10, 0.6);
+    EXPECT_NEAR(View()->m_ptPan.m_fY, -5, 0.6);
+    EXPECT_EQ(View()->m_bPanning, 0);
+    EXPECT_EQ(View()->GetUndoIndex(), before + 1);
+    EXPECT_TRUE(g_pDoc->IsModified());
+}
+
+TEST_F(Tools, LightHandlesAreGrabbedOnTheirEdgesAndTheFirstFollows)
+{
+    View()->m_nTool = CDrapeonView::toolSelect;
+    Frame()->SwitchLeftUpLight(1);
+    Frame()->SwitchRightUpLight(1);
+    View()->m_lightIcons[0].SetPosition(-50, 50);
+    View()->m_lightIcons[1].SetPosition(-45, 45); // overlaps the first
+    // Exactly on the right and bottom edges of the first icon only.
+    View()->OnLButtonDown(MK_LBUTTON, CPoint(0, 0)); // away from both
+    EXPECT_EQ(View()->m_bLightGrabbed[0], 0);
+    View()->OnLButtonUp(0, CPoint(0, 0));
+    View()->m_ptLastDown = CControlPoint();
+    // The handle test works on the model point; press through the view's conversion.
+    CPoint edge = Pixel(-40, 40);
+    View()->OnLButtonDown(MK_LBUTTON, edge);
+    CControlPoint p = View()->WindowToModel(edge.x, edge.y);
+    ASSERT_NEAR(p.m_fX, -40, 0.5);
+    EXPECT_EQ(View()->m_bLightGrabbed[0], p.m_fX <= -40 && p.m_fY >= 40 ? 1 : 0);
+    View()->OnLButtonUp(0, edge);
+    // Within both squares: both are grabbed, only the first moves.
+    View()->OnLButtonDown(MK_LBUTTON, Pixel(-42, 42));
+    EXPECT_EQ(View()->m_bLightGrabbed[0], 1);
+    EXPECT_EQ(View()->m_bLightGrabbed[1], 1);
+    View()->OnMouseMove(MK_LBUTTON, Pixel(20, -20));
+    float x, y;
+    View()->m_lightIcons[0].GetPosition(&x, &y);
+    EXPECT_NEAR(x, 15, 0.6);
+    EXPECT_NEAR(y, -15, 0.6);
+    View()->m_lightIcons[1].GetPosition(&x, &y);
+    EXPECT_EQ(x, -45);
+    EXPECT_EQ(y, 45);
+    View()->OnLButtonUp(0, Pixel(20, -20));
+    EXPECT_EQ(View()->m_bLightGrabbed[0], 0);
+    EXPECT_EQ(View()->m_bLightGrabbed[1], 0);
+}
+
+TEST_F(Tools, AnOutlineDrawnOnAnotherSharesTheClickedPoint)
+{
+    COutlinePart* o = Square(0, 0, 40);
+    View()->m_pSelOutline = o;
+    View()->BeginDrawOutline();
+    int points = Frame()->GetPointCount();
+    Click(40, 40);  // a point of the selected outline: reused
+    Click(40, 20);  // its edge: a new point goes into the outline
+    Click(80, 20);
+    Click(80, 40);
+    Send(WM_LBUTTONDBLCLK, 80, 40, MK_LBUTTON);
+    ASSERT_EQ(Frame()->GetOutlineCount(), 2);
+    COutlinePart* drawn = Frame()->GetOutline(1);
+    ASSERT_EQ(drawn->GetPointCount(), 3); // the double-click's own point is dropped
+    EXPECT_EQ(drawn->GetPoint(0), o->GetPoint(2));
+    ASSERT_EQ(o->GetPointCount(), 5);
+    int inserted = -1;
+    ASSERT_TRUE(o->FindPoint(drawn->GetPoint(1), &inserted));
+    EXPECT_EQ(inserted, 2);
+    EXPECT_EQ(Frame()->GetPointCount(), points + 2);
+    EXPECT_EQ(View()->m_nTool, CDrapeonView::toolSelect);
+    EXPECT_TRUE(View()->m_drawPoints.empty());
+    EXPECT_EQ(m_layer->FindOutline(drawn), 1);
+    EXPECT_TRUE(g_pDoc->IsModified());
+}
+
+TEST_F(Tools, TheRightButtonTakesBackOnePlacedPointAtATime)
+{
+    View()->BeginDrawOutline();
+    Click(-50, -50);
+    Click(-10, -50);
+    Click(-10, -10);
+    ASSERT_EQ(View()->m_drawPoints.size(), 4u); // three placed, the rubber band
+    Right();
+    EXPECT_EQ(View()->m_nClickCount, 2);
+    EXPECT_EQ(View()->m_drawPoints.size(), 3u);
+    Right();
+    Right();
+    EXPECT_EQ(View()->m_nClickCount, 0);
+    EXPECT_TRUE(View()->m_drawPoints.empty());
+    EXPECT_EQ(Frame()->GetPointCount(), 0); // nothing reached the scene
+}
+
+TEST_F(Tools, TheRubberBandIgnoresAMoveOnItsOwnRow)
+{
+    View()->BeginDrawOutline();
+    Click(-50, -50);
+    CControlPoint* band = View()->m_drawPoints.back();
+    CControlPoint before = *band;
+    CPoint p = Pixel(-50, -50);
+    View()->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(p.x + 20, p.y));
+    EXPECT_EQ(band->m_fX, before.m_fX);
+    View()->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(p.x + 20, p.y + 10));
+    EXPECT_NE(band->m_fX, before.m_fX);
+}
+
+TEST_F(Tools, TheSelectToolAsksForAPointOnlyOverAnOutline)
+{
+    Square(0, 0, 40);
+    View()->m_nTool = CDrapeonView::toolSelect;
+    View()->m_bCapturePoint = 0;
+    Click(80, 80);
+    EXPECT_TRUE(m_boxes->Boxes().empty());
+    Click(40, 20);
+    ASSERT_EQ(m_boxes->Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes->Boxes()[0].text, CString("please set point first"));
+}
+
+TEST_F(Tools, HoveringAnotherLayersOutlineSelectsThatLayerEvenHidden)
+{
+    Square(0, 0, 40);
+    CLayer* other = new CLayer;
+    Frame()->AppendLayer(other);
+    other->SetVisible(0);
+    View()->m_nTool = CDrapeonView::toolSelect;
+    COutlinePart* o = new COutlinePart;
+    Frame()->AddOutline(o);
+    o->SetPoints({AddFramePoint(-80, -80), AddFramePoint(-60, -80), AddFramePoint(-60, -60)});
+    o->RebuildCurve();
+    other->AddOutline(o);
+    Send(WM_MOUSEMOVE, -70, -80);
+    EXPECT_EQ(View()->m_pSelLayer, other);
+}
+
+TEST_F(Tools, TheImageSizeRectangleIsNormalisedAndClipped)
+{
+    View()->m_nTool = CDrapeonView::toolImageSize;
+    View()->OnLButtonDown(MK_LBUTTON, CPoint(300, 250));
+    View()->OnLButtonUp(0, CPoint(-40, 20));
+    CRect rc = Frame()->m_rcPicture;
+    EXPECT_EQ(rc, CRect(0, 20, 300, 250));
+}
+
+} // namespace
