@@ -40,10 +40,10 @@ bool CDrapeonView::HitScenePoint(CControlPoint p, int* pIndex, int* pKind) const
         CControlPoint* q = pFrame->GetPoint(i);
         if (!(ControlPointDistance(*q, p) < tolerance) || !m_pSelLayer->UsesPoint(q))
             continue;
-        int kind = 0;
-        if (m_pSelTopstitch != nullptr && m_pSelTopstitch->FindPoint(q, nullptr))
+        int kind = 0, at = -1;
+        if (m_pSelTopstitch != nullptr && m_pSelTopstitch->FindPoint(q, &at))
             kind = pointOfTopstitch;
-        else if (m_pSelOutline != nullptr && m_pSelOutline->FindPoint(q, nullptr) && m_bCapturePoint)
+        else if (m_pSelOutline != nullptr && m_pSelOutline->FindPoint(q, &at) && m_bCapturePoint)
             kind = pointOfOutline;
         else if (m_pSelGrid != nullptr && m_pSelGrid->UsesNetPoint(q))
             kind = pointOfGrid;
@@ -176,8 +176,9 @@ void CDrapeonView::OnLButtonDown(UINT nFlags, CPoint point)
         PressSelect(p, nFlags, nKind);
     }
 
+    int nAny = -1;
     if (m_nTool == toolSelect && !m_bCapturePoint && m_pSelGrid == nullptr && m_pSelOutline == nullptr &&
-        m_pSelTopstitch == nullptr && m_pSelLayer != nullptr && m_pSelLayer->HitOutline(p, nullptr)) {
+        m_pSelTopstitch == nullptr && m_pSelLayer != nullptr && m_pSelLayer->HitOutline(p, &nAny)) {
         AfxMessageBox("please set point first", MB_OK);
         return;
     }
@@ -220,7 +221,7 @@ void CDrapeonView::ChooseCursor(const CControlPoint& p, UINT nFlags, const CCont
     CMainFrame* pFrame = GetMainFrame();
     bool bVisible = SelectedLayerVisible();
     int nCursor = curArrow;
-    int nIndex = -1, nKind = 0;
+    int nIndex = -1, nKind = 0, nAny = -1;
     switch (m_nTool) {
     case toolTopstitch:
         nCursor = bVisible && HitScenePoint(p, &nIndex, &nKind) ? curOverPoint : curTopstitch;
@@ -244,7 +245,7 @@ void CDrapeonView::ChooseCursor(const CControlPoint& p, UINT nFlags, const CCont
         nCursor = m_nTool == toolOutline ? curDrawOutline : curArrow;
         if (bVisible && HitScenePoint(p, &nIndex, &nKind))
             nCursor = curOverPoint;
-        else if (bVisible && m_pSelLayer->HitOutline(p, nullptr))
+        else if (bVisible && m_pSelLayer->HitOutline(p, &nAny))
             nCursor = curOverOutline;
         break;
     case toolSelect:
@@ -265,14 +266,14 @@ void CDrapeonView::ChooseCursor(const CControlPoint& p, UINT nFlags, const CCont
             }
             for (int i = 0; i < pFrame->GetLayerCount(); i++) {
                 CLayer* pLayer = pFrame->GetLayer(i);
-                if (pLayer->HitOutline(p, nullptr)) {
+                if (pLayer->HitOutline(p, &nAny)) {
                     m_pSelLayer = pLayer;
                     bHit = true;
                 }
             }
             if (bHit && m_bCapturePoint)
                 nCursor = curOverOutline;
-            if (m_pSelLayer->HitTopstitchLine(p, nullptr)) {
+            if (m_pSelLayer->HitTopstitchLine(p, &nAny)) {
                 nCursor = curOverTopstitch;
                 bHit = true;
             }
