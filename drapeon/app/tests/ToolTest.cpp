@@ -134,7 +134,7 @@ TEST_F(Tools, ZoomRectanglesGiveFiniteFactors)
         {"50 by 25", 0, 0, 50, 25, 1.0f, 6.0f},
         {"a vertical drag: the height alone", 0, 0, 0, 50, 1.0f, 4.0f},
         {"a flat drag: the width alone", 0, 0, 100, 0.5f, 1.0f, 2.0f},
-        {"a tiny rectangle stops at the top", 0, 0, 1.5f, 1.5f, 900.0f, 1000.0f},
+        {"a click at 900 stops at the top", 0, 0, 0, 0, 900.0f, 1000.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,6 +216,7 @@ TEST_F(Tools, LightHandlesAreGrabbedOnTheirEdgesAndTheFirstFollows)
 TEST_F(Tools, AnOutlineDrawnOnAnotherSharesTheClickedPoint)
 {
     COutlinePart* o = Square(0, 0, 40);
+    CControlPoint* corner = o->GetPoint(2);
     View()->m_pSelOutline = o;
     View()->BeginDrawOutline();
     int points = Frame()->GetPointCount();
@@ -227,7 +228,7 @@ TEST_F(Tools, AnOutlineDrawnOnAnotherSharesTheClickedPoint)
     ASSERT_EQ(Frame()->GetOutlineCount(), 2);
     COutlinePart* drawn = Frame()->GetOutline(1);
     ASSERT_EQ(drawn->GetPointCount(), 3); // the double-click's own point is dropped
-    EXPECT_EQ(drawn->GetPoint(0), o->GetPoint(2));
+    EXPECT_EQ(drawn->GetPoint(0), corner);
     ASSERT_EQ(o->GetPointCount(), 5);
     int inserted = -1;
     ASSERT_TRUE(o->FindPoint(drawn->GetPoint(1), &inserted));
