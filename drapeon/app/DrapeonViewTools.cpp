@@ -351,6 +351,13 @@ void CDrapeonView::OnLButtonUp(UINT nFlags, CPoint point)
     m_bRotateDrag = 0;
 
     switch (m_nTool) {
+    case toolSelect:
+        if (m_bDragButton && m_pSelButton != nullptr) {
+            TakeUndoSnapshot();
+            m_pSelButton->SetSelected(0);
+            Repaint();
+        }
+        break;
     case toolMove:
         ReleaseMove();
         break;
