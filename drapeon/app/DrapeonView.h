@@ -308,7 +308,8 @@ private:
     void ReleaseZoom(const CControlPoint& p);
     bool RightZoom(UINT nFlags);
     void ReleaseImageSize(CPoint point);
-    void ShowSelectedFabric(BOOL bGrid);
+    // Render step 11: what the tools draw while they work (DrapeonViewOverlays.cpp).
+    void DrawToolOverlays();
     void SetupProjection(int cx, int cy);
     // Render step 11: the icons of the switched-on lights while m_bShowLights is set.
     void DrawLightHandles();
