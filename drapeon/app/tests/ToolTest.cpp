@@ -4,6 +4,7 @@
 #include "DrapeonTesting.h"
 
 #include "DrapeonDoc.h"
+#include "FabricGrid.h"
 #include "Layer.h"
 #include "OutlinePart.h"
 #include "TopstitchLine.h"
@@ -60,6 +61,23 @@ protected:
         o->RebuildCurve();
         m_layer->AddOutline(o);
         return o;
+    }
+    // A straight line of two new scene points in the layer.
+    CTopstitchLine* Line(float x0, float y0, float x1, float y1)
+    {
+        CTopstitchLine* line = new CTopstitchLine;
+        Frame()->AddTopstitchLine(line);
+        const StitchPair pattern[2] = {{2, 5}, {1, 7}};
+        line->Assign({AddFramePoint(x0, y0), AddFramePoint(x1, y1)}, pattern, 2, 3);
+        line->Recompute();
+        m_layer->AddTopstitchLine(line);
+        return line;
+    }
+    void Corners(COutlinePart* o)
+    {
+        for (int i = 0; i < o->GetPointCount(); i++)
+            o->GetPoint(i)->m_nType = CControlPoint::pointCorner;
+        o->RebuildCurve();
     }
     CLayer* m_layer = nullptr;
 };
@@ -305,6 +323,197 @@ TEST_F(Tools, TheImageSizeRectangleIsNormalisedAndClipped)
     View()->OnLButtonUp(0, CPoint(-40, 20));
     CRect rc = Frame()->m_rcPicture;
     EXPECT_EQ(rc, CRect(0, 20, 300, 250));
+}
+
+TEST_F(Tools, ADroppedDrawingFreesItsNewPointsOnly)
+{
+    COutlinePart* o = Square(0, 0, 40);
+    View()->m_pSelOutline = o;
+    CControlPoint* corner = o->GetPoint(2);
+    struct Case {
+        const char* name;
+        std::function<void()> drop;
+    } cases[] = {
+        {"right button", [&] { Right(); Right(); Right(); }},
+        {"a new drawing", [&] { View()->BeginDrawOutline(); }},
+    };
+    // Once first, so that the lists have grown to their size before the heap is measured.
+    View()->BeginDrawOutline();
+    Click(-50, -50);
+    Click(-50, -10);
+    Click(40, 40);
+    Right();
+    Right();
+    Right();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int points = Frame()->GetPointCount();
+        size_t heap = HeapInUse();
+        View()->BeginDrawOutline();
+        Click(40, 40); // the scene point, reused
+        Click(-50, -50);
+        Click(-50, -10);
+        c.drop();
+        EXPECT_EQ(Frame()->GetPointCount(), points);
+        EXPECT_GE(Frame()->FindPointIndex(corner), 0); // still the frame's, not freed
+        EXPECT_TRUE(View()->m_drawPoints.empty());
+        EXPECT_EQ(HeapInUse(), heap);
+    }
+}
+
+TEST_F(Tools, AParallelCopyOfALineRunsBackwardsWithItsPattern)
+{
+    CTopstitchLine* line = Line(-40, 0, 40, 0);
+    View()->m_nTool = CDrapeonView::toolTopstitch;
+    View()->m_bCapturePoint = 0;
+    View()->m_pSelTopstitch = line;
+    Click(0, 0);
+    EXPECT_EQ(View()->m_nClickCount, 1);
+    Send(WM_MOUSEMOVE, 3, 10, MK_LBUTTON);
+    Click(3, 10);
+    ASSERT_EQ(Frame()->GetTopstitchCount(), 2);
+    CTopstitchLine* copy = Frame()->GetTopstitchLine(1);
+    ASSERT_EQ(copy->GetPointCount(), 2);
+    EXPECT_NEAR(copy->GetPoint(0)->m_fX, 40, 0.6);
+    EXPECT_NEAR(copy->GetPoint(1)->m_fX, -40, 0.6);
+    EXPECT_NEAR(fabsf(copy->GetPoint(0)->m_fY), 10, 0.6);
+    EXPECT_EQ(copy->GetPoint(0)->m_fY, copy->GetPoint(1)->m_fY);
+    StitchPair pairs[5];
+    int count = 0;
+    float width = 0;
+    copy->GetPattern(pairs, &count, &width);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(pairs[0].nStyle, 2);
+    EXPECT_EQ(pairs[1].nRepeat, 7);
+    EXPECT_EQ(width, 3);
+    EXPECT_TRUE(Frame()->HasPoint(copy->GetPoint(0)));
+    EXPECT_EQ(m_layer->GetTopstitchCount(), 2);
+    EXPECT_EQ(View()->m_nClickCount, 0);
+    EXPECT_TRUE(g_pDoc->IsModified());
+}
+
+TEST_F(Tools, ACtrlPressMakesALineAlongTheOutlineSectionOnce)
+{
+    COutlinePart* o = Square(0, 0, 40);
+    Corners(o);
+    View()->m_nTool = CDrapeonView::toolTopstitch;
+    View()->m_pSelOutline = o;
+    Click(20, 0, MK_CONTROL);
+    ASSERT_EQ(Frame()->GetTopstitchCount(), 1);
+    CTopstitchLine* line = Frame()->GetTopstitchLine(0);
+    ASSERT_EQ(line->GetPointCount(), 2);
+    int at;
+    EXPECT_TRUE(line->FindPoint(o->GetPoint(0), &at));
+    EXPECT_TRUE(line->FindPoint(o->GetPoint(1), &at));
+    Click(22, 0, MK_CONTROL);
+    EXPECT_EQ(Frame()->GetTopstitchCount(), 1);
+}
+
+TEST_F(Tools, AnAdjacentFaceNeedsASectionOfTwoPointsOrMore)
+{
+    COutlinePart* o = Square(0, 0, 40);
+    Corners(o);
+    View()->m_nTool = CDrapeonView::toolAdjacent;
+    // A line of one point gives a section of one point: nothing, and the clicks start again.
+    CTopstitchLine* single = new CTopstitchLine;
+    Frame()->AddTopstitchLine(single);
+    const StitchPair pattern[1] = {{1, 1}};
+    single->Assign({AddFramePoint(-60, -60)}, pattern, 1, 1);
+    View()->m_pSelTopstitch = single;
+    View()->m_pickedPoints = {single->GetPoint(0)};
+    View()->m_nAdjacentClicks = 1;
+    Click(-60, -60);
+    EXPECT_EQ(Frame()->GetGridCount(), 0);
+    EXPECT_EQ(View()->m_nAdjacentClicks, 0);
+    EXPECT_TRUE(View()->m_pickedPoints.empty());
+    View()->m_pSelTopstitch = nullptr;
+
+    // The bottom edge, dragged down and pressed.
+    Click(20, 0);
+    ASSERT_EQ(View()->m_nAdjacentClicks, 1);
+    ASSERT_EQ(View()->m_pSelOutline, o);
+    Send(WM_MOUSEMOVE, 20, -8, MK_LBUTTON);
+    Click(20, -8);
+    ASSERT_EQ(Frame()->GetGridCount(), 1);
+    CFabricGrid* g = Frame()->GetGrid(0);
+    EXPECT_EQ(g->GetMappingMode(), 10);
+    ASSERT_EQ(g->m_net.size(), 2u);
+    EXPECT_EQ(g->m_net[0].size(), 2u);
+    ASSERT_EQ(g->m_edgePoints.size(), 2u);
+    int at;
+    EXPECT_TRUE(o->FindPoint(g->m_edgePoints[0], &at));
+    EXPECT_TRUE(o->FindPoint(g->m_edgePoints[1], &at));
+    ASSERT_NE(g->GetCurrentFabric(), nullptr);
+    EXPECT_EQ(g->GetCurrentFabric()->m_crPlain, (COLORREF)0xFBF3EB);
+    EXPECT_EQ(m_layer->GetGridCount(), 1);
+    EXPECT_EQ(View()->m_nAdjacentClicks, 0);
+    EXPECT_TRUE(g_pDoc->IsModified());
+}
+
+TEST_F(Tools, MovingAnOutlineTakesNeighboursThatShareTwoPoints)
+{
+    COutlinePart* o = Square(0, 0, 40);
+    // Two shared points, then one.
+    COutlinePart* two = new COutlinePart;
+    Frame()->AddOutline(two);
+    two->SetPoints({o->GetPoint(1), AddFramePoint(80, 0), AddFramePoint(80, 40), o->GetPoint(2)});
+    two->RebuildCurve();
+    m_layer->AddOutline(two);
+    COutlinePart* one = new COutlinePart;
+    Frame()->AddOutline(one);
+    one->SetPoints({o->GetPoint(3), AddFramePoint(-40, 40), AddFramePoint(-40, 80)});
+    one->RebuildCurve();
+    m_layer->AddOutline(one);
+    View()->m_nTool = CDrapeonView::toolMove;
+    View()->m_pSelOutline = o;
+    Send(WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
+    Send(WM_MOUSEMOVE, 20, 10, MK_LBUTTON);
+    Send(WM_LBUTTONUP, 20, 10);
+    EXPECT_NEAR(o->GetPoint(0)->m_fX, 10, 0.6);
+    EXPECT_NEAR(two->GetPoint(1)->m_fX, 90, 0.6);
+    EXPECT_NEAR(one->GetPoint(1)->m_fX, -40, 0.01);
+    EXPECT_TRUE(g_pDoc->IsModified());
+}
+
+TEST_F(Tools, PressingALineLeavesOnlyTheLineSelected)
+{
+    COutlinePart* o = Square(0, 0, 40);
+    CFabricGrid* g = new CFabricGrid;
+    Frame()->AddGrid(g);
+    CTopstitchLine* line = Line(-80, -60, -20, -60);
+    View()->m_pSelOutline = o;
+    View()->m_pSelGrid = g;
+    View()->m_nTool = CDrapeonView::toolSelect;
+    Click(-50, -60);
+    EXPECT_EQ(View()->m_pSelTopstitch, line);
+    EXPECT_EQ(View()->m_pSelOutline, nullptr);
+    EXPECT_EQ(View()->m_pSelGrid, nullptr);
+    EXPECT_EQ(line->m_bSelected, 1);
+}
+
+TEST_F(Tools, TheRightButtonKeepsSomeToolsAndTakesFillBackToSelect)
+{
+    struct Case {
+        int tool, after;
+    } cases[] = {
+        {CDrapeonView::toolZoom, CDrapeonView::toolZoom},
+        {CDrapeonView::toolSelect, CDrapeonView::toolSelect},
+        {CDrapeonView::toolTopstitch, CDrapeonView::toolTopstitch},
+        {CDrapeonView::toolFill, CDrapeonView::toolSelect},
+    };
+    COutlinePart* o = Square(0, 0, 40);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        View()->m_nTool = c.tool;
+        View()->m_pSelOutline = o;
+        Right();
+        EXPECT_EQ(View()->m_nTool, c.after);
+    }
+    // Fill with nothing to deselect stays.
+    View()->m_pSelOutline = nullptr;
+    View()->m_nTool = CDrapeonView::toolFill;
+    Right();
+    EXPECT_EQ(View()->m_nTool, CDrapeonView::toolFill);
 }
 
 } // namespace
