@@ -517,3 +517,69 @@ TEST_F(Tools, TheRightButtonKeepsSomeToolsAndTakesFillBackToSelect)
 }
 
 } // namespace
+
+namespace {
+
+class ToolsProgram : public Tools {
+protected:
+    CTempFolder m_dir;
+};
+
+// Everything through the mouse: the objects come back from the file on the points they share.
+TEST_F(ToolsProgram, DrawnObjectsComeBackFromTheFileSharingTheirPoints)
+{
+    View()->BeginDrawOutline();
+    Click(-40, -40);
+    Click(40, -40);
+    Click(40, 40);
+    Click(-40, 40);
+    Send(WM_LBUTTONDBLCLK, -40, 40, MK_LBUTTON);
+    ASSERT_EQ(Frame()->GetOutlineCount(), 1);
+    COutlinePart* o = Frame()->GetOutline(0);
+    ASSERT_EQ(o->GetPointCount(), 3);
+    for (int i = 0; i < o->GetPointCount(); i++)
+        o->GetPoint(i)->m_nType = CControlPoint::pointCorner;
+    o->RebuildCurve();
+    ASSERT_EQ(View()->m_nTool, CDrapeonView::toolSelect);
+    Click(0, -40); // selects the outline
+    ASSERT_EQ(View()->m_pSelOutline, o);
+
+    View()->m_nTool = CDrapeonView::toolTopstitch;
+    Click(0, -40, MK_CONTROL);
+    ASSERT_EQ(Frame()->GetTopstitchCount(), 1);
+
+    View()->m_nTool = CDrapeonView::toolAdjacent;
+    Click(0, -40);
+    Send(WM_MOUSEMOVE, 0, -50, MK_LBUTTON);
+    Click(0, -50);
+    ASSERT_EQ(Frame()->GetGridCount(), 1);
+    int points = Frame()->GetPointCount();
+
+    CString path = m_dir / "drawn.s3d";
+    ASSERT_TRUE(g_pDoc->OnSaveDocument(path));
+    g_pDoc->OnNewDocument();
+    ASSERT_EQ(Frame()->GetOutlineCount(), 0);
+    ASSERT_NE(m_app->OpenDocumentFile(path), nullptr);
+    EXPECT_TRUE(m_boxes->Boxes().empty());
+    ASSERT_EQ(Frame()->GetOutlineCount(), 1);
+    ASSERT_EQ(Frame()->GetTopstitchCount(), 1);
+    ASSERT_EQ(Frame()->GetGridCount(), 1);
+    EXPECT_EQ(Frame()->GetPointCount(), points);
+    COutlinePart* back = Frame()->GetOutline(0);
+    CTopstitchLine* line = Frame()->GetTopstitchLine(0);
+    CFabricGrid* grid = Frame()->GetGrid(0);
+    EXPECT_EQ(back->GetPointCount(), 3);
+    ASSERT_EQ(line->GetPointCount(), 2);
+    int at;
+    for (int i = 0; i < line->GetPointCount(); i++)
+        EXPECT_TRUE(back->FindPoint(line->GetPoint(i), &at)) << i;
+    EXPECT_EQ(grid->GetMappingMode(), 10);
+    ASSERT_FALSE(grid->m_net.empty());
+    int shared = 0;
+    for (const CPointRow& row : grid->m_net)
+        for (CControlPoint* p : row)
+            shared += back->FindPoint(p, &at) ? 1 : 0;
+    EXPECT_EQ(shared, 2);
+}
+
+} // namespace
