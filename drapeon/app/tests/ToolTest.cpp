@@ -202,17 +202,20 @@ TEST_F(Tools, LightHandlesAreGrabbedOnTheirEdgesAndTheFirstFollows)
     Frame()->SwitchRightUpLight(1);
     View()->m_lightIcons[0].SetPosition(-50, 50);
     View()->m_lightIcons[1].SetPosition(-45, 45); // overlaps the first
-    // Exactly on the right and bottom edges of the first icon only.
-    View()->OnLButtonDown(MK_LBUTTON, CPoint(0, 0)); // away from both
+    View()->OnLButtonDown(MK_LBUTTON, Pixel(0, 0)); // away from both
     EXPECT_EQ(View()->m_bLightGrabbed[0], 0);
-    View()->OnLButtonUp(0, CPoint(0, 0));
-    View()->m_ptLastDown = CControlPoint();
-    // The handle test works on the model point; press through the view's conversion.
+    View()->OnLButtonUp(0, Pixel(0, 0));
+    // Exactly on the first icon's right and bottom edges (two pixels a unit: no rounding).
     CPoint edge = Pixel(-40, 40);
-    View()->OnLButtonDown(MK_LBUTTON, edge);
     CControlPoint p = View()->WindowToModel(edge.x, edge.y);
-    ASSERT_NEAR(p.m_fX, -40, 0.5);
-    EXPECT_EQ(View()->m_bLightGrabbed[0], p.m_fX <= -40 && p.m_fY >= 40 ? 1 : 0);
+    ASSERT_EQ(p.m_fX, -40);
+    ASSERT_EQ(p.m_fY, 40);
+    View()->OnLButtonDown(MK_LBUTTON, edge);
+    EXPECT_EQ(View()->m_bLightGrabbed[0], 1);
+    View()->OnLButtonUp(0, edge);
+    // Just outside, nothing of the first.
+    View()->OnLButtonDown(MK_LBUTTON, CPoint(edge.x + 1, edge.y));
+    EXPECT_EQ(View()->m_bLightGrabbed[0], 0);
     View()->OnLButtonUp(0, edge);
     // Within both squares: both are grabbed, only the first moves.
     View()->OnLButtonDown(MK_LBUTTON, Pixel(-42, 42));
@@ -256,6 +259,34 @@ TEST_F(Tools, AnOutlineDrawnOnAnotherSharesTheClickedPoint)
     EXPECT_TRUE(View()->m_drawPoints.empty());
     EXPECT_EQ(m_layer->FindOutline(drawn), 1);
     EXPECT_TRUE(g_pDoc->IsModified());
+}
+
+TEST_F(Tools, TwoClicksAndADoubleClickMakeAnOutlineOfTheFirstTwo)
+{
+    struct Case {
+        const char* name;
+        bool onScenePoint;
+    } cases[] = {{"in the open", false}, {"on a scene point", true}};
+    COutlinePart* o = Square(0, 0, 40);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        View()->m_pSelOutline = o;
+        View()->BeginDrawOutline();
+        int outlines = Frame()->GetOutlineCount();
+        Click(-50, -50);
+        Click(-10, -50);
+        float x = c.onScenePoint ? 40.0f : -30.0f, y = c.onScenePoint ? 40.0f : -20.0f;
+        Send(WM_LBUTTONDOWN, x, y, MK_LBUTTON);
+        Send(WM_LBUTTONUP, x, y);
+        Send(WM_LBUTTONDBLCLK, x, y, MK_LBUTTON);
+        ASSERT_EQ(Frame()->GetOutlineCount(), outlines + 1);
+        COutlinePart* drawn = Frame()->GetOutline(outlines);
+        ASSERT_EQ(drawn->GetPointCount(), c.onScenePoint ? 3 : 2);
+        EXPECT_NEAR(drawn->GetPoint(0)->m_fX, -50, 0.6);
+        EXPECT_NEAR(drawn->GetPoint(1)->m_fX, -10, 0.6);
+        if (c.onScenePoint)
+            EXPECT_EQ(drawn->GetPoint(2), o->GetPoint(2));
+    }
 }
 
 TEST_F(Tools, TheRightButtonTakesBackOnePlacedPointAtATime)
