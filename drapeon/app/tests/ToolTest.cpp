@@ -356,6 +356,71 @@ TEST_F(Tools, TheImageSizeRectangleIsNormalisedAndClipped)
     EXPECT_EQ(rc, CRect(0, 20, 300, 250));
 }
 
+// What an update handler told its item.
+struct CNotedCmdUI : public CCmdUI {
+    BOOL enabled = -1;
+    int checked = -1;
+    void Enable(BOOL bOn) override { enabled = bOn; }
+    void SetCheck(int nCheck) override { checked = nCheck; }
+};
+
+TEST_F(Tools, TheToolCommandsSetTheToolAndTheirItems)
+{
+    struct Case {
+        UINT id;
+        bool needsVisible;
+    } cases[] = {{32776, false}, {32778, true}, {32803, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        View()->m_nTool = -1;
+        View()->SendMessage(WM_COMMAND, c.id, 0);
+        EXPECT_EQ(View()->m_nTool, (int)c.id);
+        m_layer->SetVisible(0);
+        CNotedCmdUI ui;
+        ui.m_nID = c.id;
+        ui.DoUpdate(View(), FALSE);
+        EXPECT_EQ(ui.enabled, c.needsVisible ? FALSE : TRUE);
+        EXPECT_EQ(ui.checked, 1);
+        m_layer->SetVisible(1);
+        View()->m_pSelLayer = nullptr;
+        CNotedCmdUI none;
+        none.m_nID = c.id;
+        none.DoUpdate(View(), FALSE);
+        EXPECT_EQ(none.enabled, FALSE);
+        View()->m_pSelLayer = m_layer;
+    }
+}
+
+TEST_F(Tools, TheCursorTellsWhatIsUnderTheMouse)
+{
+    COutlinePart* o = Square(0, 0, 40);
+    Line(-80, -60, -20, -60);
+    HCURSOR* cursors = View()->m_hToolCursors;
+    struct Case {
+        const char* name;
+        int tool;
+        float x, y;
+        int cursor; // index of m_hToolCursors
+    } cases[] = {
+        {"select over a point of the outline", CDrapeonView::toolSelect, 40, 40, 1},
+        {"select over the outline", CDrapeonView::toolSelect, 20, 0, 7},
+        {"select over a line", CDrapeonView::toolSelect, -50, -60, 8},
+        {"select over nothing", CDrapeonView::toolSelect, 80, 80, 6},
+        {"outline tool", CDrapeonView::toolOutline, 80, 80, 10},
+        {"outline tool over the outline", CDrapeonView::toolOutline, 20, 0, 7},
+        {"zoom", CDrapeonView::toolZoom, 80, 80, 2},
+        {"topstitch over a point", CDrapeonView::toolTopstitch, 40, 40, 1},
+        {"pan", CDrapeonView::toolPan, 0, 0, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        View()->m_pSelOutline = o;
+        View()->m_nTool = c.tool;
+        Send(WM_MOUSEMOVE, c.x, c.y);
+        EXPECT_EQ(Frame()->m_hToolCursor, cursors[c.cursor]);
+    }
+}
+
 TEST_F(Tools, ADroppedDrawingFreesItsNewPointsOnly)
 {
     COutlinePart* o = Square(0, 0, 40);
