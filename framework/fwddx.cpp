@@ -23,7 +23,14 @@ HWND CDataExchange::PrepareCtrl(int nIDC)
     HWND h = ::GetDlgItem(m_pDlgWnd->m_hWnd, nIDC);
     if (h == nullptr) {
         // The box that follows says only that the operation is not supported.
-        fprintf(stderr, "data exchange: no control %d in window %p\n", nIDC, (void*)m_pDlgWnd->m_hWnd);
+        const HWND hDlg = m_pDlgWnd->m_hWnd;
+        wchar_t cls[64] = L"";
+        ::GetClassNameW(hDlg, cls, 64);
+        int nChildren = 0;
+        for (HWND c = ::GetWindow(hDlg, GW_CHILD); c != nullptr && nChildren < 1000; c = ::GetWindow(c, GW_HWNDNEXT))
+            ++nChildren;
+        fprintf(stderr, "data exchange: no control %d in window %p (%s, class %ls, %d children, parent %p)\n", nIDC,
+                (void*)hDlg, ::IsWindow(hDlg) ? "alive" : "gone", cls, nChildren, (void*)::GetParent(hDlg));
         AfxThrowNotSupportedException(); // a control id missing from the template
     }
     m_hWndLastControl = h;
