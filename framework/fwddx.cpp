@@ -18,20 +18,42 @@ CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
 {
 }
 
+// Tests under a loaded Wine session have seen GetDlgItem miss a child; the children's own
+// ids are asked as well, and what they hold is told.
+static HWND ChildWithId(HWND hDlg, int nIDC, int* pnChildren)
+{
+    int n = 0;
+    HWND hFound = nullptr;
+    for (HWND c = ::GetWindow(hDlg, GW_CHILD); c != nullptr && n < 10000; c = ::GetWindow(c, GW_HWNDNEXT)) {
+        ++n;
+        if (hFound == nullptr && ::GetDlgCtrlID(c) == nIDC)
+            hFound = c;
+    }
+    *pnChildren = n;
+    return hFound;
+}
+
 HWND CDataExchange::PrepareCtrl(int nIDC)
 {
-    HWND h = ::GetDlgItem(m_pDlgWnd->m_hWnd, nIDC);
+    const HWND hDlg = m_pDlgWnd->m_hWnd;
+    HWND h = ::GetDlgItem(hDlg, nIDC);
     if (h == nullptr) {
-        // The box that follows says only that the operation is not supported.
-        const HWND hDlg = m_pDlgWnd->m_hWnd;
+        int nChildren = 0;
+        h = ChildWithId(hDlg, nIDC, &nChildren);
         wchar_t cls[64] = L"";
         ::GetClassNameW(hDlg, cls, 64);
-        int nChildren = 0;
-        for (HWND c = ::GetWindow(hDlg, GW_CHILD); c != nullptr && nChildren < 1000; c = ::GetWindow(c, GW_HWNDNEXT))
-            ++nChildren;
-        fprintf(stderr, "data exchange: no control %d in window %p (%s, class %ls, %d children, parent %p)\n", nIDC,
-                (void*)hDlg, ::IsWindow(hDlg) ? "alive" : "gone", cls, nChildren, (void*)::GetParent(hDlg));
-        AfxThrowNotSupportedException(); // a control id missing from the template
+        fprintf(stderr, "data exchange: GetDlgItem missed control %d in window %p (%s, class %ls, %d children); %s\n",
+                nIDC, (void*)hDlg, ::IsWindow(hDlg) ? "alive" : "gone", cls, nChildren,
+                h != nullptr ? "found among the children" : "not among the children either");
+        if (h == nullptr) {
+            fprintf(stderr, "data exchange: the ids there:");
+            int i = 0;
+            for (HWND c = ::GetWindow(hDlg, GW_CHILD); c != nullptr && i < 100; c = ::GetWindow(c, GW_HWNDNEXT), ++i)
+                fprintf(stderr, " %d", ::GetDlgCtrlID(c));
+            fprintf(stderr, "\n");
+            // The box that follows says only that the operation is not supported.
+            AfxThrowNotSupportedException(); // a control id missing from the template
+        }
     }
     m_hWndLastControl = h;
     m_bEditLastControl = FALSE;

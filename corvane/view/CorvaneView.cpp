@@ -63,13 +63,36 @@ BEGIN_MESSAGE_MAP(CCorvaneView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditResume)
     ON_COMMAND(ID_TOOL_ZOOM, OnToolZoom)
     ON_UPDATE_COMMAND_UI(ID_TOOL_ZOOM, OnUpdateToolZoom)
+    ON_COMMAND_RANGE(ID_TOOL_BRUSH, ID_TOOL_BRUSH, OnPaintTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_BRUSH, ID_TOOL_BRUSH, OnUpdatePaintTool)
+    ON_COMMAND_RANGE(ID_TOOL_PENCIL, ID_TOOL_PENCIL, OnPaintTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_PENCIL, ID_TOOL_PENCIL, OnUpdatePaintTool)
+    ON_COMMAND_RANGE(ID_TOOL_RUBBER, ID_TOOL_RUBBER, OnPaintTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_RUBBER, ID_TOOL_RUBBER, OnUpdatePaintTool)
+    ON_COMMAND_RANGE(ID_TOOL_LINE, ID_TOOL_LINE, OnPaintTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_LINE, ID_TOOL_LINE, OnUpdatePaintTool)
+    ON_COMMAND_RANGE(ID_TOOL_AIRBRUSH, ID_TOOL_AIRBRUSH, OnPaintTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_AIRBRUSH, ID_TOOL_AIRBRUSH, OnUpdatePaintTool)
+    ON_COMMAND_RANGE(ID_TOOL_MARKER, ID_TOOL_MARKER, OnPaintTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_MARKER, ID_TOOL_MARKER, OnUpdatePaintTool)
+    ON_COMMAND_RANGE(ID_TOOL_STAMP, ID_TOOL_STAMP, OnPaintTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_STAMP, ID_TOOL_STAMP, OnUpdatePaintTool)
+    ON_COMMAND_RANGE(ID_TOOL_SMUDGE, ID_TOOL_SMUDGE, OnPaintTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_SMUDGE, ID_TOOL_SMUDGE, OnUpdatePaintTool)
+    ON_COMMAND_RANGE(ID_TOOL_FADE_OUT, ID_TOOL_FADE_OUT, OnPaintTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_FADE_OUT, ID_TOOL_FADE_OUT, OnUpdatePaintTool)
+    ON_COMMAND_RANGE(ID_TOOL_FADE_IN, ID_TOOL_FADE_IN, OnPaintTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_FADE_IN, ID_TOOL_FADE_IN, OnUpdatePaintTool)
 END_MESSAGE_MAP()
 
 ULONGLONG (*CCorvaneView::s_pfnTempFreeBytes)(LPCTSTR) = AfxGetDiskFreeBytes;
 BOOL CCorvaneView::s_bLowSpaceWarned = FALSE;
 
 CCorvaneView::CCorvaneView()
-    : m_bShowNodes(FALSE), m_bTracing(FALSE), m_nTolerance(0), m_hFloatMask(nullptr), m_bMoveFloat(FALSE), m_bFloatPasted(FALSE), m_nUndoPos(0), m_nScrollY(0), m_nScrollX(0), m_dZoom(1.0), m_hImage(nullptr), m_bBusy(FALSE),
+    : m_nBrushKind(0), m_nBrushSize(1), m_nRigidity(100), m_nClearance(0), m_nBrushAngle(0), m_nRoundness(100),
+      m_hBrushBitmap(nullptr), m_nRadius(1), m_nHardRadius(1), m_dSoftWidth(0.0), m_nDabStep(0), m_ptLineStart(-1, -1),
+      m_bBrushDown(FALSE), m_bPencilDown(FALSE), m_bLineDown(FALSE), m_nReference(1), m_nAirRadius(0),
+      m_nAirHardRadius(0), m_szStampOffset(0, 0), m_bStampDown(FALSE), m_bSmudgeDown(FALSE), m_bShowNodes(FALSE), m_bTracing(FALSE), m_nTolerance(0), m_hFloatMask(nullptr), m_bMoveFloat(FALSE), m_bFloatPasted(FALSE), m_nUndoPos(0), m_nScrollY(0), m_nScrollX(0), m_dZoom(1.0), m_hImage(nullptr), m_bBusy(FALSE),
       m_ptAnchor(-1, -1), m_ptRubber(-1, -1), m_dOpacity(1.0), m_nDrawR(0), m_nDrawG(0), m_nDrawB(0),
       m_nLastDiaphaneity(0), m_crBack(0xFFFFFF), m_crDraw(0), m_nGridMode(0), m_crText(0), m_lfText(),
       m_dScreenHeightIn(0.0), m_dScreenWidthIn(0.0), m_nCurGrid(-1), m_pGrid(nullptr), m_nSnapshotCount(0),
@@ -87,6 +110,8 @@ CCorvaneView::~CCorvaneView()
 {
     DiscardFloat();
     DeleteGrids();
+    if (m_hBrushBitmap != nullptr)
+        DeleteObject(m_hBrushBitmap);
     for (int i = 0; i < m_nQueued; i++)
         GlobalFree(m_arrSnapshotQueue[i].m_hDib);
     m_nQueued = 0;
@@ -95,6 +120,11 @@ CCorvaneView::~CCorvaneView()
     CMainFrame* pFrame = MainFrame();
     if (pFrame != nullptr && pFrame->m_pActiveView == this)
         pFrame->m_pActiveView = nullptr;
+    // The next stamp dab would read a destroyed view.
+    if (pFrame != nullptr && pFrame->m_pStampView == this) {
+        pFrame->m_pStampView = nullptr;
+        pFrame->m_ptStampSource = CPoint(-1, -1);
+    }
 }
 
 CCorvaneDoc* CCorvaneView::GetDocument() const { return static_cast<CCorvaneDoc*>(m_pDocument); }
@@ -472,6 +502,8 @@ void CCorvaneView::OnLButtonDown(UINT nFlags, CPoint point)
             SearchAreaDown(nFlags, ptCanvas);
             break;
         default:
+            if (!PaintToolDown(&dc, nTool, ptCanvas))
+                SprayToolDown(&dc, nTool, nFlags, ptCanvas);
             break;
         }
     }
@@ -482,6 +514,12 @@ void CCorvaneView::OnLButtonUp(UINT nFlags, CPoint point)
 {
     m_bBusy = FALSE;
     CMainFrame* pFrame = MainFrame();
+    if (pFrame != nullptr) {
+        CClientDC dc(this);
+        dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);
+        if (!PaintToolUp(&dc, pFrame->m_nCurTool))
+            SprayToolUp(&dc, pFrame->m_nCurTool);
+    }
     if (pFrame != nullptr && (pFrame->m_nCurTool == toolRectArea || pFrame->m_nCurTool == toolIrregularArea)) {
         CClientDC dc(this);
         dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);
@@ -509,6 +547,10 @@ void CCorvaneView::OnRButtonDown(UINT nFlags, CPoint point)
         case toolRectArea:
         case toolSearchArea:
             SelectionRightButton(nTool);
+            break;
+        case toolStamp:
+            if ((nFlags & MK_LBUTTON) == 0)
+                SetStampSource(ptCanvas);
             break;
         default:
             break;

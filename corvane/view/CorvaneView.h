@@ -135,6 +135,52 @@ public:
     // Draws the piece at the selection's box of the canvas DC, over the image.
     void DrawFloat(CDC* pDC);
 
+    // The painting tools. The brush of the brush panel, prepared at every button down.
+    void ApplyCurrentBrush();
+    void PaintBrushDab(CDC* pViewDC, int x, int y);
+    void PaintPencilDab(CDC* pViewDC, int x, int y);
+    void PaintBitmapDab(CDC* pViewDC, int ix, int iy);
+    static void CALLBACK BrushLineProc(int x, int y, LPARAM lParam);
+    static void CALLBACK PencilLineProc(int x, int y, LPARAM lParam);
+    void PaintAirbrushDab(CDC* pViewDC, int x, int y);
+    void PaintNibDab(CDC* pViewDC, int x, int y);
+    void PaintStampDab(CDC* pViewDC, int x, int y, BOOL bTransparent);
+    void PaintSmudgeDab(CDC* pViewDC, int x, int y);
+    void PaintFadeOutDab(CDC* pViewDC, int x, int y);
+    void PaintFadeInDab(CDC* pViewDC, int x, int y);
+    static void CALLBACK AirbrushLineProc(int x, int y, LPARAM lParam);
+    static void CALLBACK NibLineProc(int x, int y, LPARAM lParam);
+    static void CALLBACK SmudgeLineProc(int x, int y, LPARAM lParam);
+    static void CALLBACK FadeOutLineProc(int x, int y, LPARAM lParam);
+    static void CALLBACK FadeInLineProc(int x, int y, LPARAM lParam);
+    // One tick of the held airbrush: the spray grows and paints again at the anchor.
+    void AirbrushTick();
+    // The stamp's source, set by the right button.
+    void SetStampSource(CPoint ptCanvas);
+
+    int m_nBrushKind;
+    CString m_strBrushBitmap;
+    int m_nBrushSize;
+    int m_nRigidity;
+    int m_nClearance;
+    int m_nBrushAngle;
+    int m_nRoundness;
+    HBITMAP m_hBrushBitmap;
+    int m_nRadius;
+    int m_nHardRadius;
+    double m_dSoftWidth;
+    int m_nDabStep;
+    CPoint m_ptLineStart;
+    BOOL m_bBrushDown;
+    BOOL m_bPencilDown;
+    BOOL m_bLineDown;
+    int m_nReference;
+    int m_nAirRadius;
+    int m_nAirHardRadius;
+    CSize m_szStampOffset;
+    BOOL m_bStampDown;
+    BOOL m_bSmudgeDown;
+
     // XOR markers at the outline points of the shown grids; drawn twice they go.
     void DrawGridNodeMarkers(CDC* pDC);
     BOOL m_bShowNodes;
@@ -218,6 +264,8 @@ protected:
     afx_msg void OnUpdateEditResume(CCmdUI* pCmdUI);
     afx_msg void OnToolZoom();
     afx_msg void OnUpdateToolZoom(CCmdUI* pCmdUI);
+    afx_msg void OnPaintTool(UINT nID);
+    afx_msg void OnUpdatePaintTool(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -250,5 +298,26 @@ private:
     void InvalidateImageRect(const RECT& rcImage);
     // The image as a packed picture with the background colour and the selection as mask.
     BOOL LoadImageForClipboard(CDibImage& image);
+    // The painting tools' button down, move and up; FALSE when the tool is not one of them.
+    BOOL PaintToolDown(CDC* pDC, DrawTool nTool, CPoint ptCanvas);
+    BOOL PaintToolMove(CDC* pDC, DrawTool nTool, CPoint point);
+    BOOL PaintToolUp(CDC* pDC, DrawTool nTool);
+    void ConfineCursor();
+    void ReleaseConfine();
+    // Takes the shape as covered by this stroke or, once the stroke covers pixels, takes away
+    // from it (and from pOther) what the stroke already covers.
+    void ReduceByStroke(HRGN hShape, HRGN hOther);
+    // Limits a region of image pixels to the selection.
+    void ClipToSelectionRgn(HRGN hRgn) const;
+    // Copies the dab's box of image pixels (centre i, radius r) to the view at canvas (x, y).
+    void CopyDabToView(CDC* pViewDC, CPoint ptImage, int x, int y, int r);
+    void DrawBeelineRubber(CDC* pDC, CPoint ptEnd);
+    // The dab of a fade tool: every mixed pixel of the stroke's new share stepped by pfn.
+    void PaintFadeDab(CDC* pViewDC, int x, int y, uint32_t (*pfnFade)(uint32_t));
+    // The tools of the second group: airbrush, flat nib, stamp, smudge and the fades.
+    BOOL SprayToolDown(CDC* pDC, DrawTool nTool, UINT nFlags, CPoint ptCanvas);
+    BOOL SprayToolMove(CDC* pDC, DrawTool nTool, UINT nFlags, CPoint point);
+    BOOL SprayToolUp(CDC* pDC, DrawTool nTool);
+    void DrawStampCross(CPoint pt);
     BOOL m_bGridsOwned;
 };

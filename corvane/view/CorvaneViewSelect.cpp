@@ -141,6 +141,10 @@ void CCorvaneView::SetSelection(HRGN hRgn)
 
 void CCorvaneView::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == ID_TOOL_AIRBRUSH) {
+        AirbrushTick();
+        return;
+    }
     if (nIDEvent != kAntsTimer) {
         CScrollView::OnTimer(nIDEvent);
         return;
@@ -353,6 +357,11 @@ void CCorvaneView::OnMouseMove(UINT nFlags, CPoint point)
         CClientDC dc(this);
         dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);
         LassoMove(&dc, point);
+    } else if (pFrame != nullptr) {
+        CClientDC dc(this);
+        dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);
+        if (!PaintToolMove(&dc, pFrame->m_nCurTool, point))
+            SprayToolMove(&dc, pFrame->m_nCurTool, nFlags, point);
     }
     CScrollView::OnMouseMove(nFlags, point);
 }

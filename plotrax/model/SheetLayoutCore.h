@@ -8,6 +8,7 @@
 // costs no memory for slots no piece has reached. Records are reached only through Piece(i),
 // which commits them.
 #pragma once
+#include "LayoutEditorHost.h"
 #include "PieceHeader.h"
 #include "PlotWriter.h"
 #include "PointFlags.h"
@@ -112,6 +113,33 @@ public:
     std::string m_strSizesLabel; // sizes of the last nested load joined by "+"
     double m_dTextScale;
 
+    // ---- the layout editor (LayoutEditor.cpp); the view forwards its mouse and keys here
+    void SetEditorHost(CLayoutEditorHost* pHost) { m_pEditorHost = pHost; }
+    void MouseDown(SheetPoint ptWindow);
+    void MouseUp(SheetPoint ptWindow);
+    void MouseMove(SheetPoint ptWindow);
+    void RightButtonDown(SheetPoint ptWindow);
+    void EnterTextMode();
+    // nFlags: the scan code in the low byte, bit 8 the extended key, bits 13-15 the key state.
+    void KeyDown(uint32_t nKey, uint32_t nFlags);
+    void ScaleSelectedText();
+    void DeleteCurrentPiece();
+    void RotateCurrentPiece(const char* pszAngle);
+    void RotatePiece(const char* pszAngle, int nSlot);
+    void PushLeft() { Push(0, -1); }
+    void PushRight() { Push(0, 1); }
+    void PushDown() { Push(1, -1); }
+    void PushUp() { Push(1, 1); }
+    bool PiecesTouch(int i, int j);
+    void ClearCurrentExcept(int nSlot);
+    // The first piece on the current page whose outline holds the window point; -1 for none.
+    int HitTest(SheetPoint ptWindow);
+    bool TextModeActive();
+    // The first committed piece with one of the state bits; -1 for none.
+    int FirstPieceWith(uint16_t wState);
+    // The number the strokes of text nText carry for the editor: texts 10 and later share 11.
+    static int EditedTextNumber(int nText) { return nText < 10 ? nText + 1 : 11; }
+
     // ---- the stroke font draw.fnt and plotted text (StrokeFont.cpp)
     // Takes a copy of the file and reads its index; false, and no index, when the index does
     // not lie in the bytes or the file is larger than strokefont::kMaxFileBytes.
@@ -144,6 +172,14 @@ public:
     PlotResult WriteBandedPlot(CPlotOutput& out, const PlotSettings& settings);
 
 private:
+    // Moves a piece along axis 0 (x) or 1 (y) toward 0 (nDir -1) or the far edge (+1) until
+    // it meets a placed piece, keeping the marker space.
+    void Push(int nAxis, int nDir);
+    void SelectNearestText();
+    void MoveSelectedText(int32_t dx, int32_t dy);
+    void ReframePiece(int nSlot);
+    int PointCount(int nSlot);
+    CLayoutEditorHost* m_pEditorHost = nullptr;
     // A piece the writers take: on the page, put down and not following the mouse.
     bool IsPlotted(int nSlot, int32_t nPage);
     // Its points that may be read: 0 when it has no arrays, never more than the arrays hold.

@@ -62,6 +62,9 @@ public:
     // 1 when the file is loaded into the next slot; a damaged file is named in a message.
     int LoadPieceFile(const CString& strPath, const CString& strName, int32_t nMinX, int32_t nMinY, bool bShift,
                       bool bNestMember);
+    // The grid's counts of a piece the layout editor put on the sheet or took off (PieceCounts.cpp).
+    void CountPlacedCopy(int nSlot);
+    void CountRemovedCopy(int nSlot);
     void AddNestSize(const CString& strPath, const CString& strName, int32_t nMinX, int32_t nMinY);
 
     int m_nLoaded;

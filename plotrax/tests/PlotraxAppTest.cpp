@@ -256,8 +256,8 @@ TEST_F(PlotraxStart, FrameStartsMaximisedWithToolbarStatusBarAndTheStyleOfTheSet
         EXPECT_EQ(pStatus->GetItemID(i), kPanes[i]) << i;
 }
 
-// Commands without a handler yet (plotting) stay greyed.
-TEST_F(PlotraxStart, CommandsWithoutHandlersAreGreyed)
+// Every command of the menus and the toolbar has its handler and is enabled.
+TEST_F(PlotraxStart, MenuAndToolbarCommandsAreEnabled)
 {
     CMainFrame* pFrame = Start();
     ASSERT_NE(pFrame, nullptr);
@@ -281,7 +281,7 @@ TEST_F(PlotraxStart, CommandsWithoutHandlersAreGreyed)
     EXPECT_EQ(::GetMenuState(hLanguage, ID_LANGUAGE_ENGLISH, MF_BYCOMMAND) & MF_GRAYED, 0u);
     m_app->OnIdle(0);
     HWND hToolBar = pFrame->GetControlBar(AFX_IDW_TOOLBAR)->m_hWnd;
-    EXPECT_FALSE(::SendMessageW(hToolBar, TB_ISBUTTONENABLED, ID_PLOT, 0));
+    EXPECT_TRUE(::SendMessageW(hToolBar, TB_ISBUTTONENABLED, ID_PLOT, 0));
     EXPECT_TRUE(::SendMessageW(hToolBar, TB_ISBUTTONENABLED, ID_FILE_PRINT, 0));
     EXPECT_TRUE(::SendMessageW(hToolBar, TB_ISBUTTONENABLED, ID_APP_ABOUT, 0));
 }

@@ -32,6 +32,12 @@ BEGIN_MESSAGE_MAP(CPlotraxView, CScrollView)
     ON_COMMAND(IDC_FONT_BUTTON, OnFontButton)
     ON_COMMAND(ID_MOVE_TEXT, OnMoveText)
     ON_COMMAND(ID_SET_PLOTTER, OnSetPlotter)
+    ON_COMMAND(ID_PLOT, OnPlot)
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 namespace {
@@ -110,11 +116,13 @@ CPlotraxView::CPlotraxView()
       m_bFontChosen(FALSE)
 {
     g_sheetLayout.InitPieces();
+    g_sheetLayout.SetEditorHost(this);
 }
 
 CPlotraxView::~CPlotraxView()
 {
     DestroyPicture();
+    g_sheetLayout.SetEditorHost(nullptr);
     g_sheetLayout.FreeAllPieces();
 }
 

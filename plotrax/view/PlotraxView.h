@@ -15,7 +15,7 @@ enum PlotraxOutputMode {
     outputPlot = 1,
 };
 
-class CPlotraxView : public CScrollView, public CUnitScalerView {
+class CPlotraxView : public CScrollView, public CUnitScalerView, public CLayoutEditorHost {
     DECLARE_DYNCREATE(CPlotraxView)
 public:
     CPlotraxView();
@@ -54,6 +54,21 @@ public:
     SheetPoint GetScalerScrollPosition() const override;
     void SetScalerScrollSizes(int32_t cx, int32_t cy) override;
 
+    // ---- the layout editor's window
+    double EditorPrintScale() const override;
+    bool EditorScaleIsOne() const override;
+    double EditorMarkerSpaceMm() const override;
+    int32_t EditorCurrentPage() const override { return m_nCurPage; }
+    int32_t EditorSheetLengthMm() const override { return m_scaler.m_nSheetLength; }
+    int32_t EditorSheetWidthMm() const override { return m_scaler.m_nSheetWidth; }
+    SheetPoint EditorToSheet(SheetPoint ptWindow) const override;
+    SheetPoint EditorToWindow(SheetPoint ptSheet) const override;
+    void EditorCountPlaced(int nSlot) override;
+    void EditorCountRemoved(int nSlot) override;
+    void EditorShowStatus(const char* pszText) override;
+    void EditorInvalidate() override { Invalidate(FALSE); }
+    void EditorAskTextScale() override;
+
     CDC m_dcPicture;
     CBitmap m_bmpPicture;
     HGDIOBJ m_hOldBitmap; // the picture DC's own bitmap, put back at the end
@@ -86,6 +101,7 @@ protected:
     struct PieceStyle;
     void DrawPieceWith(CDC* pDC, int nSlot, const PieceStyle& style);
     void DestroyPicture();
+    void TakeKeyboard();
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
@@ -100,5 +116,11 @@ protected:
     afx_msg void OnFontButton();
     afx_msg void OnMoveText();
     afx_msg void OnSetPlotter();
+    afx_msg void OnPlot();
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     DECLARE_MESSAGE_MAP()
 };

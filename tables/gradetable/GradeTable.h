@@ -39,6 +39,8 @@ constexpr int kGradeGridRows = kGradeTableRows;
 constexpr int kGradeGridColumns = kGradeTableCells + 1;
 constexpr int kGradeGridNumberColumn = 0;
 constexpr int kGradeGridDirectionColumn = 1;
+// The heading of the direction column, above the X and Y labels.
+constexpr char kGradeDirectionHeading[] = "Direction\\Specification";
 constexpr int kGradeGridFirstStepColumn = 2;
 inline bool IsGradeXRow(int nRow) { return nRow % 2 == 1; }
 

@@ -277,7 +277,7 @@ public:
 
     // ---- the grade program's grading table grade.d (row 0: step names from column 2;
     // column 0: regulation numbers on the X rows, column 1: the direction labels)
-    // "Regulation No. ", "Direction\Specification" and X/Y down column 1 with their colours;
+    // The number and direction headings and X/Y down column 1 with their colours;
     // redraws only when something changed.
     void SetGradeHeadings();
     // FALSE when the file does not open (the grid keeps what it held) or is not a grading

@@ -26,7 +26,7 @@ void CGridCtrl::SetGradeHeadings()
         bChanged |= pCell->m_strText != "Regulation No. ";
         pCell->m_strText = "Regulation No. ";
     }
-    bChanged |= PutQuietly(CellAt(0, kGradeGridDirectionColumn), "Direction\\Specification", RGB(0, 0, 0));
+    bChanged |= PutQuietly(CellAt(0, kGradeGridDirectionColumn), kGradeDirectionHeading, RGB(0, 0, 0));
     for (int r = 1; r < m_nRows; ++r)
         bChanged |= PutQuietly(CellAt(r, kGradeGridDirectionColumn), IsGradeXRow(r) ? "X" : "Y",
                                IsGradeXRow(r) ? kXLabelColor : kYLabelColor);

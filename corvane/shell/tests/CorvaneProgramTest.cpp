@@ -469,7 +469,38 @@ long FilePixel(const std::string& bmp, int x, int y)
     return (long)((unsigned char)bmp[at + 2] << 16 | (unsigned char)bmp[at + 1] << 8 | (unsigned char)bmp[at]);
 }
 
+// Saved again and written whole: the time changes while the program still writes.
+BOOL WaitForSaved(const CString& picture, ULONGLONG nOld, size_t nSize)
+{
+    return WaitUntil([&] { return WriteTime(picture) != nOld && AfxTestReadFile(picture).size() == nSize; });
+}
+
 void PostMouse(HWND hView, UINT nMsg, WPARAM wKeys, int x, int y) { PostMessageW(hView, nMsg, wKeys, MAKELPARAM(x, y)); }
+
+// Opens the library style 上衣\衬衫 through Open Style's two pages; its view, or null.
+HWND OpenShirtStyle(const CProgramRun& run, HWND hFrame)
+{
+    PostCommand(hFrame, 57601);
+    HWND hThumbs = run.WaitForWindow([](HWND h) { return WindowText(h) == "Open the style diagram" && ChildWithId(h, 1221); });
+    if (hThumbs == nullptr)
+        return nullptr;
+    PostButton(hThumbs, 1072);
+    HWND hNames = run.WaitForWindow([](HWND h) { return WindowText(h) == "Open the style diagram" && ChildWithId(h, 1127); });
+    if (hNames == nullptr)
+        return nullptr;
+    ChooseInList(hNames, 1126, 0);
+    DWORD_PTR nItem = (DWORD_PTR)CB_ERR;
+    SendMessageTimeoutW(ChildWithId(hNames, 1127), CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)L"衬衫", SMTO_BLOCK,
+                        CProgramRun::kWaitMs, &nItem);
+    if (nItem == (DWORD_PTR)CB_ERR)
+        return nullptr;
+    ChooseInList(hNames, 1127, (int)nItem);
+    PostButton(hNames, IDOK);
+    const CString title = CString("上衣") + "\\衬衫";
+    if (!WaitUntil([&] { return StyleWindow(hFrame, title) != nullptr; }))
+        return nullptr;
+    return ChildWithId(StyleWindow(hFrame, title), 0xE900);
+}
 
 TEST(CorvaneProgram, ARectangleCopiedPastedDraggedAndCommittedLandsWithOneUndoStep)
 {
@@ -481,22 +512,7 @@ TEST(CorvaneProgram, ARectangleCopiedPastedDraggedAndCommittedLandsWithOneUndoSt
     ASSERT_TRUE(run.Start());
     HWND hFrame = run.WaitForMainWindow(Titled("Corvane"));
     ASSERT_NE(hFrame, nullptr);
-    PostCommand(hFrame, 57601);
-    HWND hThumbs = run.WaitForWindow([](HWND h) { return WindowText(h) == "Open the style diagram" && ChildWithId(h, 1221); });
-    ASSERT_NE(hThumbs, nullptr);
-    PostButton(hThumbs, 1072);
-    HWND hNames = run.WaitForWindow([](HWND h) { return WindowText(h) == "Open the style diagram" && ChildWithId(h, 1127); });
-    ASSERT_NE(hNames, nullptr);
-    ChooseInList(hNames, 1126, 0);
-    DWORD_PTR nItem = (DWORD_PTR)CB_ERR;
-    SendMessageTimeoutW(ChildWithId(hNames, 1127), CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)L"衬衫", SMTO_BLOCK,
-                        CProgramRun::kWaitMs, &nItem);
-    ASSERT_NE(nItem, (DWORD_PTR)CB_ERR);
-    ChooseInList(hNames, 1127, (int)nItem);
-    PostButton(hNames, IDOK);
-    const CString title = CString("上衣") + "\\衬衫";
-    ASSERT_TRUE(WaitUntil([&] { return StyleWindow(hFrame, title) != nullptr; }));
-    HWND hView = ChildWithId(StyleWindow(hFrame, title), 0xE900);
+    HWND hView = OpenShirtStyle(run, hFrame);
     ASSERT_NE(hView, nullptr);
 
     PostCommand(hFrame, 61262); // the rectangle tool
@@ -520,7 +536,7 @@ TEST(CorvaneProgram, ARectangleCopiedPastedDraggedAndCommittedLandsWithOneUndoSt
     MakeOld(picture);
     ULONGLONG nOld = WriteTime(picture);
     PostCommand(hFrame, 57603); // Save
-    ASSERT_TRUE(WaitUntil([&] { return WriteTime(picture) != nOld; }));
+    ASSERT_TRUE(WaitForSaved(picture, nOld, before.size()));
     const std::string after = AfxTestReadFile(picture);
     for (int y = 50; y < 70; y++)
         for (int x = 30; x < 50; x++)
@@ -535,8 +551,84 @@ TEST(CorvaneProgram, ARectangleCopiedPastedDraggedAndCommittedLandsWithOneUndoSt
     MakeOld(picture);
     nOld = WriteTime(picture);
     PostCommand(hFrame, 57603);
-    ASSERT_TRUE(WaitUntil([&] { return WriteTime(picture) != nOld; }));
+    ASSERT_TRUE(WaitForSaved(picture, nOld, before.size()));
     EXPECT_EQ(AfxTestReadFile(picture).substr(54), before.substr(54));
+    EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
+}
+
+// A library style painted with the brush in a picked colour: undone before saving it is the
+// old picture; painted again, saved, closed and opened again it shows the stroke.
+TEST(CorvaneProgram, ALibraryStylePaintedWithTheBrushIsSavedAndReopened)
+{
+    CTestTree tree("libraries");
+    const CString picture = tree / "Des\\style\\0\\衬衫\\style.bmp";
+    const std::string before = AfxTestReadFile(picture);
+    const COLORREF crPaint = RGB(12, 34, 56);
+    ASSERT_NE(FilePixel(before, 25, 20), 0x0C2238L);
+    {
+        CProgramRun run("Corvane.exe");
+        ASSERT_TRUE(run.Start());
+        HWND hFrame = run.WaitForMainWindow(Titled("Corvane"));
+        ASSERT_NE(hFrame, nullptr);
+        HWND hView = OpenShirtStyle(run, hFrame);
+        ASSERT_NE(hView, nullptr);
+        PostClick(ChildWithId(WaitForColorBoxes(run), kForegroundBox));
+        HWND hPick = run.WaitForWindow(Titled("Pick up Color"));
+        ASSERT_NE(hPick, nullptr);
+        SetItemText(hPick, kPickRed, L"12");
+        SetItemText(hPick, kPickGreen, L"34");
+        SetItemText(hPick, kPickBlue, L"56");
+        PostMessageW(hPick, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitForGone(hPick));
+
+        auto stroke = [&] {
+            PostCommand(hFrame, 61216); // the brush, with the panel's first brush
+            PostMouse(hView, WM_LBUTTONDOWN, MK_LBUTTON, 10, 20);
+            PostMouse(hView, WM_MOUSEMOVE, MK_LBUTTON, 25, 20);
+            PostMouse(hView, WM_MOUSEMOVE, MK_LBUTTON, 40, 20);
+            PostMouse(hView, WM_LBUTTONUP, 0, 40, 20);
+        };
+        stroke();
+        ASSERT_TRUE(run.WaitForIdle());
+        PostCommand(hFrame, 57643); // Undo, the command of Ctrl+Z
+        ASSERT_TRUE(run.WaitForIdle());
+        MakeOld(picture);
+        ULONGLONG nOld = WriteTime(picture);
+        PostCommand(hFrame, 57603);
+        ASSERT_TRUE(WaitForSaved(picture, nOld, before.size()));
+        EXPECT_EQ(AfxTestReadFile(picture).substr(54), before.substr(54));
+
+        stroke();
+        ASSERT_TRUE(run.WaitForIdle());
+        MakeOld(picture);
+        nOld = WriteTime(picture);
+        PostCommand(hFrame, 57603);
+        ASSERT_TRUE(WaitForSaved(picture, nOld, before.size()));
+        const std::string after = AfxTestReadFile(picture);
+        for (int x = 12; x < 38; x++)
+            EXPECT_EQ(FilePixel(after, x, 19), 0x0C2238L) << x;
+        EXPECT_EQ(FilePixel(after, 25, 30), FilePixel(before, 25, 30));
+        EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
+    }
+    CProgramRun run("Corvane.exe");
+    ASSERT_TRUE(run.Start());
+    HWND hFrame = run.WaitForMainWindow(Titled("Corvane"));
+    ASSERT_NE(hFrame, nullptr);
+    HWND hView = OpenShirtStyle(run, hFrame);
+    ASSERT_NE(hView, nullptr);
+    ASSERT_TRUE(run.WaitForIdle());
+    CScreenShot shot;
+    COLORREF cr = CLR_INVALID;
+    shot.CaptureUntil(
+        hView,
+        [&](const CScreenShot& s) {
+            CPoint pt(25, 19);
+            ClientToScreen(hView, &pt);
+            cr = s.At(pt);
+            return cr == crPaint;
+        },
+        15000);
+    EXPECT_EQ(cr, crPaint);
     EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
 }
 

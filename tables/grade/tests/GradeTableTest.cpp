@@ -49,7 +49,7 @@ TEST_F(GradeTable, HeadingsAndLabelsStandDownToTheLastRowAndComeBackAtEveryPaint
     EXPECT_EQ(Grid().FixedCols(), 2);
     EXPECT_EQ(Grid().GetDlgCtrlID(), IDC_GRADE_GRID);
     EXPECT_EQ(Text(0, 0), "Regulation No. ");
-    EXPECT_EQ(Text(0, 1), "Direction\\Specification");
+    EXPECT_EQ(Text(0, 1), kGradeDirectionHeading);
     for (int r = 1; r <= 600; ++r) {
         ASSERT_EQ(Text(r, 1), r % 2 ? "X" : "Y") << r;
         ASSERT_EQ(Colour(r, 1), r % 2 ? (COLORREF)0xFFFFFF01 : RGB(255, 0, 0)) << r;
@@ -62,7 +62,7 @@ TEST_F(GradeTable, HeadingsAndLabelsStandDownToTheLastRowAndComeBackAtEveryPaint
     Repaint();
     EXPECT_EQ(Text(0, 0), "Regulation No. ");
     EXPECT_EQ(Text(5, 1), "X");
-    EXPECT_EQ(Text(0, 1), "Direction\\Specification");
+    EXPECT_EQ(Text(0, 1), kGradeDirectionHeading);
 }
 
 // The X labels' colour value is no GDI colour: they are drawn in the grid's heading text
