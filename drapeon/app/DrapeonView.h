@@ -139,6 +139,9 @@ public:
     static void OffsetPolyline(CPointArray& dst, const CPointRow& src, float d);
     // Drops the entries of a drawing that are not scene points; scene points stay the frame's.
     void DropDrawPoints(CPointRow& list);
+    // Ends the drawing, the picked section and their clicks; called before the scene is
+    // replaced, while the frame still holds the scene points the drawing may share.
+    void DropDrawing();
     void DeleteIfNew(CControlPoint* p);
     // The zoom factor is kept within this range, so that tolerances and conversions that
     // divide by it stay finite.

@@ -101,6 +101,15 @@ void CDrapeonView::DropDrawPoints(CPointRow& list)
     list.clear();
 }
 
+void CDrapeonView::DropDrawing()
+{
+    DropDrawPoints(m_drawPoints);
+    m_pickedPoints.clear();
+    m_offsetPoints.clear();
+    m_nClickCount = 0;
+    m_nAdjacentClicks = 0;
+}
+
 void CDrapeonView::ReferenceCoords(const CControlPoint& p, float* px, float* py) const
 {
     *px = (p.m_fX - m_ptZoomCentre.m_fX - m_ptPan.m_fX) * m_fScale;

@@ -457,6 +457,57 @@ TEST_F(Tools, ADroppedDrawingFreesItsNewPointsOnly)
     }
 }
 
+// A scene point that counts the live ones, so that a test sees each freed exactly once.
+struct CCountedPoint : public CControlPoint {
+    CCountedPoint(float x, float y) : CControlPoint(FlatPoint(x, y)) { s_nLive++; }
+    ~CCountedPoint() override { s_nLive--; }
+    static int s_nLive;
+};
+int CCountedPoint::s_nLive = 0;
+
+// The scene replaced while a drawing holds one of its points: New, or an undo that reads the
+// design back.
+TEST_F(Tools, ADrawingOnTheOldSceneFreesItsPointsOnceWhenTheSceneIsReplaced)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> replace;
+    } cases[] = {
+        {"a new design", [] { g_pDoc->OnNewDocument(); }},
+        {"an undo", [this] { View()->Undo(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (Frame()->GetLayerCount() == 0) {
+            m_layer = new CLayer;
+            Frame()->AppendLayer(m_layer);
+        }
+        View()->m_pSelLayer = m_layer;
+        COutlinePart* o = new COutlinePart;
+        Frame()->AddOutline(o);
+        CControlPoint* square[4] = {new CCountedPoint(0, 0), new CCountedPoint(40, 0), new CCountedPoint(40, 40),
+                                    new CCountedPoint(0, 40)};
+        for (CControlPoint* p : square)
+            Frame()->AddPoint(p);
+        o->SetPoints({square[0], square[1], square[2], square[3]});
+        o->RebuildCurve();
+        m_layer->AddOutline(o);
+        ASSERT_EQ(CCountedPoint::s_nLive, 4);
+        View()->TakeUndoSnapshot();
+        View()->m_pSelOutline = o;
+        View()->BeginDrawOutline();
+        Click(40, 40); // the scene point, reused
+        Click(-50, -50);
+        ASSERT_EQ(View()->m_drawPoints.front(), square[2]);
+        c.replace();
+        EXPECT_EQ(CCountedPoint::s_nLive, 0);
+        EXPECT_TRUE(View()->m_drawPoints.empty());
+        EXPECT_EQ(View()->m_nClickCount, 0);
+        View()->ResetUndo();
+        m_layer = Frame()->GetLayerCount() > 0 ? Frame()->GetLayer(0) : nullptr;
+    }
+}
+
 TEST_F(Tools, AParallelCopyOfALineRunsBackwardsWithItsPattern)
 {
     CTopstitchLine* line = Line(-40, 0, 40, 0);
