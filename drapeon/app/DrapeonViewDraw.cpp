@@ -16,6 +16,24 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// 1 when p lies on the side of the polyline that a positive offset moves to (the right of its
+// direction, as OffsetPoint goes), -1 on the other; judged at the segment nearest p.
+float SideOfPolyline(const CControlPoint& p, const CPointArray& line)
+{
+    if (line.size() < 2)
+        return 1;
+    float x = p.m_fX, y = p.m_fY;
+    int i = NearestOutlinePoint(&x, &y, line);
+    if (i < 1)
+        i = 1;
+    const CControlPoint& a = line[i - 1];
+    const CControlPoint& b = line[i];
+    double cross = ((double)b.m_fX - a.m_fX) * ((double)p.m_fY - a.m_fY) - ((double)b.m_fY - a.m_fY) * ((double)p.m_fX - a.m_fX);
+    return cross > 0 ? -1.0f : 1.0f;
+}
+} // namespace
+
 void CDrapeonView::BeginDrawOutline()
 {
     DropDrawPoints(m_drawPoints);
@@ -242,11 +260,9 @@ void CDrapeonView::MoveTopstitch(const CControlPoint& p)
         Repaint();
         return;
     }
+    // The copy goes to the side of the line the mouse is on.
     CPointArray picked = CopiesOf(m_pickedPoints);
-    float d = (float)DistanceToCurve(p, picked);
-    picked.push_back(p);
-    if (!IsCounterClockwiseArray(picked))
-        d = -d;
+    float d = (float)DistanceToCurve(p, picked) * SideOfPolyline(p, picked);
     m_fOffsetWidth = d;
     OffsetPolyline(m_offsetPoints, m_pickedPoints, d);
     if (m_offsetPoints.size() == m_drawPoints.size())
@@ -366,12 +382,14 @@ void CDrapeonView::PressAdjacent(const CControlPoint& p)
         for (CControlPoint* q : a)
             q->ResetHandles();
         CFabricGrid* g = new CFabricGrid;
+        // The first row goes in as given; the second runs the same way, so that each offset
+        // point faces its picked point and the face is not twisted.
         if (m_bPickedReversed) {
             g->InsertNetLine(CGridSurface::lineRow, 0, a, 4);
-            g->InsertNetLine(CGridSurface::lineRow, 0, b, 3);
+            g->InsertNetLine(CGridSurface::lineRow, 0, b, 4);
         } else {
             g->InsertNetLine(CGridSurface::lineRow, 0, a, 3);
-            g->InsertNetLine(CGridSurface::lineRow, 0, b, 4);
+            g->InsertNetLine(CGridSurface::lineRow, 0, b, 3);
             if (m_fOffsetWidth > 0)
                 g->SwapAllHandles();
         }
@@ -410,11 +428,8 @@ void CDrapeonView::MoveAdjacent(const CControlPoint& p)
     NearestOutlinePoint(&rx, &ry, polyline);
     float dx = rx - p.m_fX, dy = ry - p.m_fY;
     bool bVertical = fabsf(dy) >= fabsf(dx);
-    float w;
-    if (m_bPickedReversed)
-        w = bVertical ? p.m_fY - ry : p.m_fX - rx;
-    else
-        w = bVertical ? dy : dx;
+    // The width across the dominant axis, on the side of the section the mouse is on.
+    float w = fabsf(bVertical ? dy : dx) * SideOfPolyline(p, polyline);
     m_fOffsetWidth = w;
     OffsetPolyline(m_offsetPoints, m_pickedPoints, w);
     Repaint();

@@ -7,6 +7,7 @@
 #include "FabricGrid.h"
 #include "Layer.h"
 #include "OutlinePart.h"
+#include "ScreenShot.h"
 #include "TopstitchLine.h"
 
 #include "testing/fwtesting.h"
@@ -523,7 +524,7 @@ TEST_F(Tools, AParallelCopyOfALineRunsBackwardsWithItsPattern)
     ASSERT_EQ(copy->GetPointCount(), 2);
     EXPECT_NEAR(copy->GetPoint(0)->m_fX, 40, 0.6);
     EXPECT_NEAR(copy->GetPoint(1)->m_fX, -40, 0.6);
-    EXPECT_NEAR(fabsf(copy->GetPoint(0)->m_fY), 10, 0.6);
+    EXPECT_NEAR(copy->GetPoint(0)->m_fY, 10, 0.6); // on the mouse's side
     EXPECT_EQ(copy->GetPoint(0)->m_fY, copy->GetPoint(1)->m_fY);
     StitchPair pairs[5];
     int count = 0;
@@ -595,6 +596,50 @@ TEST_F(Tools, AnAdjacentFaceNeedsASectionOfTwoPointsOrMore)
     EXPECT_EQ(m_layer->GetGridCount(), 1);
     EXPECT_EQ(View()->m_nAdjacentClicks, 0);
     EXPECT_TRUE(g_pDoc->IsModified());
+}
+
+// Each edge of a counter-clockwise square dragged outwards: the face lies on the mouse's side,
+// as wide as the drag, each offset point across from its picked point.
+TEST_F(Tools, AnAdjacentFaceLiesWhereTheMouseDraggedItUntwisted)
+{
+    COutlinePart* o = Square(0, 0, 40);
+    Corners(o);
+    View()->m_nTool = CDrapeonView::toolAdjacent;
+    struct Case {
+        const char* name;
+        float pressX, pressY, dragX, dragY;
+    } cases[] = {
+        {"bottom, down", 20, 0, 20, -8},
+        {"right, to the right", 40, 20, 48, 20},
+        {"top, up", 20, 40, 20, 48},
+        {"left, to the left", 0, 20, -8, 20},
+        {"bottom, up inside", 20, 0, 20, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int grids = Frame()->GetGridCount();
+        View()->m_pSelOutline = o;
+        Click(c.pressX, c.pressY);
+        Send(WM_MOUSEMOVE, c.dragX, c.dragY, MK_LBUTTON);
+        ASSERT_EQ(View()->m_offsetPoints.size(), 2u);
+        for (const CControlPoint& q : View()->m_offsetPoints)
+            EXPECT_NEAR(c.dragX == c.pressX ? q.m_fY : q.m_fX, c.dragX == c.pressX ? c.dragY : c.dragX, 0.6);
+        Click(c.dragX, c.dragY);
+        ASSERT_EQ(Frame()->GetGridCount(), grids + 1);
+        CFabricGrid* g = Frame()->GetGrid(grids);
+        ASSERT_EQ(g->m_net.size(), 2u);
+        ASSERT_EQ(g->m_net[0].size(), 2u);
+        ASSERT_EQ(g->m_net[1].size(), 2u);
+        int at;
+        for (int j = 0; j < 2; j++) {
+            CControlPoint* offset = g->m_net[0][j];
+            CControlPoint* picked = g->m_net[1][j];
+            EXPECT_FALSE(o->FindPoint(offset, &at));
+            EXPECT_TRUE(o->FindPoint(picked, &at));
+            EXPECT_NEAR(ControlPointDistance(*offset, *picked), 8, 0.6) << j;
+            EXPECT_NEAR(c.dragX == c.pressX ? offset->m_fY : offset->m_fX, c.dragX == c.pressX ? c.dragY : c.dragX, 0.6);
+        }
+    }
 }
 
 TEST_F(Tools, MovingAnOutlineTakesNeighboursThatShareTwoPoints)
@@ -727,6 +772,99 @@ TEST_F(ToolsProgram, DrawnObjectsComeBackFromTheFileSharingTheirPoints)
         for (CControlPoint* p : row)
             shared += back->FindPoint(p, &at) ? 1 : 0;
     EXPECT_EQ(shared, 2);
+}
+
+} // namespace
+
+namespace {
+
+// What the user sees while the tools work: the outline being drawn with its rubber band, the
+// adjacent face in its plain colour, and the zoom tool's rectangle.
+class ToolsScreen : public Tools {
+protected:
+    CPoint OnScreen(float x, float y) const
+    {
+        CRect view = ClientRectOnScreen(View()->GetSafeHwnd());
+        return Pixel(x, y) + view.TopLeft();
+    }
+    // Some pixel within two of the point has the colour, give or take a step of rounding.
+    bool Near(const CScreenShot& s, float x, float y, COLORREF cr) const
+    {
+        CPoint c = OnScreen(x, y);
+        for (int dy = -2; dy <= 2; dy++)
+            for (int dx = -2; dx <= 2; dx++) {
+                COLORREF at = s.At(c.x + dx, c.y + dy);
+                if (abs(GetRValue(at) - GetRValue(cr)) <= 2 && abs(GetGValue(at) - GetGValue(cr)) <= 2 &&
+                    abs(GetBValue(at) - GetBValue(cr)) <= 2)
+                    return true;
+            }
+        return false;
+    }
+    bool Capture(CScreenShot& shot, const char* name, const std::function<bool(const CScreenShot&)>& shows)
+    {
+        View()->Invalidate(FALSE);
+        Pump();
+        HWND hMain = Frame()->GetSafeHwnd();
+        CRect frame;
+        ::GetWindowRect(hMain, &frame);
+        BOOL ok = shot.CaptureUntil(hMain, [&](const CScreenShot& s) {
+            Pump();
+            return shows(s);
+        });
+        shot.Save(AfxGetTempPath() + "tavo-screen-" + name + ".bmp");
+        if (!ok)
+            ADD_FAILURE() << (LPCTSTR)shot.Report(frame, name);
+        return ok != FALSE;
+    }
+    static const COLORREF kDrawing = RGB(255, 77, 128); // (1.2, 0.3, 0.5) as the screen shows it
+};
+
+TEST_F(ToolsScreen, ShowsTheDrawingItsRubberBandAndTheZoomRectangle)
+{
+    View()->BeginDrawOutline();
+    Click(-60, -40);
+    Click(20, -40);
+    Click(20, 40);
+    Click(-60, 40);
+    Send(WM_LBUTTONDBLCLK, -60, 40, MK_LBUTTON);
+    ASSERT_EQ(Frame()->GetOutlineCount(), 1);
+    COutlinePart* o = Frame()->GetOutline(0);
+    Corners(o);
+    Click(-20, -40); // the select tool takes the outline
+    ASSERT_EQ(View()->m_pSelOutline, o);
+    View()->m_nTool = CDrapeonView::toolAdjacent;
+    Click(20, 0);
+    Send(WM_MOUSEMOVE, 40, 0, MK_LBUTTON);
+    Click(40, 0);
+    ASSERT_EQ(Frame()->GetGridCount(), 1);
+
+    // A second outline under way: two points placed and the band out to the mouse.
+    View()->BeginDrawOutline();
+    Click(-80, -70);
+    Click(0, -70);
+    // The real pointer, confined to the view by now, sends moves of its own: it goes there too.
+    CPoint mouse = OnScreen(10, -90);
+    ::SetCursorPos(mouse.x, mouse.y);
+    Send(WM_MOUSEMOVE, 10, -90);
+    CScreenShot shot;
+    Capture(shot, "drapeon-drawing", [&](const CScreenShot& s) {
+        return Near(s, -40, -70, kDrawing) && Near(s, 5, -80, kDrawing) && Near(s, 30, 0, RGB(0xEB, 0xF3, 0xFB));
+    });
+    Right();
+    Right();
+    Right();
+
+    View()->m_nTool = CDrapeonView::toolZoom;
+    Send(WM_LBUTTONDOWN, -70, -60, MK_LBUTTON);
+    mouse = OnScreen(70, 60);
+    ::SetCursorPos(mouse.x, mouse.y);
+    Send(WM_MOUSEMOVE, 70, 60, MK_LBUTTON);
+    // The rectangle is stippled: some pixel of each side is red.
+    Capture(shot, "drapeon-zoom", [&](const CScreenShot& s) {
+        return Near(s, -70, 0, RGB(255, 0, 0)) && Near(s, 70, 0, RGB(255, 0, 0)) && Near(s, 0, 60, RGB(255, 0, 0));
+    });
+    Send(WM_LBUTTONUP, 70, 60);
+    EXPECT_GT(View()->m_fScale, 1.0f);
 }
 
 } // namespace
