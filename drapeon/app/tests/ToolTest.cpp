@@ -3,6 +3,7 @@
 // and the image-size rectangle.
 #include "DrapeonTesting.h"
 
+#include "ButtonAdornment.h"
 #include "DrapeonDoc.h"
 #include "FabricGrid.h"
 #include "Layer.h"
@@ -355,6 +356,11 @@ TEST_F(Tools, TheImageSizeRectangleIsNormalisedAndClipped)
     View()->OnLButtonUp(0, CPoint(-40, 20));
     CRect rc = Frame()->m_rcPicture;
     EXPECT_EQ(rc, CRect(0, 20, 300, 250));
+    // Captures and prints take the whole view again once it has painted.
+    View()->UpdateWindow();
+    CRect client;
+    View()->GetClientRect(&client);
+    EXPECT_EQ(Frame()->m_rcPicture, client);
 }
 
 // What an update handler told its item.
@@ -681,6 +687,38 @@ TEST_F(Tools, PressingALineLeavesOnlyTheLineSelected)
     EXPECT_EQ(View()->m_pSelOutline, nullptr);
     EXPECT_EQ(View()->m_pSelGrid, nullptr);
     EXPECT_EQ(line->m_bSelected, 1);
+}
+
+// With a grid selected, a press on a button grabs it: the drag sets its radius, the release
+// takes one undo step and lets the button go.
+TEST_F(Tools, DraggingAButtonSetsItsRadiusInOneUndoStep)
+{
+    CFabricGrid* g = new CFabricGrid;
+    Frame()->AddGrid(g);
+    CButtonAdornment* button = new CButtonAdornment;
+    button->m_fCentreX = 50;
+    button->m_fCentreY = 50;
+    button->m_fRadius = 5;
+    Frame()->AddAdornment(button);
+    m_layer->AddAdornment(button);
+    View()->m_pSelGrid = g;
+    View()->m_nTool = CDrapeonView::toolSelect;
+    int undo = View()->m_nUndoCount;
+    Send(WM_LBUTTONDOWN, 52, 50, MK_LBUTTON);
+    ASSERT_EQ(View()->m_pSelButton, button);
+    EXPECT_EQ(View()->m_bDragButton, 1);
+    Send(WM_MOUSEMOVE, 60, 51, MK_LBUTTON);
+    Send(WM_MOUSEMOVE, 62, 51, MK_LBUTTON);
+    EXPECT_NEAR(button->m_fRadius, 12, 0.6);
+    EXPECT_TRUE(g_pDoc->IsModified());
+    EXPECT_EQ(View()->m_nUndoCount, undo);
+    Send(WM_LBUTTONUP, 62, 51);
+    EXPECT_EQ(View()->m_nUndoCount, undo + 1);
+    EXPECT_EQ(button->IsSelected(), 0);
+    EXPECT_EQ(View()->m_bDragButton, 0);
+    Send(WM_MOUSEMOVE, 70, 51);
+    EXPECT_NEAR(button->m_fRadius, 12, 0.6);
+    View()->ResetUndo();
 }
 
 TEST_F(Tools, TheRightButtonKeepsSomeToolsAndTakesFillBackToSelect)
