@@ -515,6 +515,51 @@ TEST_F(Tools, ADrawingOnTheOldSceneFreesItsPointsOnceWhenTheSceneIsReplaced)
     }
 }
 
+// Drawn by clicks: a click on the outline's point shares it, the double-click ends the line
+// with the current stitch and the tool stays; the right button takes points back one by one.
+TEST_F(Tools, ClickedPointsMakeALineWithTheCurrentStitch)
+{
+    COutlinePart* o = Square(0, 0, 40);
+    View()->m_pSelOutline = o;
+    View()->m_nTool = CDrapeonView::toolTopstitch;
+    View()->m_stitchPattern[0] = {1, 9};
+    View()->m_stitchPattern[1] = {2, 4};
+    View()->m_nStitchPairs = 2;
+    View()->m_fStitchWidth = 2.7f;
+    Click(40, 40);
+    Click(60, 60);
+    Click(80, 60);
+    Send(WM_LBUTTONDBLCLK, 80, 60, MK_LBUTTON);
+    ASSERT_EQ(Frame()->GetTopstitchCount(), 1);
+    CTopstitchLine* line = Frame()->GetTopstitchLine(0);
+    ASSERT_EQ(line->GetPointCount(), 2);
+    EXPECT_EQ(line->GetPoint(0), o->GetPoint(2));
+    EXPECT_NEAR(line->GetPoint(1)->m_fX, 60, 0.6);
+    EXPECT_TRUE(Frame()->HasPoint(line->GetPoint(1)));
+    StitchPair pairs[5];
+    int count = 0;
+    float width = 0;
+    line->GetPattern(pairs, &count, &width);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(pairs[0].nRepeat, 9);
+    EXPECT_EQ(pairs[1].nStyle, 2);
+    EXPECT_EQ(width, 2);
+    EXPECT_EQ(m_layer->GetTopstitchCount(), 1);
+    EXPECT_EQ(View()->m_nTool, CDrapeonView::toolTopstitch);
+    EXPECT_EQ(View()->m_nClickCount, 0);
+    EXPECT_TRUE(g_pDoc->IsModified());
+
+    int points = Frame()->GetPointCount();
+    Click(-50, -50);
+    Click(-40, -50);
+    Right();
+    EXPECT_EQ(View()->m_nClickCount, 1);
+    Right();
+    EXPECT_EQ(View()->m_nClickCount, 0);
+    EXPECT_TRUE(View()->m_drawPoints.empty());
+    EXPECT_EQ(Frame()->GetPointCount(), points);
+}
+
 TEST_F(Tools, AParallelCopyOfALineRunsBackwardsWithItsPattern)
 {
     CTopstitchLine* line = Line(-40, 0, 40, 0);
