@@ -691,6 +691,33 @@ TEST_F(Tools, AnAdjacentFaceLiesWhereTheMouseDraggedItUntwisted)
             EXPECT_NEAR(c.dragX == c.pressX ? offset->m_fY : offset->m_fX, c.dragX == c.pressX ? c.dragY : c.dragX, 0.6);
         }
     }
+
+    // A section of three points turning counter-clockwise: the picked points count as reversed,
+    // and both rows still run the same way.
+    COutlinePart* bent = new COutlinePart;
+    Frame()->AddOutline(bent);
+    CControlPoint* dip = AddFramePoint(120, -10);
+    bent->SetPoints({AddFramePoint(100, 0), dip, AddFramePoint(140, 0), AddFramePoint(140, 40), AddFramePoint(100, 40)});
+    for (int i = 0; i < bent->GetPointCount(); i++)
+        bent->GetPoint(i)->m_nType = bent->GetPoint(i) == dip ? CControlPoint::pointCurve : CControlPoint::pointCorner;
+    bent->RebuildCurve();
+    m_layer->AddOutline(bent);
+    View()->m_pSelOutline = bent;
+    int grids = Frame()->GetGridCount();
+    Click(120, -10);
+    ASSERT_EQ(View()->m_pickedPoints.size(), 3u);
+    EXPECT_EQ(View()->m_bPickedReversed, 1);
+    Send(WM_MOUSEMOVE, 120, -18, MK_LBUTTON);
+    Click(120, -18);
+    ASSERT_EQ(Frame()->GetGridCount(), grids + 1);
+    CFabricGrid* g = Frame()->GetGrid(grids);
+    ASSERT_EQ(g->m_net.size(), 2u);
+    ASSERT_EQ(g->m_net[0].size(), 3u);
+    for (int j = 0; j < 3; j++) {
+        SCOPED_TRACE(j);
+        EXPECT_NEAR(ControlPointDistance(*g->m_net[0][j], *g->m_net[1][j]), 8, 0.6);
+        EXPECT_LT(g->m_net[0][j]->m_fY, g->m_net[1][j]->m_fY); // below the section, where the mouse went
+    }
 }
 
 TEST_F(Tools, MovingAnOutlineTakesNeighboursThatShareTwoPoints)
