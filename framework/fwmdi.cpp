@@ -20,6 +20,7 @@ BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
     ON_COMMAND_EX(ID_WINDOW_TILE_HORZ, OnMDIWindowCmd)
     ON_COMMAND_EX(ID_WINDOW_TILE_VERT, OnMDIWindowCmd)
     ON_COMMAND(ID_WINDOW_NEW, OnWindowNew)
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CMDIFrameWnd::CMDIFrameWnd() : m_hWndMDIClient(nullptr) {}
@@ -88,6 +89,24 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
 LRESULT CMDIFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return ::DefFrameProcW(m_hWnd, m_hWndMDIClient, message, wParam, lParam);
+}
+
+void CMDIFrameWnd::OnDestroy()
+{
+    // The children go first, each through the client. Under Wine, a child still open when the
+    // client is destroyed refreshes the client's freed child list and renumbers whatever
+    // windows those stale handles now name, in any program of the session.
+    if (m_hWndMDIClient != nullptr) {
+        for (int nLeft = 1000; nLeft > 0; --nLeft) {
+            HWND hChild = ::GetWindow(m_hWndMDIClient, GW_CHILD);
+            if (hChild == nullptr)
+                break;
+            ::SendMessageW(m_hWndMDIClient, WM_MDIDESTROY, (WPARAM)hChild, 0);
+            if (::IsWindow(hChild) && ::GetParent(hChild) == m_hWndMDIClient)
+                ::DestroyWindow(hChild); // not one of the client's MDI children
+        }
+    }
+    CFrameWnd::OnDestroy();
 }
 
 HACCEL CMDIFrameWnd::GetDefaultAccelerator()

@@ -47,6 +47,7 @@ public:
     afx_msg void OnWindowNew();
 
 protected:
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 };
 

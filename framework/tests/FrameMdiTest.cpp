@@ -863,6 +863,51 @@ TEST_F(MdiDemo, AFrameThatCannotBeMadeLeavesNothingBehind)
     EXPECT_EQ(failing.GetFirstDocPosition(), nullptr);
 }
 
+// Counts the children the MDI client still has when it is destroyed.
+class CClientWatch : public CWnd {
+public:
+    int m_nChildrenAtDestroy = -1;
+
+protected:
+    afx_msg void OnDestroy()
+    {
+        m_nChildrenAtDestroy = 0;
+        for (HWND h = ::GetWindow(m_hWnd, GW_CHILD); h != nullptr; h = ::GetWindow(h, GW_HWNDNEXT))
+            ++m_nChildrenAtDestroy;
+        CWnd::OnDestroy();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CClientWatch, CWnd)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+// A frame destroyed with children open: the client must not outlive its list of them (under
+// Wine the children's own destruction then renumbered unrelated windows).
+TEST_F(MdiDemo, AFrameDestroyedWithChildrenOpenClosesThemBeforeItsClient)
+{
+    CMDIFrameWnd* pFrame = new CMDIFrameWnd;
+    ASSERT_TRUE(pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW));
+    static CClientWatch watch;
+    ASSERT_TRUE(watch.SubclassWindow(pFrame->m_hWndMDIClient));
+    HWND hChildren[3] = {};
+    for (HWND& h : hChildren) {
+        CMDIChildWnd* pChild = new CMDIChildWnd;
+        ASSERT_TRUE(pChild->Create(nullptr, "child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault,
+                                   pFrame));
+        pChild->ShowWindow(SW_SHOW);
+        h = pChild->m_hWnd;
+    }
+    DrainMessages();
+    ::DestroyWindow(pFrame->m_hWnd); // the object goes with its window
+    EXPECT_EQ(watch.m_nChildrenAtDestroy, 0);
+    for (HWND h : hChildren)
+        EXPECT_FALSE(::IsWindow(h));
+    EXPECT_EQ(watch.m_hWnd, nullptr);
+    EXPECT_EQ(theApp.m_pMainWnd, Frame()); // the program's own frame is untouched
+    DrainMessages();
+}
+
 TEST_F(MdiDemo, ToolbarResourceIsWhatTheBuildWasAskedFor)
 {
     HRSRC hRes = ::FindResourceW(nullptr, MAKEINTRESOURCEW(IDR_TOOLBOX), MAKEINTRESOURCEW(tbres::kResourceType));

@@ -172,6 +172,7 @@ TEST_F(GradeProgram, TheFrameHasItsBarsAndAMaximisedTableWindow)
     EXPECT_EQ(Frame()->m_wndReBar.GetBandCount(), 2);
     EXPECT_EQ(Frame()->m_wndToolBar.GetDlgCtrlID(), (int)AFX_IDW_TOOLBAR);
     EXPECT_EQ(Frame()->m_wndUnitBar.GetDlgCtrlID(), (int)AFX_IDW_DIALOGBAR);
+    EXPECT_EQ(Frame()->m_wndStatusBar.GetDlgCtrlID(), (int)AFX_IDW_STATUS_BAR);
     EXPECT_TRUE(Frame()->m_wndUnitBar.IsDlgButtonChecked(IDC_UNIT_CM));
     EXPECT_FALSE(Frame()->m_wndUnitBar.GetDlgItem(IDC_UNIT_CM)->IsWindowVisible());
     EXPECT_FALSE(Frame()->m_wndUnitBar.GetDlgItem(IDC_UNIT_INCH)->IsWindowVisible());
