@@ -72,6 +72,7 @@ BOOL CDrapeonDoc::OnNewDocument()
     if (!CDocument::OnNewDocument())
         return FALSE;
     if (CMainFrame* pFrame = DesignFrame()) {
+        g_pView->DropDrawing();
         pFrame->ClearScene();
         pFrame->Invalidate();
         g_pView->ResetDesign(0);

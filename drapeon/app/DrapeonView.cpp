@@ -23,6 +23,17 @@ BEGIN_MESSAGE_MAP(CDrapeonView, CView)
     ON_COMMAND(ID_EDIT_REDO, OnEditRedo)
     ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
     ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditRedo)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_RBUTTONDOWN()
+    ON_COMMAND(CDrapeonView::toolGrid, OnToolGrid)
+    ON_COMMAND(CDrapeonView::toolSelect, OnToolSelect)
+    ON_COMMAND(CDrapeonView::toolPan, OnToolPan)
+    ON_UPDATE_COMMAND_UI(CDrapeonView::toolGrid, OnUpdateToolGrid)
+    ON_UPDATE_COMMAND_UI(CDrapeonView::toolSelect, OnUpdateToolSelect)
+    ON_UPDATE_COMMAND_UI(CDrapeonView::toolPan, OnUpdateToolPan)
 END_MESSAGE_MAP()
 
 namespace {
@@ -75,8 +86,13 @@ CDrapeonView::CDrapeonView()
       m_hPreviewDib(nullptr), m_pDC(nullptr), m_nTool(-1), m_fScale(1.0f), m_bZoomBackground(0),
       m_bColourBackground(1), m_nScreenTolerance(0), m_bPanning(0), m_pClipGrid(nullptr), m_bLightGrabbed(),
       m_bShowLights(0), m_bCanPaste(0), m_stitchPattern(), m_nStitchPairs(0), m_fStitchWidth(0),
+      m_nUndoCount(0), m_nUndoPos(0), m_nUnflushed(0),
+      m_bSpaceDown(0), m_nCornerCount(0), m_bPickedReversed(0), m_nAdjacentClicks(0), m_fOffsetWidth(0),
+      m_bDragPoint(0), m_bDragHandle(0), m_nHandle(0), m_bDragButton(0), m_bMoveShape(0), m_bMoveButton(0),
+      m_bMoveLine(0), m_bLineSelected(0), m_bLineEditing(0), m_bEdgeDrag(0), m_bRotateDrag(0), m_bPivotSet(0),
+      m_pRotatePivot(nullptr), m_bSnapshotPending(0), m_bHandlesChanged(0), m_bFabricPreview(0),
       m_pOldPalette(nullptr), m_nColorBits(0), m_bDrawToBitmap(DrawsThroughBitmap()), m_hFrameDC(nullptr),
-      m_hFrameBitmap(nullptr), m_hOldFrameBitmap(nullptr), m_nUndoCount(0), m_nUndoPos(0), m_nUnflushed(0)
+      m_hFrameBitmap(nullptr), m_hOldFrameBitmap(nullptr)
 {
     CWinApp* pApp = AfxGetApp();
     for (int i = 0; i < toolCursorCount; i++)
@@ -123,6 +139,8 @@ int CDrapeonView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CDrapeonView::OnDestroy()
 {
+    // While the frame's point list still tells the drawing's new points from scene points.
+    DropDrawPoints(m_drawPoints);
     ReleaseGL();
     KillTimer(kAutoSaveTimer);
     CView::OnDestroy();
@@ -234,6 +252,22 @@ void CDrapeonView::ResetSelection()
 {
     m_nClickCount = 0;
     m_bPanning = 0;
+    // The drawing's new points go; scene points are the frame's and may be freed already.
+    if (!m_drawPoints.empty()) {
+        CMainFrame* pFrame = GetSafeHwnd() != nullptr ? GetMainFrame() : nullptr;
+        for (CControlPoint* p : m_drawPoints)
+            if (pFrame != nullptr && !pFrame->HasPoint(p))
+                delete p;
+        m_drawPoints.clear();
+    }
+    m_pickedPoints.clear();
+    m_offsetPoints.clear();
+    m_nCornerCount = 0;
+    m_nAdjacentClicks = 0;
+    m_bDragPoint = m_bDragHandle = m_bDragButton = m_bMoveShape = m_bMoveButton = m_bMoveLine = 0;
+    m_bLineSelected = m_bLineEditing = m_bEdgeDrag = m_bRotateDrag = m_bPivotSet = 0;
+    m_pRotatePivot = nullptr;
+    m_bSnapshotPending = 0;
     m_pSelButton = nullptr;
     m_pSelTopstitch = nullptr;
     m_pSelOutline = nullptr;
@@ -253,8 +287,7 @@ void CDrapeonView::ResetDesign(BOOL bFreePictures)
     m_stitchPattern[0].nRepeat = 16;
     m_fStitchWidth = 1.0f;
     ResetSelection();
-    while (!m_fillFabrics.IsEmpty())
-        delete m_fillFabrics.RemoveHead();
+    m_fillFabrics.clear();
     if (!bFreePictures)
         return;
     delete m_pModelTexture;

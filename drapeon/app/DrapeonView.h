@@ -10,6 +10,7 @@
 
 #include "CaptureDib.h"
 #include "ControlPoint.h"
+#include "FabricList.h"
 #include "FabricTexture.h"
 #include "Geometry.h"
 #include "ReferencePicture.h"
@@ -121,6 +122,32 @@ public:
 
     CMainFrame* GetMainFrame() const;
 
+    // ---- the editing tools (DrapeonViewTools.cpp, DrapeonViewDraw.cpp, DrapeonViewSelect.cpp)
+    enum {
+        toolGrid = 32776, toolSelect = 32778, toolOutline = 32784, toolMove = 32789, toolZoom = 32790,
+        toolShareGrid = 32793, toolAdjacent = 32800, toolPan = 32803, toolTopstitch = 32807,
+        toolPickColour = 32808, toolButton = 32809, toolRotate = 32811, toolFill = 32821, toolImageSize = 32823,
+    };
+    enum { pointOfOutline = 10, pointOfTopstitch = 11, pointOfGrid = 12 };
+    // The scene point within 2 / zoom of p that the visible selected layer uses and that the
+    // selected line, outline (capture on) or grid holds; the lowest index wins.
+    bool HitScenePoint(CControlPoint p, int* pIndex, int* pKind) const;
+    // The selected layer is there and shown.
+    bool SelectedLayerVisible() const;
+    void BeginDrawOutline();
+    // dst: the polyline src moved by d to one side, in reverse order.
+    static void OffsetPolyline(CPointArray& dst, const CPointRow& src, float d);
+    // Drops the entries of a drawing that are not scene points; scene points stay the frame's.
+    void DropDrawPoints(CPointRow& list);
+    // Ends the drawing, the picked section and their clicks; called before the scene is
+    // replaced, while the frame still holds the scene points the drawing may share.
+    void DropDrawing();
+    void DeleteIfNew(CControlPoint* p);
+    // The zoom factor is kept within this range, so that tolerances and conversions that
+    // divide by it stay finite.
+    static float ClampScale(double f);
+    enum { kMinScale100 = 1, kMaxScale = 1000 };
+
     struct ZoomRecord {
         float m_fScale;
         CControlPoint m_ptCentre;
@@ -138,7 +165,7 @@ public:
     CControlPoint m_ptLastDown;
     CArray<ZoomRecord, const ZoomRecord&> m_zoomHistory;
     int m_bAutoSave;
-    CTypedPtrList<CPtrList, CFabricTexture*> m_fillFabrics;
+    CFabricList m_fillFabrics;
     CControlPoint m_ptPanAnchor;
     int m_bCapturePoint;
     CButtonAdornment* m_pSelButton;
@@ -183,6 +210,40 @@ public:
     CStringArray m_recentSnapshots;
     int m_nUnflushed;
 
+    // ---- editing state of the tool handlers
+    CControlPoint m_ptCurrent;
+    int m_bSpaceDown;
+    CPointRow m_drawPoints;
+    CControlPoint m_gridCorners[4];
+    int m_nCornerCount;
+    CControlPoint m_rubberRect[4];
+    CPointRow m_pickedPoints;
+    CPointArray m_offsetPoints;
+    int m_bPickedReversed;
+    CControlPoint m_ptDragStart;
+    int m_nAdjacentClicks;
+    float m_fOffsetWidth;
+    CControlPoint m_ptPanCurrent;
+    int m_bDragPoint;
+    int m_bDragHandle;
+    int m_nHandle;
+    int m_bDragButton;
+    int m_bMoveShape;
+    int m_bMoveButton;
+    int m_bMoveLine;
+    int m_bLineSelected;
+    int m_bLineEditing;
+    int m_bEdgeDrag;
+    CPointArray m_edgeTrack;
+    int m_bRotateDrag;
+    int m_bPivotSet;
+    CControlPoint* m_pRotatePivot;
+    CControlPoint m_ptPivot;
+    CControlPoint m_ptDragOrigin;
+    int m_bSnapshotPending;
+    int m_bHandlesChanged;
+    int m_bFabricPreview;
+
     // The GL palette of formats that need one, and what the DC held before it.
     CPalette m_palette;
     CPalette* m_pOldPalette;
@@ -204,9 +265,54 @@ protected:
     afx_msg void OnEditRedo();
     afx_msg void OnUpdateEditUndo(CCmdUI* pCmdUI);
     afx_msg void OnUpdateEditRedo(CCmdUI* pCmdUI);
+public:
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnToolGrid();
+    afx_msg void OnToolSelect();
+    afx_msg void OnToolPan();
+    afx_msg void OnUpdateToolGrid(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateToolSelect(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateToolPan(CCmdUI* pCmdUI);
+protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // ---- steps of the tool handlers
+    void ConfineMouse();
+    void ReleaseMouse();
+    void MarkModified();
+    void Repaint(BOOL bErase = TRUE);
+    CControlPoint* NewPointAt(const CControlPoint& p, UINT nFlags);
+    void ChooseCursor(const CControlPoint& p, UINT nFlags, const CControlPoint& ref);
+    void ReferenceCoords(const CControlPoint& p, float* px, float* py) const;
+    void DeselectOutline();
+    void DeselectGrid();
+    void PressOutline(const CControlPoint& p, UINT nFlags);
+    void MoveOutline(const CControlPoint& p);
+    void DblClkOutline();
+    void RightOutline();
+    void PressTopstitch(const CControlPoint& p, UINT nFlags);
+    void MoveTopstitch(const CControlPoint& p);
+    void DblClkTopstitch();
+    void RightTopstitch();
+    void PressAdjacent(const CControlPoint& p);
+    void MoveAdjacent(const CControlPoint& p);
+    bool PressLightHandles(const CControlPoint& p);
+    void DragLight(const CControlPoint& p);
+    bool PressSelectTopstitch(const CControlPoint& p);
+    void PressSelect(const CControlPoint& p, UINT nFlags, int nHitKind);
+    void PressMove();
+    void DragMove(const CControlPoint& p);
+    void ReleaseMove();
+    void ReleaseZoom(const CControlPoint& p);
+    bool RightZoom(UINT nFlags);
+    void ReleaseImageSize(CPoint point);
+    // Render step 11: what the tools draw while they work (DrapeonViewOverlays.cpp).
+    void DrawToolOverlays();
     void SetupProjection(int cx, int cy);
     // Render step 11: the icons of the switched-on lights while m_bShowLights is set.
     void DrawLightHandles();

@@ -287,6 +287,8 @@ scene::DesignResult CDrapeonView::ReadDesign(CFile* pFile, BOOL bFull)
     BOOL bDetached = FALSE;
     try {
         ParseBody(pFile, nStart, layout, bFull, read);
+        // While the frame's list still tells the drawing's own points from scene points.
+        DropDrawing();
         pFrame->DetachScene(previous);
         bDetached = TRUE;
         pLast = pFrame->ReadSceneRecords(pFile);

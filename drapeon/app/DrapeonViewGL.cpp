@@ -271,6 +271,7 @@ void CDrapeonView::Render()
     DrawModelPicture();
     DrawLayers();
     pFrame->DisableLighting();
+    DrawToolOverlays();
     DrawLightHandles();
 
     glPopMatrix();

@@ -630,8 +630,7 @@ TEST(CorvaneProgram, ALibraryStylePaintedWithTheBrushIsSavedAndReopened)
             ClientToScreen(hView, &pt);
             cr = s.At(pt);
             return cr == crPaint;
-        },
-        15000);
+        });
     EXPECT_EQ(cr, crPaint);
     EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
 }

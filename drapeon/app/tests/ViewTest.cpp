@@ -268,8 +268,8 @@ TEST_F(GLView, ResetDesignClearsTheSelectionAndFreesPicturesOnlyWhenAsked)
         v->m_zoomHistory.Add({2, CControlPoint(1, 2, 0)});
         v->m_nStitchPairs = 3;
         v->m_fStitchWidth = 4;
-        v->m_fillFabrics.AddTail(new CNotedTexture(1));
-        v->m_fillFabrics.AddTail(new CNotedTexture(2));
+        v->m_fillFabrics.emplace_back(new CNotedTexture(1));
+        v->m_fillFabrics.emplace_back(new CNotedTexture(2));
         delete v->m_pModelTexture;
         v->m_pModelTexture = new CNotedTexture(10);
         v->m_hPreviewDib = ::GlobalAlloc(GMEM_MOVEABLE, 64);
@@ -288,7 +288,7 @@ TEST_F(GLView, ResetDesignClearsTheSelectionAndFreesPicturesOnlyWhenAsked)
         EXPECT_EQ(v->m_stitchPattern[0].nStyle, 1);
         EXPECT_EQ(v->m_stitchPattern[0].nRepeat, 16);
         EXPECT_EQ(v->m_fStitchWidth, 1.0f);
-        EXPECT_TRUE(v->m_fillFabrics.IsEmpty());
+        EXPECT_TRUE(v->m_fillFabrics.empty());
         EXPECT_EQ(g_freed, bFree ? (std::vector<int>{1, 2, 10}) : (std::vector<int>{1, 2}));
         EXPECT_EQ(v->m_pModelTexture == nullptr, bFree == TRUE);
         EXPECT_EQ(v->m_hPreviewDib == nullptr, bFree == TRUE);
