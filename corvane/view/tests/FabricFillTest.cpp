@@ -98,6 +98,7 @@ TEST_F(FabricFill, CtrlClickOfToolFiveFillsTheGridWithTheForegroundColourAndUndo
     EXPECT_STREQ(pView->m_strFabric, "Fill Style Width Color");
     ExpectSquare(pView, RGB(200, 100, 50)); // an all-white drawing: no shading
     EXPECT_EQ(pView->m_aGrids[0]->m_nDiaphaneity, 40);
+    EXPECT_EQ(pView->m_aGrids[0]->ToRecord().nDiaphaneity, 40) << "what the grid file gets";
     EXPECT_TRUE(pView->GetDocument()->IsModified());
     EXPECT_EQ(m_pFrame->m_wndProgress.GetPos(), 0);
     Command(ID_EDIT_UNDO);
@@ -176,6 +177,20 @@ TEST_F(FabricFill, AChosenFabricIsRememberedLaidAtTheScaleOnTheBarAndKeptToTheSe
     EXPECT_EQ(pView->m_nFabricScale, 30);
     ExpectSquare(pView, RGB(220, 30, 40), 60);
     DeleteFileA(m_bar.m_strFabric);
+}
+
+TEST_F(FabricFill, AFabricThatDoesNotLoadStopsTheFillAfterTheImagesMessage)
+{
+    CCorvaneView* pView = OpenWithGrid();
+    ASSERT_NE(pView, nullptr);
+    m_bar.m_strFabric = "C:\\no such folder\\style.bmp";
+    const int nUndo = pView->m_nUndoPos;
+    CMessageBoxScript boxes;
+    boxes.Answer(IDOK);
+    EXPECT_EQ(pView->SendMessage(WM_FABRICCHOSEN, 0, 1), 1);
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(pView->m_nUndoPos, nUndo) << "no snapshot";
+    ExpectSquare(pView, RGB(255, 255, 255));
 }
 
 TEST_F(FabricFill, CtrlTilesTheFabricUnscaledIntoTheSelection)
