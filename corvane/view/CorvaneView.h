@@ -14,10 +14,12 @@
 #include "fw.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
-class CCorvaneDoc;
 class CDibImage;
+
+class CCorvaneDoc;
 class CMainFrame;
 
 // An undo snapshot not written yet: the picture as a packed bitmap, owned until written, and
@@ -63,7 +65,15 @@ public:
 
     // The one way to put another picture in place of the working image: the document gets
     // the same handle and the size, and the old bitmap is deleted once.
-    void ReplaceImage(HBITMAP hBitmap, int nWidth, int nHeight);
+    // bInvalidate FALSE: the caller repaints what changed.
+    void ReplaceImage(HBITMAP hBitmap, int nWidth, int nHeight, BOOL bInvalidate = TRUE);
+
+    // The image commands of the Colors, Image and Edit menus: the picture as an image
+    // object limited to the selection, one operation, the picture put back with one undo
+    // snapshot and the changed box repainted.
+    BOOL RunImageOperation(BOOL bBackground, const std::function<BOOL(CDibImage&)>& op);
+    afx_msg void OnImageCommand(UINT nID);
+    afx_msg void OnUpdateImageCommand(CCmdUI* pCmdUI);
 
     // Writes the view's grids beside the picture path ("style.net" beside a "style.bmp");
     // a view that never held grids of its own writes none and leaves a grid file alone.

@@ -1,0 +1,186 @@
+// The image commands on a real view: the picture as the image object's operation leaves it,
+// limited to the selection, one undo snapshot each, the changed box repainted, and the
+// value dialogs' Cancel changing nothing.
+#include "ToolFixture.h"
+
+#include "AdjustDlgs.h"
+#include "DibImage.h"
+#include "ProgramRandom.h"
+
+#include <functional>
+
+namespace {
+
+COLORREF Pattern(int x, int y) { return RGB((x * 37 + y * 11) & 0xFF, (x * 5 + y * 71) & 0xFF, (x * y + 13) & 0xFF); }
+
+class ImageCommands : public CToolFixture {
+protected:
+    static void Paint(CCorvaneView* pView)
+    {
+        CDibImage image;
+        ASSERT_TRUE(image.Create(120, 90, 24, RGB(255, 255, 255)));
+        {
+            CDibImage::CLockedBits lock(image);
+            for (int y = 0; y < 90; y++)
+                for (int x = 0; x < 120; x++) {
+                    COLORREF cr = Pattern(x, y);
+                    image.SetPixel(x, y, &cr, lock.Bits());
+                }
+        }
+        HBITMAP hPattern = DibToDdb(image.m_hDib, nullptr);
+        CDC src, dst;
+        src.CreateCompatibleDC(nullptr);
+        dst.CreateCompatibleDC(nullptr);
+        HGDIOBJ hOldSrc = ::SelectObject(src.m_hDC, hPattern);
+        HGDIOBJ hOldDst = ::SelectObject(dst.m_hDC, pView->m_hImage);
+        ::BitBlt(dst.m_hDC, 0, 0, 120, 90, src.m_hDC, 0, 0, SRCCOPY);
+        ::SelectObject(src.m_hDC, hOldSrc);
+        ::SelectObject(dst.m_hDC, hOldDst);
+        DeleteObject(hPattern);
+    }
+    static COLORREF PixelOf(const CDibImage& image, int x, int y)
+    {
+        COLORREF cr = 0;
+        image.GetPixel(x, y, cr);
+        return cr;
+    }
+    // What the operation makes of the painted picture, with the view's selection.
+    static CDibImage* Expected(CCorvaneView* pView, const std::function<BOOL(CDibImage&)>& op)
+    {
+        CDibImage* pImage = new CDibImage;
+        pImage->Attach(DdbToDib(pView->m_hImage, nullptr));
+        if (pView->m_rgnSelect.GetSafeHandle() != nullptr)
+            pImage->SetMaskRegion(&pView->m_rgnSelect);
+        op(*pImage);
+        return pImage;
+    }
+    static int Differences(CCorvaneView* pView, const CDibImage& want)
+    {
+        CDibImage got;
+        if (!got.Attach(DdbToDib(pView->m_hImage, nullptr)) || got.m_nWidth != want.m_nWidth || got.m_nHeight != want.m_nHeight)
+            return -1;
+        int n = 0;
+        for (int y = 0; y < want.m_nHeight; y++)
+            for (int x = 0; x < want.m_nWidth; x++)
+                if (PixelOf(got, x, y) != PixelOf(want, x, y))
+                    n++;
+        return n;
+    }
+    template <class Dlg> static void Answer(const char* pszValue, int nEdit, BOOL bOk = TRUE)
+    {
+        OnNextDialog<Dlg>([=](Dlg& dlg) {
+            dlg.SetDlgItemText(nEdit, pszValue);
+            dlg.SendMessage(WM_COMMAND, bOk ? IDOK : IDCANCEL);
+        });
+    }
+};
+
+TEST_F(ImageCommands, BrightnessWithAnEllipticSelectionChangesAndRepaintsOnlyTheEllipse)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Paint(pView);
+    pView->m_rgnSelect.CreateEllipticRgn(20, 10, 80, 60);
+    int nUndo = pView->m_nUndoPos;
+    pView->GetDocument()->SetModifiedFlag(FALSE);
+    Answer<CBrightnessDlg>("0", IDC_BRIGHTNESS_VALUE);
+    Command(ID_BRIGHTNESS);
+    CDibImage got;
+    ASSERT_TRUE(got.Attach(DdbToDib(pView->m_hImage, nullptr)));
+    for (int y = 0; y < 90; y++)
+        for (int x = 0; x < 120; x++)
+            ASSERT_EQ(pView->m_rgnSelect.PtInRegion(x, y) ? RGB(0, 0, 0) : Pattern(x, y), PixelOf(got, x, y)) << x << "," << y;
+    EXPECT_EQ(nUndo + 1, pView->m_nUndoPos);
+    EXPECT_TRUE(pView->GetDocument()->IsModified());
+    EXPECT_NE(nullptr, pView->m_rgnSelect.GetSafeHandle()) << "the selection stays";
+    // The repaint: a command without a dialog (a closing dialog uncovers the view), sent
+    // without the message loop after it so that the update region can be read.
+    pView->UpdateWindow();
+    pView->ValidateRect(nullptr);
+    m_pFrame->SendMessage(WM_COMMAND, ID_INVERT);
+    CRect rcUpdate;
+    ::GetUpdateRect(pView->GetSafeHwnd(), &rcUpdate, FALSE);
+    CRect rcBox;
+    pView->m_rgnSelect.GetRgnBox(&rcBox);
+    rcBox.InflateRect(1, 1);
+    rcBox.OffsetRect(-pView->m_nScrollX, -pView->m_nScrollY);
+    EXPECT_EQ(rcBox, rcUpdate) << rcUpdate.left << "," << rcUpdate.top << "," << rcUpdate.right << "," << rcUpdate.bottom;
+}
+
+TEST_F(ImageCommands, EachCommandLeavesWhatItsOperationMakesAndOneSnapshot)
+{
+    struct Case {
+        UINT nID;
+        std::function<BOOL(CDibImage&)> op;
+        std::function<void()> answer;
+    } cases[] = {
+        {ID_INVERT, [](CDibImage& i) { return i.Invert(); }, nullptr},
+        {ID_GRAY_WHITE, [](CDibImage& i) { return i.MakeGray(); }, nullptr},
+        {ID_FLIP_HORIZONTAL, [](CDibImage& i) { return i.FlipVertical(); }, nullptr},
+        {ID_FLIP_VERTICAL, [](CDibImage& i) { return i.FlipHorizontal(); }, nullptr},
+        {ID_BLUR, [](CDibImage& i) { return i.Blur(); }, nullptr},
+        {ID_SHARPEN_MORE, [](CDibImage& i) { return i.SharpenMore(); }, nullptr},
+        {ID_SHARPEN, [](CDibImage& i) { return i.Sharpen(); }, nullptr},
+        {ID_CHECK_EDGES, [](CDibImage& i) { return i.DetectEdges(); }, nullptr},
+        {ID_CHECK_HORIZONTAL_EDGES, [](CDibImage& i) { return i.DetectHorizontalEdges(); }, nullptr},
+        {ID_CHECK_VERTICAL_EDGES, [](CDibImage& i) { return i.DetectVerticalEdges(); }, nullptr},
+        {ID_CONTRAST, [](CDibImage& i) { return i.AdjustContrast(200); }, [] { Answer<CContrastDlg>("200", IDC_CONTRAST_VALUE); }},
+        {ID_TONALITY, [](CDibImage& i) { return i.AdjustHue(50); }, [] { Answer<CTonalityDlg>("50", IDC_TONALITY_VALUE); }},
+        {ID_SATURATION, [](CDibImage& i) { return i.AdjustSaturation(0); }, [] { Answer<CSaturationDlg>("0", IDC_SATURATION_VALUE); }},
+        {ID_HIGHLIGHT, [](CDibImage& i) { return i.AdjustHighlights(50); }, [] { Answer<CHighlightDlg>("50", IDC_HIGHLIGHT_VALUE); }},
+        {ID_MIDTONES, [](CDibImage& i) { return i.AdjustMidtones(50); }, [] { Answer<CMidtonesDlg>("50", IDC_MIDTONES_VALUE); }},
+        {ID_SHADOWS, [](CDibImage& i) { return i.AdjustShadows(300); }, [] { Answer<CShadowsDlg>("300", IDC_SHADOWS_VALUE); }},
+        {ID_REDS, [](CDibImage& i) { return i.AdjustRed(0); }, [] { Answer<CRedsDlg>("0", IDC_REDS_VALUE); }},
+        {ID_GREENS, [](CDibImage& i) { return i.AdjustGreen(0); }, [] { Answer<CGreensDlg>("0", IDC_GREENS_VALUE); }},
+        {ID_BLUES, [](CDibImage& i) { return i.AdjustBlue(0); }, [] { Answer<CBluesDlg>("0", IDC_BLUES_VALUE); }},
+        {ID_GRAYSCALE, [](CDibImage& i) { return i.AdjustGamma(2.0f); }, [] { Answer<CGrayDlg>("2", IDC_GRAY_VALUE); }},
+    };
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    for (const Case& c : cases) {
+        Paint(pView);
+        pView->m_rgnSelect.DeleteObject();
+        CRgn ellipse, hole;
+        ellipse.CreateEllipticRgn(10, 5, 100, 80);
+        hole.CreateRectRgn(40, 30, 60, 45);
+        pView->m_rgnSelect.CreateRectRgn(0, 0, 0, 0);
+        pView->m_rgnSelect.CombineRgn(&ellipse, &hole, RGN_DIFF);
+        std::unique_ptr<CDibImage> pWant(Expected(pView, c.op));
+        int nUndo = pView->m_nUndoPos;
+        if (c.answer)
+            c.answer();
+        Command(c.nID);
+        EXPECT_EQ(0, Differences(pView, *pWant)) << c.nID;
+        EXPECT_EQ(nUndo + 1, pView->m_nUndoPos) << c.nID;
+        EXPECT_GT(pView->m_nUndoPos, 0);
+    }
+}
+
+TEST_F(ImageCommands, CancelInTheValueDialogChangesNothing)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Paint(pView);
+    int nUndo = pView->m_nUndoPos;
+    Answer<CBrightnessDlg>("0", IDC_BRIGHTNESS_VALUE, FALSE);
+    Command(ID_BRIGHTNESS);
+    Answer<CNoiseDlg>("50", IDC_NOISE_VALUE, FALSE);
+    Command(ID_YAWP);
+    EXPECT_EQ(Pattern(30, 30), At(pView, 30, 30));
+    EXPECT_EQ(nUndo, pView->m_nUndoPos);
+}
+
+TEST_F(ImageCommands, YawpDrawsFromTheProgramsGenerator)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Paint(pView);
+    ResetProgramRandom(77);
+    std::unique_ptr<CDibImage> pWant(Expected(pView, [](CDibImage& i) { return i.AddNoise(30); }));
+    ResetProgramRandom(77);
+    Answer<CNoiseDlg>("30", IDC_NOISE_VALUE);
+    Command(ID_YAWP);
+    EXPECT_EQ(0, Differences(pView, *pWant));
+    ResetProgramRandom();
+}
+} // namespace
