@@ -73,6 +73,13 @@ public:
     // snapshot and the changed box repainted.
     BOOL RunImageOperation(BOOL bBackground, const std::function<BOOL(CDibImage&)>& op);
     afx_msg void OnImageCommand(UINT nID);
+    // The rotations by a right angle or two: the whole picture grows into its new size
+    // without a selection, a selection turns in place.
+    afx_msg void OnRotateFixed(UINT nID);
+    BOOL RotateView(float fAngle, BOOL bResize, BOOL bFitSize);
+    // The image's picture as the view's, with the document's sizes, scroll sizes and child
+    // frame following it; FALSE (the view unchanged) when it cannot be shown.
+    BOOL TakeResizedImage(CDibImage& image);
     afx_msg void OnUpdateImageCommand(CCmdUI* pCmdUI);
 
     // Writes the view's grids beside the picture path ("style.net" beside a "style.bmp");

@@ -126,3 +126,59 @@ void CCorvaneView::OnImageCommand(UINT nID)
 }
 
 void CCorvaneView::OnUpdateImageCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(m_hImage != nullptr); }
+
+namespace {
+const char kOperationFailedText[] = "Operation failure";
+} // namespace
+
+BOOL CCorvaneView::TakeResizedImage(CDibImage& image)
+{
+    HBITMAP hNew = DibToDdb(image.m_hDib, nullptr);
+    if (hNew == nullptr)
+        return FALSE;
+    SaveSnapshot(m_hImage);
+    ReplaceImage(hNew, image.m_nWidth, image.m_nHeight, TRUE);
+    FitChildFrame();
+    GetDocument()->SetModifiedFlag(TRUE);
+    return TRUE;
+}
+
+BOOL CCorvaneView::RotateView(float fAngle, BOOL bResize, BOOL bFitSize)
+{
+    CCorvaneDoc* pDoc = GetDocument();
+    if (m_hImage == nullptr || pDoc == nullptr)
+        return FALSE;
+    CWaitCursor wait;
+    COLORREF crDraw, crBack;
+    GetDrawColors(crDraw, crBack);
+    CDibImage image;
+    image.SetBackgroundColor(crBack);
+    BOOL bDone = image.Attach(DdbToDib(m_hImage, nullptr));
+    if (bDone && !bResize && m_rgnSelect.GetSafeHandle() != nullptr)
+        image.SetMaskRegion(&m_rgnSelect);
+    // The image object checks the turned size against the picture limits before it asks
+    // for the memory, and keeps its picture when it cannot.
+    bDone = bDone && image.Rotate(fAngle, bResize);
+    if (bDone) {
+        if (bFitSize) {
+            bDone = TakeResizedImage(image);
+        } else {
+            HBITMAP hNew = DibToDdb(image.m_hDib, nullptr);
+            bDone = hNew != nullptr;
+            if (bDone) {
+                SaveSnapshot(m_hImage);
+                ReplaceImage(hNew, pDoc->m_nImageWidth, pDoc->m_nImageHeight, TRUE);
+                pDoc->SetModifiedFlag(TRUE);
+            }
+        }
+    }
+    if (!bDone)
+        AfxMessageBox(kOperationFailedText, MB_OK);
+    return bDone;
+}
+
+void CCorvaneView::OnRotateFixed(UINT nID)
+{
+    float fAngle = nID == ID_ROTATE_90CW ? 90.0f : (nID == ID_ROTATE_90CCW ? -90.0f : 180.0f);
+    RotateView(fAngle, m_rgnSelect.GetSafeHandle() == nullptr, TRUE);
+}

@@ -184,3 +184,48 @@ TEST_F(ImageCommands, YawpDrawsFromTheProgramsGenerator)
     ResetProgramRandom();
 }
 } // namespace
+
+namespace {
+TEST_F(ImageCommands, NinetyClockwiseWithoutASelectionTurnsThePictureAndRefitsTheWindow)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Paint(pView);
+    std::unique_ptr<CDibImage> pWant(Expected(pView, [](CDibImage& i) { return i.Rotate(90.0f, TRUE); }));
+    ASSERT_EQ(90, pWant->m_nWidth);
+    int nUndo = pView->m_nUndoPos;
+    Command(ID_ROTATE_90CW);
+    CCorvaneDoc* pDoc = pView->GetDocument();
+    EXPECT_EQ(90, pDoc->m_nImageWidth);
+    EXPECT_EQ(120, pDoc->m_nImageHeight);
+    EXPECT_EQ(90, pDoc->m_nScrollWidth);
+    EXPECT_EQ(120, pDoc->m_nScrollHeight);
+    EXPECT_EQ(0, Differences(pView, *pWant));
+    CRect rcClient;
+    pView->GetClientRect(&rcClient);
+    EXPECT_EQ(CSize(90, 120), rcClient.Size()) << "the child window fits the turned picture";
+    EXPECT_EQ(nUndo + 1, pView->m_nUndoPos);
+    EXPECT_TRUE(pDoc->IsModified());
+}
+
+TEST_F(ImageCommands, WithASelectionOnlyTheAreaTurnsAndTheSizeStays)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Paint(pView);
+    pView->m_rgnSelect.CreateRectRgn(10, 10, 50, 50);
+    for (UINT nID : {ID_ROTATE_90CW, ID_ROTATE_90CCW, ID_ROTATE_180}) {
+        float fAngle = nID == ID_ROTATE_90CW ? 90.0f : (nID == ID_ROTATE_90CCW ? -90.0f : 180.0f);
+        std::unique_ptr<CDibImage> pWant(Expected(pView, [=](CDibImage& i) { return i.Rotate(fAngle, FALSE); }));
+        int nUndo = pView->m_nUndoPos;
+        Command(nID);
+        EXPECT_EQ(120, pView->GetDocument()->m_nImageWidth);
+        EXPECT_EQ(90, pView->GetDocument()->m_nImageHeight);
+        EXPECT_EQ(0, Differences(pView, *pWant)) << nID;
+        EXPECT_EQ(nUndo + 1, pView->m_nUndoPos);
+    }
+    CDibImage got;
+    ASSERT_TRUE(got.Attach(DdbToDib(pView->m_hImage, nullptr)));
+    EXPECT_EQ(Pattern(100, 70), PixelOf(got, 100, 70)) << "outside the selection";
+}
+} // namespace
