@@ -29,6 +29,14 @@ inline uint32_t Finish(const FilterKernel& k, int64_t r, int64_t g, int64_t b)
                      Clamp255(k.m_nOffset + b / k.m_nDivisor));
 }
 
+// Sums of a window inside the source fit in an int; 64-bit division is slow on 32 bits.
+inline int ClampInt(int v) { return v >= 255 ? 255 : (v <= 0 ? 0 : v); }
+inline uint32_t FinishInt(const FilterKernel& k, int r, int g, int b)
+{
+    return MakeColor(ClampInt(k.m_nOffset + r / k.m_nDivisor), ClampInt(k.m_nOffset + g / k.m_nDivisor),
+                     ClampInt(k.m_nOffset + b / k.m_nDivisor));
+}
+
 // The kernel over a window that lies wholly in the source: byte offsets from the centre.
 struct FastKernel {
     std::vector<std::ptrdiff_t> m_offsets;
@@ -49,7 +57,7 @@ struct FastKernel {
             g += m_weights[n] * p[1];
             r += m_weights[n] * p[2];
         }
-        return Finish(k, r, g, b);
+        return FinishInt(k, r, g, b);
     }
 };
 
