@@ -134,3 +134,29 @@ void CGrayDlg::OnOK()
     if (UpdateData(TRUE))
         EndDialog(IDOK);
 }
+
+BEGIN_MESSAGE_MAP(CCutBorderDlg, CDialog)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_CUT_LEFT, IDC_CUT_BOTTOM, OnToggle)
+END_MESSAGE_MAP()
+
+CCutBorderDlg::CCutBorderDlg(CWnd* pParent)
+    : CDialog(IDD_CUT_BORDER, pParent), m_bLeft(0), m_bRight(0), m_bTop(0), m_bBottom(0), m_nWidth(1)
+{
+}
+
+int CCutBorderDlg::Sides() const { return (m_bLeft ? 2 : 0) | (m_bRight ? 4 : 0) | (m_bTop ? 8 : 0) | (m_bBottom ? 16 : 0); }
+
+void CCutBorderDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_CUT_WIDTH, m_nWidth);
+}
+
+void CCutBorderDlg::OnToggle(UINT nID)
+{
+    int* pFlag = nID == IDC_CUT_LEFT ? &m_bLeft : nID == IDC_CUT_RIGHT ? &m_bRight : nID == IDC_CUT_TOP ? &m_bTop : nID == IDC_CUT_BOTTOM ? &m_bBottom : nullptr;
+    if (pFlag == nullptr)
+        return;
+    *pFlag = !*pFlag;
+    CheckDlgButton((int)nID, *pFlag ? BST_CHECKED : BST_UNCHECKED);
+}

@@ -86,3 +86,20 @@ protected:
     BOOL m_bShowing;
     DECLARE_MESSAGE_MAP()
 };
+
+// Cutting border: which sides lose a band, and its width in pixels. Each box toggles its
+// flag as it is clicked.
+class CCutBorderDlg : public CDialog {
+public:
+    explicit CCutBorderDlg(CWnd* pParent = nullptr);
+    // The sides for CDibImage::CutEdges: left 2, right 4, top 8, bottom 16.
+    int Sides() const;
+
+    int m_bLeft, m_bRight, m_bTop, m_bBottom;
+    int m_nWidth;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    afx_msg void OnToggle(UINT nID);
+    DECLARE_MESSAGE_MAP()
+};

@@ -329,6 +329,14 @@
 #define IDC_BLUES_VALUE 1184
 #define IDC_VALUE_SPIN 1146
 
+// Cutting border.
+#define IDD_CUT_BORDER 268
+#define IDC_CUT_LEFT 1202
+#define IDC_CUT_RIGHT 1204
+#define IDC_CUT_TOP 1205
+#define IDC_CUT_BOTTOM 1206
+#define IDC_CUT_WIDTH 1022
+
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)
 #endif

@@ -76,6 +76,7 @@ public:
     // The rotations by a right angle or two: the whole picture grows into its new size
     // without a selection, a selection turns in place.
     afx_msg void OnRotateFixed(UINT nID);
+    afx_msg void OnCutEdges();
     BOOL RotateView(float fAngle, BOOL bResize, BOOL bFitSize);
     // The image's picture as the view's, with the document's sizes, scroll sizes and child
     // frame following it; FALSE (the view unchanged) when it cannot be shown.

@@ -182,3 +182,16 @@ void CCorvaneView::OnRotateFixed(UINT nID)
     float fAngle = nID == ID_ROTATE_90CW ? 90.0f : (nID == ID_ROTATE_90CCW ? -90.0f : 180.0f);
     RotateView(fAngle, m_rgnSelect.GetSafeHandle() == nullptr, TRUE);
 }
+
+void CCorvaneView::OnCutEdges()
+{
+    CCutBorderDlg dlg(this);
+    if (dlg.DoModal() != IDOK || dlg.Sides() == 0 || m_hImage == nullptr)
+        return;
+    CWaitCursor wait;
+    CDibImage image;
+    // CutEdges checks the kept size against the picture limits before it asks for memory.
+    BOOL bDone = image.Attach(DdbToDib(m_hImage, nullptr)) && image.CutEdges(dlg.Sides(), dlg.m_nWidth) && TakeResizedImage(image);
+    if (!bDone)
+        AfxMessageBox("Cut the side failure", MB_OK);
+}

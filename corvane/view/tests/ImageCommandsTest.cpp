@@ -229,3 +229,31 @@ TEST_F(ImageCommands, WithASelectionOnlyTheAreaTurnsAndTheSizeStays)
     EXPECT_EQ(Pattern(100, 70), PixelOf(got, 100, 70)) << "outside the selection";
 }
 } // namespace
+
+namespace {
+TEST_F(ImageCommands, CutEdgesTopAndBottomByTenGivesOneHundredBySixty)
+{
+    CCorvaneView* pView = Open(100, 80);
+    ASSERT_NE(pView, nullptr);
+    int nUndo = pView->m_nUndoPos;
+    OnNextDialog<CCutBorderDlg>([](CCutBorderDlg& dlg) {
+        Press(dlg, IDC_CUT_TOP);
+        Press(dlg, IDC_CUT_BOTTOM);
+        Press(dlg, IDC_CUT_LEFT);
+        Press(dlg, IDC_CUT_LEFT); // clicked twice: off again
+        EXPECT_EQ(BST_CHECKED, dlg.IsDlgButtonChecked(IDC_CUT_TOP));
+        EXPECT_EQ(BST_UNCHECKED, dlg.IsDlgButtonChecked(IDC_CUT_LEFT));
+        dlg.SetDlgItemText(IDC_CUT_WIDTH, "10");
+        dlg.SendMessage(WM_COMMAND, IDOK);
+    });
+    Command(ID_CUT_EDGES);
+    EXPECT_EQ(100, pView->GetDocument()->m_nImageWidth);
+    EXPECT_EQ(60, pView->GetDocument()->m_nImageHeight);
+    EXPECT_EQ(nUndo + 1, pView->m_nUndoPos);
+    // No side checked: nothing happens.
+    OnNextDialog<CCutBorderDlg>([](CCutBorderDlg& dlg) { dlg.SendMessage(WM_COMMAND, IDOK); });
+    Command(ID_CUT_EDGES);
+    EXPECT_EQ(60, pView->GetDocument()->m_nImageHeight);
+    EXPECT_EQ(nUndo + 1, pView->m_nUndoPos);
+}
+} // namespace
