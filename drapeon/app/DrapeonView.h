@@ -143,6 +143,23 @@ public:
     // replaced, while the frame still holds the scene points the drawing may share.
     void DropDrawing();
     void DeleteIfNew(CControlPoint* p);
+
+    // ---- grids and points (DrapeonViewGrid.cpp, DrapeonViewPoints.cpp)
+    void CreateGridFromCorners();
+    // The scene point m_nSelPoint names, or null.
+    CControlPoint* SelectedPoint() const;
+    void MoveSelectedPoint(const CControlPoint& p);
+    bool HitSelectedHandle(const CControlPoint& p);
+    void UpdateAfterPointMove();
+    void RebuildOutlinesAtPoint(int bFill);
+    void RefreshOutlinesAtPoint();
+    void RefreshSharedAtPoint(COutlinePart* pOutline, int bFull);
+    void SetFabricPreview(int bOn);
+
+    // ---- keys and deletion (DrapeonViewKeys.cpp)
+    // Each selected kind after its own question: grid, outline, button, topstitch line.
+    void DeleteSelection();
+    void RebuildGridsAtSelectedPoint();
     // The zoom factor is kept within this range, so that tolerances and conversions that
     // divide by it stay finite.
     static float ClampScale(double f);
@@ -271,6 +288,10 @@ public:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnDeleteObject();
+    afx_msg void OnUpdateDeleteObject(CCmdUI* pCmdUI);
     afx_msg void OnToolGrid();
     afx_msg void OnToolSelect();
     afx_msg void OnToolPan();
@@ -311,6 +332,32 @@ private:
     void ReleaseZoom(const CControlPoint& p);
     bool RightZoom(UINT nFlags);
     void ReleaseImageSize(CPoint point);
+    void PressGrid(const CControlPoint& p);
+    void MoveGrid(const CControlPoint& p);
+    void PressShareGrid(const CControlPoint& p);
+    void PressRotate(const CControlPoint& p);
+    void MoveRotate(const CControlPoint& p, UINT nFlags);
+    void ReleaseRotate();
+    // The select tool's point steps: before the object selection (the hit kind), after it
+    // (rows, columns, the last row), on moves, releases, double-clicks and the right button.
+    int PressSelectPoint(const CControlPoint& p);
+    void PressSelectLines(const CControlPoint& p, UINT nFlags);
+    void MoveSelectPoint(const CControlPoint& p, UINT nFlags);
+    void ReleaseSelectPoint(const CControlPoint& p);
+    bool DblClkSelect(const CControlPoint& p);
+    void RightSelectPoint();
+    int FrameGridIndex(const CFabricGrid* g) const;
+    int FrameOutlineIndex(const COutlinePart* o) const;
+    int FrameTopstitchIndex(const CTopstitchLine* l) const;
+    int FrameButtonIndex(const CButtonAdornment* b) const;
+    void DeleteSelectedTopstitch();
+    void KeyEnter();
+    void KeySpace();
+    void KeyMirror(int nMode);
+    void KeySideways(int nStep);
+    void KeyUp();
+    void KeyDown();
+    void KeyDelete();
     // Render step 11: what the tools draw while they work (DrapeonViewOverlays.cpp).
     void DrawToolOverlays();
     void SetupProjection(int cx, int cy);
