@@ -156,6 +156,36 @@ public:
     void RefreshSharedAtPoint(COutlinePart* pOutline, int bFull);
     void SetFabricPreview(int bOn);
 
+    // ---- commands (DrapeonViewCommands.cpp)
+    void ChooseTool(int nTool);
+    void SetSnapMode(int bOn) { m_bCapturePoint = bOn; }
+    void SetToolCursor(HCURSOR hCursor);
+    // Layer n (nothing outside the list or when it is selected already) or the given one
+    // becomes the selected layer, with the select tool and nothing of it selected.
+    void SelectLayer(int n);
+    void SelectLayerObject(CLayer* pLayer);
+    void ClearSelection();
+    void AddUserLayer();
+    void RenameSelectedLayer(LPCTSTR lpszName);
+    // The name a layer is saved under: ".lay" appended unless it ends so already.
+    static CString LayerFileName(const CString& name);
+    void SaveSelectedLayer();
+    // Single-object files: written beside the target and then put in its place; a failure
+    // is shown and gives FALSE.
+    BOOL WriteSelectedLayer(const CString& path);
+    BOOL SaveSelectedGrid(LPCTSTR lpszPath);
+    BOOL SaveSelectedOutline(LPCTSTR lpszPath);
+    // A damaged file takes back what it brought, with the write error's message.
+    void OpenOutlineFile(LPCTSTR lpszPath);
+    void OpenGridFile(LPCTSTR lpszPath);
+    // The rendered picture rectangle as a 24-bit BMP, or a JPEG by the path's last letters.
+    BOOL SavePicture(LPCTSTR lpszPath);
+    void SnapshotToReference();
+    void ScaleGridHandles();
+    void ImportAdornment(LPCTSTR lpszPath, int nMode);
+    BOOL HasEditableSelection() const;
+    BOOL SelectedOutlineLacksGrid() const;
+
     // ---- keys and deletion (DrapeonViewKeys.cpp)
     // Each selected kind after its own question: grid, outline, button, topstitch line.
     void DeleteSelection();
@@ -291,6 +321,16 @@ public:
     afx_msg void OnRButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnDeleteObject();
+    afx_msg void OnToolCommand(UINT nID);
+    afx_msg void OnUpdateToolCommand(CCmdUI* pCmdUI);
+    afx_msg void OnCapturePoint();
+    afx_msg void OnUpdateCapturePoint(CCmdUI* pCmdUI);
+    afx_msg void OnEditCopy();
+    afx_msg void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    afx_msg void OnEditPaste();
+    afx_msg void OnUpdateEditPaste(CCmdUI* pCmdUI);
+    afx_msg void OnMirrorGrid();
+    afx_msg void OnUpdateMirrorGrid(CCmdUI* pCmdUI);
     afx_msg void OnUpdateDeleteObject(CCmdUI* pCmdUI);
     afx_msg void OnToolGrid();
     afx_msg void OnToolSelect();
@@ -351,6 +391,8 @@ private:
     int FrameTopstitchIndex(const CTopstitchLine* l) const;
     int FrameButtonIndex(const CButtonAdornment* b) const;
     void DeleteSelectedTopstitch();
+    // Renders and reads back the first width x height pixels of the frame.
+    bool CaptureClient(CCaptureDib& capture, int nWidth, int nHeight);
     void KeyEnter();
     void KeySpace();
     void KeyMirror(int nMode);
