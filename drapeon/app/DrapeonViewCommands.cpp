@@ -233,7 +233,14 @@ void CDrapeonView::OnEditPaste()
     if (m_pSelOutline != nullptr && m_pSelOutline->m_nMoveTarget == COutlinePart::moveAll) {
         COutlinePart* o = new COutlinePart;
         o->CopyFrom(*m_pSelOutline);
-        o->Offset(10.0f, 10.0f);
+        // The copy lands 10 units right of and above its source, whatever shift the copy
+        // itself brought along.
+        float dx = 10.0f, dy = 10.0f;
+        if (o->GetPointCount() > 0 && m_pSelOutline->GetPointCount() > 0) {
+            dx += m_pSelOutline->GetPoint(0)->m_fX - o->GetPoint(0)->m_fX;
+            dy += m_pSelOutline->GetPoint(0)->m_fY - o->GetPoint(0)->m_fY;
+        }
+        o->Offset(dx, dy);
         o->SetNormalView(1);
         o->SetListsDirty(1);
         m_pSelOutline->ApplyFabric("");
