@@ -143,6 +143,7 @@ void CDrapeonView::ReleaseSelectPoint(const CControlPoint& p)
             g->ApplyFabric();
             g->BuildDisplayList();
         }
+        m_edgeTrack.clear();
         MarkModified();
         Repaint();
     }

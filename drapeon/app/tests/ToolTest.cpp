@@ -910,4 +910,29 @@ TEST_F(ToolsScreen, ShowsTheDrawingItsRubberBandAndTheZoomRectangle)
     EXPECT_GT(View()->m_fScale, 1.0f);
 }
 
+TEST_F(ToolsScreen, ShowsTheGridBeingDrawnAndTheRotationCentre)
+{
+    View()->m_nTool = CDrapeonView::toolGrid;
+    Click(-60, 50);
+    Click(60, 50);
+    CPoint mouse = OnScreen(60, -50);
+    ::SetCursorPos(mouse.x, mouse.y);
+    Send(WM_MOUSEMOVE, 60, -50);
+    // Two corners and the rubber-band corner: the outlined triangle through them.
+    CScreenShot shot;
+    Capture(shot, "drapeon-grid", [&](const CScreenShot& s) {
+        return Near(s, 0, 50, RGB(255, 0, 0)) && Near(s, 60, 0, RGB(255, 0, 0)) && Near(s, 0, 0, RGB(255, 0, 0));
+    });
+    Click(60, -50);
+    Click(-60, -50);
+    ASSERT_EQ(Frame()->GetGridCount(), 1);
+    ASSERT_NE(View()->m_pSelGrid, nullptr);
+    View()->SendMessage(WM_COMMAND, CDrapeonView::toolRotate);
+    ASSERT_EQ(View()->m_nTool, CDrapeonView::toolRotate);
+    View()->m_fScale = 0.25f; // a square of 4 units on either side of the centre
+    Capture(shot, "drapeon-rotate", [&](const CScreenShot& s) {
+        return Near(s, -4, 0, RGB(255, 0, 0)) && Near(s, 4, 0, RGB(255, 0, 0)) && Near(s, 0, 4, RGB(255, 0, 0));
+    });
+}
+
 } // namespace
