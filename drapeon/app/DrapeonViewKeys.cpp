@@ -88,13 +88,14 @@ void CDrapeonView::DeleteSelection()
     }
     if (m_pSelOutline != nullptr && AfxMessageBox("are you sure del outline", MB_YESNO) == IDYES) {
         COutlinePart* o = m_pSelOutline;
+        // The snapshot first, so that an undo brings the outline back bound to its grid.
+        TakeUndoSnapshot();
         if (CFabricGrid* g = o->GetGrid()) {
             g->RemoveBoundOutline(o);
             o->SetGrid(nullptr);
             if (m_pSelGrid == g)
                 m_pSelGrid = nullptr;
         }
-        TakeUndoSnapshot();
         m_pSelOutline = nullptr;
         if (m_pSelLayer != nullptr)
             m_pSelLayer->RemoveOutline(o);

@@ -418,3 +418,128 @@ TEST_F(GridTools, TheRightDoubleClickTakesAPointOutOfTheSelectedOutlineOnly)
 }
 
 } // namespace
+
+namespace {
+
+class GridToolsProgram : public GridTools {
+protected:
+    // What the screen shows of the design: per layer its outlines (points, bound grid's net)
+    // and its free grids (net).
+    static CString Describe()
+    {
+        CString s, part;
+        auto net = [&](const CFabricGrid* g) {
+            for (const CPointRow& row : g->m_net) {
+                s += "[";
+                for (const CControlPoint* p : row) {
+                    part.Format("(%.2f %.2f)", p->m_fX, p->m_fY);
+                    s += part;
+                }
+                s += "]";
+            }
+        };
+        CMainFrame* pFrame = static_cast<CMainFrame*>(AfxGetMainWnd());
+        for (int l = 0; l < pFrame->GetLayerCount(); l++) {
+            CLayer* layer = pFrame->GetLayer(l);
+            part.Format("layer %d:", l);
+            s += part;
+            for (int i = 0; i < layer->GetOutlineCount(); i++) {
+                COutlinePart* o = layer->GetOutline(i);
+                s += " outline";
+                for (int k = 0; k < o->GetPointCount(); k++) {
+                    part.Format("(%.2f %.2f)", o->GetPoint(k)->m_fX, o->GetPoint(k)->m_fY);
+                    s += part;
+                }
+                if (o->GetGrid() != nullptr) {
+                    s += " bound";
+                    net(o->GetGrid());
+                }
+            }
+            for (int i = 0; i < layer->GetGridCount(); i++) {
+                s += " grid";
+                net(layer->GetGrid(i));
+            }
+        }
+        return s;
+    }
+    // Saved, a new design, and the file opened: it must show what was there.
+    void RoundTrip(const char* name)
+    {
+        CString before = Describe();
+        CString path = m_dir / name;
+        ASSERT_TRUE(g_pDoc->OnSaveDocument(path));
+        g_pDoc->OnNewDocument();
+        ASSERT_NE(m_app->OpenDocumentFile(path), nullptr);
+        EXPECT_TRUE(m_boxes->Boxes().empty());
+        EXPECT_STREQ(Describe(), before) << name;
+        ASSERT_GT(Frame()->GetLayerCount(), 0);
+        m_layer = Frame()->GetLayer(0);
+        View()->m_pSelLayer = m_layer;
+        View()->m_nTool = CDrapeonView::toolSelect;
+    }
+    CTempFolder m_dir;
+};
+
+TEST_F(GridToolsProgram, GridsDrawnBoundDraggedAndAnOutlineDeletedAndUndoneReadBackAsShown)
+{
+    // A free grid by four clicks.
+    View()->m_nTool = CDrapeonView::toolGrid;
+    Click(20, 80);
+    Click(90, 80);
+    Click(90, 20);
+    Click(20, 20);
+    ASSERT_EQ(m_layer->GetGridCount(), 1);
+    RoundTrip("a.s3d");
+
+    // An outline, selected, and a grid drawn over it: bound to it.
+    View()->BeginDrawOutline();
+    Click(-80, -60);
+    Click(-20, -60);
+    Click(-20, 0);
+    Click(-80, 0);
+    Send(WM_LBUTTONDBLCLK, -80, 0, MK_LBUTTON);
+    ASSERT_EQ(m_layer->GetOutlineCount(), 1);
+    Click(-50, -60);
+    ASSERT_NE(View()->m_pSelOutline, nullptr);
+    View()->m_nTool = CDrapeonView::toolGrid;
+    Click(-90, 10);
+    Click(-10, 10);
+    Click(-10, -70);
+    Click(-90, -70);
+    ASSERT_NE(m_layer->GetOutline(0)->GetGrid(), nullptr);
+    ASSERT_EQ(m_layer->GetGridCount(), 1);
+    RoundTrip("b.s3d");
+
+    // The free grid chosen, then its top-right corner dragged.
+    ASSERT_EQ(m_layer->GetGridCount(), 1);
+    CFabricGrid* free = m_layer->GetGrid(0);
+    Click(55, 50);
+    ASSERT_EQ(View()->m_pSelGrid, free);
+    Send(WM_LBUTTONDOWN, 90, 80, MK_LBUTTON);
+    ASSERT_GE(View()->m_nSelPoint, 0);
+    Send(WM_MOUSEMOVE, 95, 88, MK_LBUTTON);
+    Send(WM_LBUTTONUP, 95, 88);
+    ExpectAt(Frame()->GetPoint(View()->m_nSelPoint), 95, 88);
+    RoundTrip("c.s3d");
+
+    // The outline chosen and deleted (its grid kept), then the deletion undone.
+    Click(-50, -60);
+    ASSERT_NE(View()->m_pSelOutline, nullptr);
+    View()->m_nSelPoint = -1;
+    m_boxes->Answer(IDNO);  // the grid
+    m_boxes->Answer(IDYES); // the outline
+    Key(VK_DELETE);
+    ASSERT_EQ(m_layer->GetOutlineCount(), 0);
+    CString deleted = Describe();
+    ASSERT_TRUE(g_pDoc->OnSaveDocument(m_dir / "d.s3d"));
+    m_boxes->Clear();
+    View()->Undo();
+    ASSERT_EQ(Frame()->GetLayer(0)->GetOutlineCount(), 1);
+    EXPECT_NE(Frame()->GetLayer(0)->GetOutline(0)->GetGrid(), nullptr);
+    RoundTrip("e.s3d");
+    g_pDoc->OnNewDocument();
+    ASSERT_NE(m_app->OpenDocumentFile(m_dir / "d.s3d"), nullptr);
+    EXPECT_STREQ(Describe(), deleted);
+}
+
+} // namespace
