@@ -417,6 +417,93 @@ TEST_F(GridTools, TheRightDoubleClickTakesAPointOutOfTheSelectedOutlineOnly)
     EXPECT_TRUE(Doc()->IsModified());
 }
 
+TEST_F(GridTools, RotatingAboutTheCentreOrANetPointTurnsTheNetByTheMousesDirection)
+{
+    CFabricGrid* g = FreeGrid();
+    ASSERT_NE(g, nullptr);
+    View()->m_pSelGrid = g;
+    g->SetSelected(1); // as the select tool leaves it
+    View()->m_nTool = CDrapeonView::toolRotate;
+    CControlPoint* tl = g->m_net[0][0];
+    // About the centre marker: the mouse straight above turns the net a quarter round.
+    Send(WM_LBUTTONDOWN, 0.5f, 0.5f, MK_LBUTTON);
+    ASSERT_TRUE(View()->m_bPivotSet);
+    Send(WM_MOUSEMOVE, 30, 0, MK_LBUTTON);
+    ExpectAt(tl, -40, 40);
+    Send(WM_MOUSEMOVE, 0, 30, MK_LBUTTON);
+    EXPECT_NEAR(ControlPointDistance(*tl, CControlPoint(-40, 40, 0)), 80, 0.5);
+    EXPECT_NEAR(ControlPointDistance(*tl, CControlPoint(0, 0, 0)), 56.57, 0.5);
+    Send(WM_LBUTTONUP, 0, 30);
+    EXPECT_FALSE(View()->m_bPivotSet);
+    EXPECT_TRUE(g_pDoc->IsModified());
+
+    // About a net point, half a turn: the net swings over to the far side of that point, which
+    // keeps its place (the release puts the values back in row order, so points trade values).
+    CControlPoint* pivot = g->m_net[1][1];
+    CControlPoint at = *pivot;
+    ExpectAt(pivot, 40, 40);
+    Send(WM_LBUTTONDOWN, at.m_fX, at.m_fY, MK_LBUTTON);
+    ASSERT_TRUE(View()->m_bPivotSet);
+    Send(WM_MOUSEMOVE, at.m_fX - 30, at.m_fY, MK_LBUTTON);
+    ExpectAt(pivot, 40, 40);
+    Send(WM_LBUTTONUP, at.m_fX - 30, at.m_fY);
+    float x0, y0, x1, y1;
+    ASSERT_TRUE(g->GetNetBounds(&x0, &y0, &x1, &y1));
+    // The mouse's pixel leaves the half turn a little off.
+    EXPECT_NEAR(x0, 40, 1.5f);
+    EXPECT_NEAR(y0, 40, 1.5f);
+    EXPECT_NEAR(x1, 120, 1.5f);
+    EXPECT_NEAR(y1, 120, 1.5f);
+    int atPivot = 0;
+    for (const CPointRow& row : g->m_net)
+        for (const CControlPoint* p : row)
+            atPivot += ControlPointDistance(*p, at) < 0.01 ? 1 : 0;
+    EXPECT_EQ(atPivot, 1);
+    // A press elsewhere sets no centre and turns nothing.
+    CControlPoint before = *g->m_net[0][0];
+    Send(WM_LBUTTONDOWN, 20, -10, MK_LBUTTON);
+    EXPECT_FALSE(View()->m_bPivotSet);
+    Send(WM_MOUSEMOVE, 0, -30, MK_LBUTTON);
+    Send(WM_LBUTTONUP, 0, -30);
+    ExpectAt(g->m_net[0][0], before.m_fX, before.m_fY);
+}
+
+TEST_F(GridTools, KeysNudgeAndWidenTheSelectedLineAndToggleTheOutlinesForms)
+{
+    CTopstitchLine* line = Line(-30, 0, 30, 0);
+    View()->m_pSelTopstitch = line;
+    auto width = [line] {
+        StitchPair pairs[5];
+        int n;
+        float w;
+        line->GetPattern(pairs, &n, &w);
+        return w;
+    };
+    struct Case {
+        UINT key;
+        float x, y, width;
+    } cases[] = {{VK_LEFT, -30.5f, 0, 3}, {VK_RIGHT, -30, 0, 3}, {VK_UP, -30, 0, 3.2f}, {VK_DOWN, -30, 0, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Key(c.key);
+        ExpectAt(line->GetPoint(0), c.x, c.y);
+        EXPECT_NEAR(width(), c.width, 0.01f);
+    }
+    View()->m_pSelTopstitch = nullptr;
+
+    COutlinePart* o = Square(0, 0, 20);
+    View()->m_pSelOutline = o;
+    o->SetNormalView(1);
+    Key(VK_SPACE);
+    EXPECT_FALSE(o->IsNormalView());
+    EXPECT_TRUE(o->IsSelected());
+    int photo = o->m_bPhotoFill, transform = o->GetTransformMode();
+    Key(VK_F3);
+    EXPECT_EQ(o->m_bPhotoFill, !photo);
+    Key(VK_F1);
+    EXPECT_EQ(o->GetTransformMode(), !transform);
+}
+
 } // namespace
 
 namespace {
