@@ -504,6 +504,40 @@ TEST_F(GridTools, KeysNudgeAndWidenTheSelectedLineAndToggleTheOutlinesForms)
     EXPECT_EQ(o->GetTransformMode(), !transform);
 }
 
+TEST_F(GridTools, ACtrlDragOnAFacesEdgeRowMovesItAndShiftPicksARowOfTheSelectedPoint)
+{
+    CFabricGrid* g = FreeGrid();
+    ASSERT_NE(g, nullptr);
+    View()->m_pSelGrid = g;
+    g->SetSelected(1);
+    View()->m_nSelPoint = -1;
+    // As an adjacent face: its last row lies on the edge it was drawn from.
+    g->m_edgePoints = g->m_net.back();
+    const CPointRow& last = g->m_net.back();
+    float y = last[0]->m_fY;
+    Send(WM_LBUTTONDOWN, 0, y, MK_LBUTTON | MK_CONTROL);
+    ASSERT_TRUE(View()->m_bEdgeDrag);
+    Send(WM_MOUSEMOVE, 0, y - 20, MK_LBUTTON | MK_CONTROL);
+    EXPECT_FALSE(View()->m_edgeTrack.empty());
+    Send(WM_LBUTTONUP, 0, y - 20, MK_CONTROL);
+    EXPECT_FALSE(View()->m_bEdgeDrag);
+    EXPECT_TRUE(View()->m_edgeTrack.empty());
+    for (const CControlPoint* p : g->m_net.back())
+        EXPECT_NEAR(p->m_fY, y - 20, 0.6f);
+    for (const CControlPoint* p : g->m_net.front())
+        EXPECT_NEAR(p->m_fY, -y, 0.6f);
+
+    // Shift on a net point: its row is selected for the line keys.
+    CControlPoint* corner = g->m_net[0][0];
+    Send(WM_LBUTTONDOWN, corner->m_fX, corner->m_fY, MK_LBUTTON | MK_SHIFT);
+    Send(WM_LBUTTONUP, corner->m_fX, corner->m_fY, MK_SHIFT);
+    EXPECT_TRUE(View()->m_bLineSelected);
+    EXPECT_TRUE(g->IsLineSelected());
+    Right(); // the right button ends the line selection
+    EXPECT_FALSE(View()->m_bLineSelected);
+    EXPECT_FALSE(g->IsLineSelected());
+}
+
 } // namespace
 
 namespace {
