@@ -4,6 +4,8 @@
 
 #include <psapi.h>
 
+#include <cstdio>
+
 namespace {
 
 struct WindowList {
@@ -134,8 +136,18 @@ HWND CProgramRun::WaitForWindow(const std::function<bool(HWND)>& fnMatch, DWORD 
                 hFound = h;
                 break;
             }
-        if (hFound != nullptr || ::GetTickCount() - start >= nMilliseconds)
+        if (hFound != nullptr)
             return hFound;
+        if (::GetTickCount() - start >= nMilliseconds) {
+            // What the program shows instead, for the log of a failed run.
+            CString list;
+            for (HWND h : TopWindows())
+                list += "\n  " + ClassName(h) + " \"" + WindowText(h) + "\"" +
+                        (::IsWindowVisible(h) ? "" : " (hidden)") + (::IsWindowEnabled(h) ? "" : " (disabled)");
+            fprintf(stderr, "program run: no window as awaited after %lu ms; the program's windows:%s\n",
+                    (unsigned long)nMilliseconds, list.IsEmpty() ? " none" : (LPCTSTR)list);
+            return nullptr;
+        }
         if (::WaitForSingleObject(m_hProcess, kPollMs) == WAIT_OBJECT_0) {
             // Ended: nothing more will show.
             return nullptr;

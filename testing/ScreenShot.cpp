@@ -51,10 +51,10 @@ BOOL CScreenShot::CaptureUntil(HWND hWnd, const std::function<bool(const CScreen
         ::SetWindowPos(hTop, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
         // Time for what was uncovered to be shown again.
         ::Sleep(300);
-        if (!WindowsOver(hTop).empty())
+        if (!WindowsOver(hWnd).empty())
             continue;
         BOOL bCaptured = Capture();
-        if (bCaptured && WindowsOver(hTop).empty() && fnShows(*this))
+        if (bCaptured && WindowsOver(hWnd).empty() && fnShows(*this))
             return TRUE;
     } while (::GetTickCount() - start < nMilliseconds);
     return FALSE;
@@ -172,7 +172,7 @@ std::vector<HWND> WindowsOver(HWND hWnd)
 {
     OverSearch search = {::GetAncestor(hWnd, GA_ROOT), 0, CRect(), FALSE, {}};
     ::GetWindowThreadProcessId(search.hTop, &search.dwProcessId);
-    ::GetWindowRect(search.hTop, &search.rc);
+    ::GetWindowRect(hWnd, &search.rc);
     ::EnumWindows(AddWindowOver, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }

@@ -10,7 +10,8 @@ class CScreenShot {
 public:
     // Copies the whole screen; FALSE when the screen could not be read.
     BOOL Capture();
-    // Raises hWnd and copies the screen while no window of another process lies over it,
+    // Raises hWnd's top-level window and copies the screen while no window of another process
+    // lies over hWnd itself (tests beside this one keep theirs on the screen),
     // until fnShows accepts what the copy shows. FALSE once the time is up; the copy of the
     // last try stays for the test to report.
     BOOL CaptureUntil(HWND hWnd, const std::function<bool(const CScreenShot&)>& fnShows, DWORD nMilliseconds = 30000);
@@ -40,5 +41,5 @@ private:
 // A window's client area in screen coordinates.
 CRect ClientRectOnScreen(HWND hWnd);
 // The visible top-level windows of other processes above hWnd's top-level window in the
-// z-order that overlap it: tests running beside this one show windows too.
+// z-order that overlap hWnd: tests running beside this one show windows too.
 std::vector<HWND> WindowsOver(HWND hWnd);

@@ -42,6 +42,14 @@
 #define IDB_MDI_BACKGROUND 269
 #define IDD_BITMAP_BRUSH 275
 #define IDD_OPEN_STYLE 283
+#define IDD_SET_GRID 161
+#define IDC_GRID_WIDTH 1012
+#define IDC_GRID_HEIGHT 1027
+#define IDC_GRID_ANGLE 1038
+#define IDC_STRETCH_NWSE_CURSOR 239 // the modify-edge tool's handles
+#define IDC_STRETCH_NESW_CURSOR 241
+#define IDC_STRETCH_NS_CURSOR 242
+#define IDC_STRETCH_WE_CURSOR 243
 #define IDI_ABOUT 288
 
 // ---- controls of the Customize Tools dialog

@@ -40,9 +40,13 @@ public:
         m_pOldPen = pDC->SelectObject(&m_pen);
         m_hOldBrush = ::SelectObject(pDC->m_hDC, ::GetStockObject(BLACK_BRUSH));
         m_nOldRop = pDC->SetROP2(R2_NOT);
+        // The gaps of a dashed outline stay as they are; an opaque background would invert
+        // them too and show the line solid on some DCs.
+        m_nOldBkMode = pDC->SetBkMode(TRANSPARENT);
     }
     ~CInvertingPen()
     {
+        m_pDC->SetBkMode(m_nOldBkMode);
         m_pDC->SetROP2(m_nOldRop);
         ::SelectObject(m_pDC->m_hDC, m_hOldBrush);
         m_pDC->SelectObject(m_pOldPen);
@@ -55,6 +59,7 @@ private:
     CPen* m_pOldPen;
     HGDIOBJ m_hOldBrush;
     int m_nOldRop;
+    int m_nOldBkMode;
     CPoint m_ptOldOrigin;
 };
 } // namespace

@@ -83,6 +83,39 @@ BEGIN_MESSAGE_MAP(CCorvaneView, CScrollView)
     ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_FADE_OUT, ID_TOOL_FADE_OUT, OnUpdatePaintTool)
     ON_COMMAND_RANGE(ID_TOOL_FADE_IN, ID_TOOL_FADE_IN, OnPaintTool)
     ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_FADE_IN, ID_TOOL_FADE_IN, OnUpdatePaintTool)
+    ON_WM_RBUTTONDBLCLK()
+    ON_WM_CHAR()
+    ON_COMMAND_RANGE(ID_TOOL_ARC, ID_TOOL_ARC, OnShapeTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_ARC, ID_TOOL_ARC, OnUpdateShapeTool)
+    ON_COMMAND_RANGE(ID_TOOL_CURVE, ID_TOOL_CURVE, OnShapeTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_CURVE, ID_TOOL_CURVE, OnUpdateShapeTool)
+    ON_COMMAND_RANGE(ID_TOOL_RECTANGLE, ID_TOOL_RECTANGLE, OnShapeTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_RECTANGLE, ID_TOOL_RECTANGLE, OnUpdateShapeTool)
+    ON_COMMAND_RANGE(ID_TOOL_ELLIPSE, ID_TOOL_ELLIPSE, OnShapeTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_ELLIPSE, ID_TOOL_ELLIPSE, OnUpdateShapeTool)
+    ON_COMMAND(ID_ADJUST_FIGURE, OnAdjustFigure)
+    ON_UPDATE_COMMAND_UI(ID_ADJUST_FIGURE, OnUpdateAdjustFigure)
+    ON_COMMAND(ID_TOOL_DRAW_BORDER, OnDrawBorder)
+    ON_UPDATE_COMMAND_UI(ID_TOOL_DRAW_BORDER, OnUpdateDrawBorder)
+    ON_COMMAND(ID_TOOL_UNITE_BORDER, OnUniteBorder)
+    ON_UPDATE_COMMAND_UI(ID_TOOL_UNITE_BORDER, OnUpdateGridTool)
+    ON_COMMAND_RANGE(ID_ADJUST_HORIZONTAL, ID_INSERT_VERTICAL, OnGridTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ADJUST_HORIZONTAL, ID_INSERT_VERTICAL, OnUpdateGridTool)
+    ON_COMMAND_RANGE(ID_DELETE_HORIZONTAL, ID_DELETE_VERTICAL, OnGridTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_DELETE_HORIZONTAL, ID_DELETE_VERTICAL, OnUpdateGridTool)
+    ON_COMMAND_RANGE(ID_TOOL_SELECT_GRID, ID_TOOL_SELECT_GRID, OnGridTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_SELECT_GRID, ID_TOOL_SELECT_GRID, OnUpdateGridTool)
+    ON_COMMAND_RANGE(ID_TOOL_ROTATE_GRID, ID_TOOL_ROTATE_GRID, OnGridTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_ROTATE_GRID, ID_TOOL_ROTATE_GRID, OnUpdateGridTool)
+    ON_COMMAND_RANGE(ID_TOOL_DIVIDE_ROTATE, ID_TOOL_DIVIDE_ROTATE, OnGridTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_DIVIDE_ROTATE, ID_TOOL_DIVIDE_ROTATE, OnUpdateGridTool)
+    ON_COMMAND(ID_TOOL_MODIFY_EDGE, OnModifyEdge)
+    ON_UPDATE_COMMAND_UI(ID_TOOL_MODIFY_EDGE, OnUpdateModifyEdge)
+    ON_COMMAND(ID_SHOW_OUTLINE, OnShowOutline)
+    ON_UPDATE_COMMAND_UI(ID_SHOW_OUTLINE, OnUpdateShowOutline)
+    ON_COMMAND(ID_SHOW_GRID, OnShowGrid)
+    ON_UPDATE_COMMAND_UI(ID_SHOW_GRID, OnUpdateShowGrid)
+    ON_COMMAND(ID_SET_GRID_SIZE, OnSetGridSize)
 END_MESSAGE_MAP()
 
 ULONGLONG (*CCorvaneView::s_pfnTempFreeBytes)(LPCTSTR) = AfxGetDiskFreeBytes;
@@ -96,8 +129,20 @@ CCorvaneView::CCorvaneView()
       m_ptAnchor(-1, -1), m_ptRubber(-1, -1), m_dOpacity(1.0), m_nDrawR(0), m_nDrawG(0), m_nDrawB(0),
       m_nLastDiaphaneity(0), m_crBack(0xFFFFFF), m_crDraw(0), m_nGridMode(0), m_crText(0), m_lfText(),
       m_dScreenHeightIn(0.0), m_dScreenWidthIn(0.0), m_nCurGrid(-1), m_pGrid(nullptr), m_nSnapshotCount(0),
-      m_nQueued(0), m_bGridsOwned(FALSE)
+      m_nQueued(0), m_rcEdgeBox(0, 0, 0, 0), m_rcEdgeShown(0, 0, 0, 0), m_bGridsOwned(FALSE)
 {
+    m_pCtrlPts = m_pCurvePts = nullptr;
+    m_nArcStage = m_nCtrlCount = m_nCurvePts = 0;
+    m_bCurveDraw = TRUE;
+    m_bDragPoint = FALSE;
+    m_nDragPoint = -1;
+    m_nBorderPoints = 0;
+    m_bUnited = m_bDragNode = m_bDragOutlinePoint = m_bDivPicked = FALSE;
+    m_nRotStep = m_nRotAngle = m_nDivAngle = 0;
+    m_nHitCode = -1;
+    m_sizeEdgePiece = CSize(0, 0);
+    m_bEdgeMode = m_bRotMarks = FALSE;
+    m_nShapeFlags = 0;
     m_arrSnapshots.SetSize(100, 50);
     m_arrSnapshotQueue.SetSize(10);
     m_lfText.lfHeight = -14;
@@ -109,6 +154,7 @@ CCorvaneView::CCorvaneView()
 CCorvaneView::~CCorvaneView()
 {
     DiscardFloat();
+    FreeToolBuffers();
     DeleteGrids();
     if (m_hBrushBitmap != nullptr)
         DeleteObject(m_hBrushBitmap);
@@ -228,6 +274,9 @@ void CCorvaneView::OnDraw(CDC* pDC)
         }
     }
     DrawFloat(pDC);
+    CMainFrame* pFrame = MainFrame();
+    if (pFrame != nullptr && pFrame->m_nCurTool == toolModifyEdge)
+        DrawEdgePiece(pDC);
     for (INT_PTR i = 0; i < m_aGrids.GetSize(); i++) {
         CGridMesh* pGrid = m_aGrids[i];
         if (pGrid->m_bShowOutline)
@@ -240,6 +289,10 @@ void CCorvaneView::OnDraw(CDC* pDC)
                 pGrid->DrawOutline(pDC, -m_nScrollX, -m_nScrollY, m_dZoom);
         }
     }
+    if (pFrame != nullptr && pFrame->m_nCurTool == toolAdjustFigure)
+        DrawGridNodeMarkers(pDC);
+    else if (pFrame != nullptr && pFrame->m_nCurTool == toolModifyEdge)
+        DrawEdgeOverlay(pDC);
 }
 
 void CCorvaneView::DrawShownGrids(CDC* pDC)
@@ -459,9 +512,18 @@ void CCorvaneView::SetToolCursor(UINT nID)
 void CCorvaneView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     CMainFrame* pFrame = MainFrame();
-    if (pFrame != nullptr && pFrame->m_nCurTool == kZoomTool && nChar == VK_CONTROL) {
+    const DrawTool nTool = pFrame != nullptr ? pFrame->m_nCurTool : toolFloating;
+    if (nTool == toolSelectGrid && m_aGrids.GetSize() > 0 && nChar == VK_DELETE) {
+        DeleteCurrentGrid();
+    } else if (nTool == kZoomTool && nChar == VK_CONTROL) {
         m_nGridMode = zoomModeOut;
         SetToolCursor(kZoomOutCursor);
+    } else if ((nTool == toolIrregularArea || nTool == toolSearchArea || nTool == toolRectArea) &&
+               m_rgnSelect.GetSafeHandle() != nullptr) {
+        if (nChar >= VK_LEFT && nChar <= VK_DOWN)
+            MirrorSelection(nChar);
+        else if (nChar == VK_DELETE)
+            OnEditDelete();
     }
     CScrollView::OnKeyDown(nChar, nRepCnt, nFlags);
 }
@@ -501,9 +563,13 @@ void CCorvaneView::OnLButtonDown(UINT nFlags, CPoint point)
         case toolSearchArea:
             SearchAreaDown(nFlags, ptCanvas);
             break;
+        case toolModifyEdge:
+            EdgeToolDown(ptCanvas);
+            break;
         default:
-            if (!PaintToolDown(&dc, nTool, ptCanvas))
-                SprayToolDown(&dc, nTool, nFlags, ptCanvas);
+            if (!PaintToolDown(&dc, nTool, ptCanvas) && !SprayToolDown(&dc, nTool, nFlags, ptCanvas) &&
+                !ShapeToolDown(&dc, nTool, nFlags, ptCanvas))
+                GridToolDown(&dc, nTool, nFlags, ptCanvas);
             break;
         }
     }
@@ -517,8 +583,11 @@ void CCorvaneView::OnLButtonUp(UINT nFlags, CPoint point)
     if (pFrame != nullptr) {
         CClientDC dc(this);
         dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);
-        if (!PaintToolUp(&dc, pFrame->m_nCurTool))
-            SprayToolUp(&dc, pFrame->m_nCurTool);
+        const DrawTool nTool = pFrame->m_nCurTool;
+        if (nTool == toolModifyEdge)
+            EdgeToolUp(&dc);
+        else if (!PaintToolUp(&dc, nTool) && !SprayToolUp(&dc, nTool) && !ShapeToolUp(&dc, nTool, nFlags))
+            GridToolUp(&dc, nTool);
     }
     if (pFrame != nullptr && (pFrame->m_nCurTool == toolRectArea || pFrame->m_nCurTool == toolIrregularArea)) {
         CClientDC dc(this);
@@ -551,6 +620,34 @@ void CCorvaneView::OnRButtonDown(UINT nFlags, CPoint point)
         case toolStamp:
             if ((nFlags & MK_LBUTTON) == 0)
                 SetStampSource(ptCanvas);
+            break;
+        case toolDrawBorder:
+            BorderRightButton(&dc, nFlags);
+            break;
+        case toolRotateGrid:
+            m_nRotStep = 0;
+            m_bRotMarks = FALSE;
+            if (m_pGrid != nullptr && m_pGrid->m_rgnOutline.GetSafeHandle() != nullptr) {
+                CRect box;
+                m_pGrid->m_rgnOutline.GetRgnBox(&box);
+                InvalidateImageRect(box);
+            }
+            break;
+        case toolUniteBorder:
+            if (pFrame != nullptr) {
+                pFrame->m_nCurTool = toolFloating;
+                pFrame->m_hToolCursor = LoadToolCursor(kArrowCursor);
+            }
+            if (GetCapture() == this)
+                ReleaseCapture();
+            break;
+        case toolModifyEdge:
+            if (pFrame != nullptr)
+                pFrame->m_nCurTool = toolFloating;
+            Invalidate(FALSE);
+            break;
+        case toolCurve:
+            ShapeRightButton();
             break;
         default:
             break;

@@ -9,6 +9,7 @@
 #pragma once
 #include "DrawTools.h"
 #include "GridMesh.h"
+#include "Spline.h"
 #include "fw.h"
 
 class CCorvaneDoc;
@@ -181,6 +182,53 @@ public:
     BOOL m_bStampDown;
     BOOL m_bSmudgeDown;
 
+    // The shape tools: arc, curve, rectangle and ellipse. The point buffers are the tool's
+    // scratch, made by its command and freed by every tool command; an unfinished shape goes
+    // with them. The curve keeps at most kMaxCurveControls points, paths kMaxPathPoints.
+    void FreeToolBuffers();
+    // The curve's path rebuilt from its control points.
+    void RebuildCurvePath();
+    GridPoint* m_pCtrlPts;
+    GridPoint* m_pCurvePts;
+    int m_nArcStage;
+    int m_nCtrlCount;
+    int m_nCurvePts;
+    BOOL m_bCurveDraw;
+    BOOL m_bDragPoint;
+    int m_nDragPoint;
+
+    // The grid tools. Border points, in image coordinates, while a border is drawn, and the
+    // copy of an outline while one of its points is dragged.
+    CArray<CPoint, CPoint> m_aPoints;
+    int m_nBorderPoints;
+    BOOL m_bUnited;
+    BOOL m_bDragNode;
+    BOOL m_bDragOutlinePoint;
+    int m_nRotStep;
+    int m_nRotAngle;
+    BOOL m_bDivPicked;
+    int m_nDivAngle;
+    // The current grid's Diaphaneity onto the Adjust Parameters bar.
+    void ShowGridDiaphaneity();
+    // A new grid of the points, shown as an outline, current and nested among the others.
+    CGridMesh* AddGridFromPoints(const std::vector<GridPoint>& aPoints);
+    // The grid whose outline region holds the image point first, or -1.
+    int GridAt(CPoint ptImage) const;
+
+    // The modify-edge tool: the eight handles of the current grid's box and the stretch of
+    // the picture inside it.
+    int HitStretchHandle(int x, int y);
+    void DrawStretchedFigure(CDC* pDC, int x, int y);
+    void DrawStretchHandles(CDC* pDC, int left, int top, int right, int bottom);
+    int m_nHitCode;
+    // The picture of the old outline box while a handle is held (not the floating piece of
+    // the selections, which a lifted selection may still hold).
+    CBitmap m_bmpEdgePiece;
+    CSize m_sizeEdgePiece;
+    BOOL m_bEdgeMode;
+    BOOL m_bRotMarks; // the three marks of the partial rotation are shown
+    UINT m_nShapeFlags; // the keys the rubber figure of a rectangle was drawn with
+
     // XOR markers at the outline points of the shown grids; drawn twice they go.
     void DrawGridNodeMarkers(CDC* pDC);
     BOOL m_bShowNodes;
@@ -266,6 +314,24 @@ protected:
     afx_msg void OnUpdateToolZoom(CCmdUI* pCmdUI);
     afx_msg void OnPaintTool(UINT nID);
     afx_msg void OnUpdatePaintTool(CCmdUI* pCmdUI);
+    afx_msg void OnShapeTool(UINT nID);
+    afx_msg void OnUpdateShapeTool(CCmdUI* pCmdUI);
+    afx_msg void OnRButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnAdjustFigure();
+    afx_msg void OnUpdateAdjustFigure(CCmdUI* pCmdUI);
+    afx_msg void OnDrawBorder();
+    afx_msg void OnUpdateDrawBorder(CCmdUI* pCmdUI);
+    afx_msg void OnUniteBorder();
+    afx_msg void OnGridTool(UINT nID);
+    afx_msg void OnUpdateGridTool(CCmdUI* pCmdUI);
+    afx_msg void OnModifyEdge();
+    afx_msg void OnUpdateModifyEdge(CCmdUI* pCmdUI);
+    afx_msg void OnShowOutline();
+    afx_msg void OnUpdateShowOutline(CCmdUI* pCmdUI);
+    afx_msg void OnShowGrid();
+    afx_msg void OnUpdateShowGrid(CCmdUI* pCmdUI);
+    afx_msg void OnSetGridSize();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -319,5 +385,40 @@ private:
     BOOL SprayToolMove(CDC* pDC, DrawTool nTool, UINT nFlags, CPoint point);
     BOOL SprayToolUp(CDC* pDC, DrawTool nTool);
     void DrawStampCross(CPoint pt);
+    // The tool's own working state, reset when its command chooses it (in every view).
+    void ResetToolState(DrawTool nTool);
+    BOOL ShapeToolDown(CDC* pDC, DrawTool nTool, UINT nFlags, CPoint ptCanvas);
+    BOOL ShapeToolMove(CDC* pDC, DrawTool nTool, UINT nFlags, CPoint point);
+    BOOL ShapeToolUp(CDC* pDC, DrawTool nTool, UINT nFlags);
+    void ShapeRightButton();
+    void ShapeDoubleClick(CDC* pDC, CPoint ptCanvas);
+    void DrawPath(CDC* pDC);
+    void DrawCurveMarker(CDC* pDC, const GridPoint& p);
+    void DrawShapeRubber(CDC* pDC, DrawTool nTool, UINT nFlags);
+    void PaintPath(CDC* pDC);
+    void PaintBoxFigure(DrawTool nTool, UINT nFlags);
+    BOOL GridToolDown(CDC* pDC, DrawTool nTool, UINT nFlags, CPoint ptCanvas);
+    BOOL GridToolMove(CDC* pDC, DrawTool nTool, UINT nFlags, CPoint point);
+    BOOL GridToolUp(CDC* pDC, DrawTool nTool);
+    void BorderRightButton(CDC* pDC, UINT nFlags);
+    void UniteBorderDown(CDC* pDC, CPoint ptImage);
+    void AdjustFigureDown(CDC* pDC, UINT nFlags, CPoint ptImage, CPoint ptCanvas);
+    void DrawDraggedEdges(CDC* pDC);
+    void SelectGridDown(UINT nFlags, CPoint ptImage);
+    void RotateGridDown(CDC* pDC, CPoint ptImage);
+    void DivideRotateDown(CDC* pDC, UINT nFlags, CPoint ptCanvas);
+    void DrawRotateMarks(CDC* pDC);
+    void DeleteCurrentGrid();
+    void MirrorSelection(UINT nChar);
+    BOOL EdgeToolDown(CPoint ptCanvas);
+    BOOL EdgeToolMove(CDC* pDC, CPoint point);
+    BOOL EdgeToolUp(CDC* pDC);
+    // The box and handles of the modify-edge tool over the view; and while a handle is held,
+    // the old box's picture shown stretched into the new figure, under the outlines.
+    void DrawEdgeOverlay(CDC* pDC);
+    void DrawEdgePiece(CDC* pDC);
+    std::vector<GridPoint> m_aEdgeOutline;
+    CRect m_rcEdgeBox;
+    CRect m_rcEdgeShown;
     BOOL m_bGridsOwned;
 };

@@ -293,6 +293,11 @@ void CCorvaneView::OnLButtonDblClk(UINT nFlags, CPoint point)
             Deselect();
         }
     }
+    if (nTool == toolCurve) {
+        CClientDC dc(this);
+        dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);
+        ShapeDoubleClick(&dc, ClientToCanvas(point));
+    }
     CScrollView::OnLButtonDblClk(nFlags, point);
 }
 

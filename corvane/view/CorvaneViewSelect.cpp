@@ -360,8 +360,12 @@ void CCorvaneView::OnMouseMove(UINT nFlags, CPoint point)
     } else if (pFrame != nullptr) {
         CClientDC dc(this);
         dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);
-        if (!PaintToolMove(&dc, pFrame->m_nCurTool, point))
-            SprayToolMove(&dc, pFrame->m_nCurTool, nFlags, point);
+        const DrawTool nTool = pFrame->m_nCurTool;
+        if (nTool == toolModifyEdge)
+            EdgeToolMove(&dc, point);
+        else if (!PaintToolMove(&dc, nTool, point) && !SprayToolMove(&dc, nTool, nFlags, point) &&
+                 !ShapeToolMove(&dc, nTool, nFlags, point))
+            GridToolMove(&dc, nTool, nFlags, point);
     }
     CScrollView::OnMouseMove(nFlags, point);
 }

@@ -15,11 +15,14 @@ void CCorvaneView::RunToolCommand(UINT nID)
     CMainFrame* pFrame = MainFrame();
     if (pRow == nullptr || pFrame == nullptr)
         return;
+    if (pRow->m_nTool != toolFloating)
+        FreeToolBuffers();
     pFrame->m_nCurTool = pRow->m_nTool;
     if (pRow->m_nTool == toolGlideGrid || pRow->m_nTool == toolEditGridLine || pRow->m_nTool == toolZoom)
         m_nGridMode = pRow->m_nMode;
     if (HCURSOR hCursor = LoadToolCursor(pRow->m_nCursor))
         pFrame->m_hToolCursor = hCursor;
+    ResetToolState(pRow->m_nTool);
     if (!pRow->m_bAllViews || pFrame->m_pActiveView != this)
         return;
     CMDIChildWnd* pActive = pFrame->MDIGetActive();

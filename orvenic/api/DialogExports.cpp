@@ -1,4 +1,4 @@
-// The setting dialogs and the language of the current scene.
+// The setting dialogs, the language, printing and the image of the current scene.
 #include "Orvenic.h"
 #include "api/ExportFrame.h"
 #include "api/Library.h"
@@ -36,4 +36,29 @@ int ORVENICAPI smSetLanguage(int languageId)
 {
     const WORD id = WORD(languageId & 0xFFFF);
     return sceneRequest("smSetLanguage", reqSetLanguage, WPARAM(id), [id](cScene& s) { return s.setLanguage(id); });
+}
+
+int ORVENICAPI smPrintDialog(int flags)
+{
+    return sceneRequest("smPrintDialog", reqPrintDialog, WPARAM(flags),
+                        [flags](cScene& s) { return s.wm_printdialog(DWORD(flags)); });
+}
+
+int ORVENICAPI smPageDialog(void)
+{
+    return sceneRequest("smPageDialog", reqPageDialog, 0, [](cScene& s) { return s.wm_pagedialog(); });
+}
+
+// The reports name these two as callers have always seen them.
+int ORVENICAPI smSaveAsDialog(void)
+{
+    return sceneRequest("smSavaAsDialog", reqSaveAsDialog, 0, [](cScene& s) { return s.saveAsBitmap(); });
+}
+
+HGLOBAL ORVENICAPI smDIBfromScene(void)
+{
+    return orvCatchAll("smDIBCreateScene", [&] {
+        return reinterpret_cast<HGLOBAL>(
+            orvRequest(reqDIBfromScene, 0, 0, [] { return LRESULT(orvCurrentScene().wm_DIB_Create()); }));
+    });
 }

@@ -91,6 +91,21 @@ EXCEPTION_DISPOSITION __cdecl faultHandler(EXCEPTION_RECORD* exception, void* fr
     ::_exit(1);
 }
 
+struct cRecoverRecord {
+    EXCEPTION_REGISTRATION_RECORD link;
+    void* jump[5];
+};
+
+EXCEPTION_DISPOSITION __cdecl recoverHandler(EXCEPTION_RECORD* exception, void* frame, CONTEXT*, void*)
+{
+    if ((exception->ExceptionFlags & kUnwinding) != 0 || (exception->ExceptionCode >> 30) == 1)
+        return ExceptionContinueSearch;
+    auto* record = static_cast<cRecoverRecord*>(frame);
+    // The inner frames clean up first; then the work ends where it began.
+    ::RtlUnwind(frame, nullptr, exception, nullptr);
+    __builtin_longjmp(record->jump, 1);
+}
+
 struct cProbeFrame {
     cProbeFrame() { pushFrame(record, reinterpret_cast<PEXCEPTION_ROUTINE>(probeHandler)); }
     ~cProbeFrame() { popFrame(record); }
@@ -106,6 +121,20 @@ cFaultFrame::cFaultFrame(const char* place)
 }
 
 cFaultFrame::~cFaultFrame() { popFrame(m_record.link); }
+
+bool orvRunRecoverable(void (*work)(void*), void* context)
+{
+    cRecoverRecord record = {};
+    if (__builtin_setjmp(record.jump) != 0) {
+        // Unwound to this frame: the chain's head is the record again.
+        popFrame(record.link);
+        return false;
+    }
+    pushFrame(record.link, reinterpret_cast<PEXCEPTION_ROUTINE>(recoverHandler));
+    work(context);
+    popFrame(record.link);
+    return true;
+}
 
 bool orvReadable(const void* p)
 {

@@ -44,6 +44,12 @@ private:
     Record m_record;
 };
 
+// Runs work(context) with a frame that turns a fault inside it, which no inner frame handles,
+// into an early end of the work instead of the end of the process: false then. For calls into
+// the system (common dialogs) whose failures the caller reports itself. Inner frames are unwound;
+// windows the work left behind are the caller's to clean up.
+bool orvRunRecoverable(void (*work)(void*), void* context);
+
 // Runs work under the catch-all of place and returns its result.
 template <class Work>
 auto orvCatchAll(const char* place, Work&& work) -> decltype(work())

@@ -107,6 +107,10 @@ LRESULT requestWork(UINT code, WPARAM wParam, LPARAM lParam, bool& handled)
     case reqFogDialog: return orvCurrentScene().WM_FOGDIALOG();
     case reqViewDialog: return orvCurrentScene().WM_VIEWDIALOG();
     case reqSetLanguage: return orvCurrentScene().setLanguage(WORD(wParam));
+    case reqPrintDialog: return orvCurrentScene().wm_printdialog(DWORD(wParam));
+    case reqPageDialog: return orvCurrentScene().wm_pagedialog();
+    case reqSaveAsDialog: return orvCurrentScene().saveAsBitmap();
+    case reqDIBfromScene: return LRESULT(orvCurrentScene().wm_DIB_Create());
     case reqResetRotation: orvCurrentScene().resetRotationMatrix(); return 0;
     case reqStopMotion: orvCurrentScene().stopMotion(); return 0;
     case reqClearScene2D: orvCurrentScene().clearScene2D(); return 0;

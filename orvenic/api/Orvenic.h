@@ -302,6 +302,15 @@ ORVENIC_API int ORVENICAPI smViewDialog(void);
 /* The language of the current scene's menu, dialogs and texts by its primary language id: 9
  * English, 7 German, 12 French, 16 Italian, 10 Spanish; any other id counts as English. Returns 1. */
 ORVENIC_API int ORVENICAPI smSetLanguage(int languageId);
+/* Printing and the image of the current scene. smPrintDialog prints it on one page after the print
+ * dialog (flags 0: PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_NONETWORKBUTTON), also when it
+ * holds 3D and 2D content; smPageDialog runs the page settings; both return 1 when done, 0 when
+ * cancelled. smSaveAsDialog saves the image as a BMP file through a save dialog and returns 1.
+ * smDIBfromScene returns a new packed 24-bit DIB of the image, the caller's to free, or null. */
+ORVENIC_API int ORVENICAPI smPrintDialog(int flags);
+ORVENIC_API int ORVENICAPI smPageDialog(void);
+ORVENIC_API int ORVENICAPI smSaveAsDialog(void);
+ORVENIC_API HGLOBAL ORVENICAPI smDIBfromScene(void);
 
 /* ---- 3D geometry. Each sn export with a node argument makes a new node in the current 3D group
  * when node is null, else gives node, which must be of its class, the new values; it returns the

@@ -8,6 +8,7 @@ namespace {
 
 orvBoxHandler g_pfnBoxHandler = nullptr;
 orvExitHandler g_pfnExitHandler = nullptr;
+orvFileHandler g_pfnFileHandler = nullptr;
 bool g_bExitUnderway = false;
 
 } // namespace
@@ -17,6 +18,20 @@ int orvMessageBox(HWND owner, const char* text, const char* title, UINT style)
     if (g_pfnBoxHandler != nullptr)
         return g_pfnBoxHandler(owner, text, title, style);
     return ::MessageBoxA(owner, text, title, style);
+}
+
+BOOL orvGetSaveFileName(OPENFILENAMEA* dialog)
+{
+    if (g_pfnFileHandler != nullptr)
+        return g_pfnFileHandler(dialog);
+    return ::GetSaveFileNameA(dialog);
+}
+
+orvFileHandler orvSetFileHandler(orvFileHandler handler)
+{
+    const orvFileHandler before = g_pfnFileHandler;
+    g_pfnFileHandler = handler;
+    return before;
 }
 
 void orvErrorMessage(const char* text)

@@ -2,6 +2,7 @@
 // goes through here, so that tests can see and answer them.
 #pragma once
 #include <windows.h>
+#include <commdlg.h>
 
 // Title of the pointer check, the catch-all and every non-fatal message.
 #define ORVENIC_MESSAGE_TITLE "Orvenic Error Message"
@@ -27,6 +28,9 @@ void orvErrorMessage(const char* text);
 // information icon; nothing when there is no last error.
 void showLastError(const char* place);
 
+// The system's save dialog, or the file handler's answer to it.
+BOOL orvGetSaveFileName(OPENFILENAMEA* dialog);
+
 // ---- test seam. A box handler sees every box instead of the system and returns the button.
 // An exit handler is told the code before the process ends; it may leave by throwing, and the
 // library's catch-alls let that exception pass (orvExitUnderway), so that a test in the same
@@ -36,6 +40,9 @@ void showLastError(const char* place);
 typedef int (*orvBoxHandler)(HWND owner, const char* text, const char* title, UINT style);
 typedef void (*orvExitHandler)(UINT code);
 orvBoxHandler orvSetBoxHandler(orvBoxHandler handler);
+// A file handler fills the dialog's file name and returns what the dialog would.
+typedef BOOL (*orvFileHandler)(OPENFILENAMEA* dialog);
+orvFileHandler orvSetFileHandler(orvFileHandler handler);
 // Also clears orvExitUnderway.
 orvExitHandler orvSetExitHandler(orvExitHandler handler);
 bool orvExitUnderway();

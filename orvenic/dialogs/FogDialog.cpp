@@ -1,5 +1,6 @@
 // The fog dialog: fog on, mode, start and end, density, hint and the fog colour, which is the
 // background colour.
+#include "dialogs/HelpWindow.h"
 #include "dialogs/SettingDialog.h"
 
 #include "api/ExportFrame.h"
@@ -162,7 +163,9 @@ void onCommand(HWND dialog, cScene& s, int id, int code)
         dialogState<cFogBackup>(dialog)->restore(s);
         ::DestroyWindow(dialog);
         return;
-    case 9: return; // the help window comes with the help windows
+    case 9:
+        ShowHelpWindow(FindOwnerScene(dialog), 6);
+        return;
     case idFogOn:
         if (click) {
             s.m_bFog = !s.m_bFog;

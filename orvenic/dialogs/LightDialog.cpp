@@ -1,5 +1,6 @@
 // The light dialog: the scene's eight lights one at a time, their colours, place, spot and
 // attenuation.
+#include "dialogs/HelpWindow.h"
 #include "dialogs/SettingDialog.h"
 
 #include "api/ExportFrame.h"
@@ -166,7 +167,9 @@ void onCommand(HWND dialog, cScene& s, int id, int code)
         state.current = 0;
         ::DestroyWindow(dialog);
         return;
-    case 9: return; // the help window comes with the help windows
+    case 9:
+        ShowHelpWindow(FindOwnerScene(dialog), 3);
+        return;
     case idList:
         if (code == LBN_SELCHANGE) {
             read(dialog, s, state.current);

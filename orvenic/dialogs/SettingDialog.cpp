@@ -48,6 +48,13 @@ cScene* FindOwnerScene(HWND dialog)
     return scene;
 }
 
+cScene* orvSetOpeningScene(cScene* scene)
+{
+    cScene* before = g_pOpeningScene;
+    g_pOpeningScene = scene;
+    return before;
+}
+
 int orvOpenSettingDialog(cScene& scene, const char* place, const int templates[5], DLGPROC proc, HWND cScene::*field)
 {
     return orvCatchAll(place, [&] {

@@ -8,6 +8,8 @@ class cScene;
 // The scene in the dialog's "OWNER_SCENE" property; without one, the scene that is opening the
 // dialog or else the active scene, stored in the property. Null when there is none.
 cScene* FindOwnerScene(HWND dialog);
+// The scene that opens a dialog the system creates (page setup); returns the one before.
+cScene* orvSetOpeningScene(cScene* scene);
 
 // Creates the modeless dialog of the scene's language from templates (by language index) with
 // proc, owned by the scene window, stores it in field, appends the scene's name to the caption

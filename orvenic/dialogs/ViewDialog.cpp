@@ -1,5 +1,6 @@
 // The view dialog: the viewpoints, the eye and the rotation or view frame, clipping, the view
 // angle, navigation mode, projection and the interpolation of viewpoint moves.
+#include "dialogs/HelpWindow.h"
 #include "dialogs/SettingDialog.h"
 
 #include "api/ExportFrame.h"
@@ -254,7 +255,9 @@ void onCommand(HWND dialog, cScene& s, int id, int code)
         s.m_fIncrementAngle = 0.0f;
         ::DestroyWindow(dialog);
         return;
-    case 9: return; // the help window comes with the help windows
+    case 9:
+        ShowHelpWindow(FindOwnerScene(dialog), 2);
+        return;
     case idStop:
         s.stopMotion();
         fill(dialog, s);

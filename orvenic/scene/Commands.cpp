@@ -4,6 +4,7 @@
 #include "api/ExportFrame.h"
 #include "api/Library.h"
 #include "api/OrvenicService.h"
+#include "dialogs/HelpWindow.h"
 #include "scene/Commands.h"
 #include "scene/Rotation.h"
 
@@ -61,7 +62,11 @@ int cScene::onCommand(WPARAM wParam, LPARAM lParam)
     case cmdFrench: setLanguage(12); break;
     case cmdItalian: setLanguage(16); break;
     case cmdSpanish: setLanguage(10); break;
-    // The help windows, printing, page settings and the bitmap file come with their own windows.
+    case cmdHelpControl: ShowHelpWindow(this, 1); break;
+    case cmdHelpKeys: ShowHelpWindow(this, 4); break;
+    case cmdSaveBitmap: saveAsBitmap(); break;
+    case cmdPrint: wm_printdialog(0); break;
+    case cmdPageSettings: wm_pagedialog(); break;
     default: break;
     }
     return 0;

@@ -39,3 +39,5 @@ const int kMenuResourceOf[5] = {1, 2, 3, 4, 5};
 const int kLightDialogOf[5] = {1, 303, 415, 416, 417};
 const int kFogDialogOf[5] = {125, 306, 412, 413, 414};
 const int kViewDialogOf[5] = {2, 302, 418, 419, 420};
+const int kPageSettingsOf[5] = {131, 304, 400, 401, 402};
+const int kAbortDialogOf[5] = {301, 308, 403, 404, 405};

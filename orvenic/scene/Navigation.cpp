@@ -5,6 +5,7 @@
 
 #include "api/ExportFrame.h"
 #include "api/Library.h"
+#include "dialogs/HelpWindow.h"
 #include "scene/GLContext.h"
 #include "scene/Rotation.h"
 
@@ -256,6 +257,8 @@ int cScene::onKeyDown(WPARAM wParam, LPARAM lParam)
     } else if (key == VK_SHIFT && !g_bShiftHeld.load()) {
         g_bShiftHeld = 1;
         updateCursor();
+    } else if (key == VK_PAUSE) {
+        ShowDebugWindow(this);
     }
     if (m_bKeyboardNavigation && m_bHas3D) {
         const int mode = m_settings.action_mode;

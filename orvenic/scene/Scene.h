@@ -11,6 +11,7 @@
 #include "scene/Group.h"
 #include "scene/Language.h"
 #include "scene/Light.h"
+#include "scene/PrintLayout.h"
 #include "scene/ReplaceAll.h"
 #include "scene/SceneSettings.h"
 #include "scene/Viewpoint.h"
@@ -164,6 +165,17 @@ public:
     int WM_LIGHTDIALOG();
     int WM_FOGDIALOG();
     int WM_VIEWDIALOG();
+    // Printing on one page, page setup and the scene's image; each returns 1 when done, 0 when
+    // cancelled or failed. wm_DIB_Create gives a new packed 24-bit DIB, the caller's, or null.
+    int wm_printdialog(DWORD flags);
+    int wm_pagedialog();
+    HGLOBAL wm_DIB_Create();
+    int saveAsBitmap();
+    // The scene drawn off-screen at width x height into the print DC, context and bitmap; what is
+    // on the screen (covering windows, a GL child that never shows) does not matter.
+    bool renderPrintImage(int width, int height);
+    // Frees the print DC, context and bitmap; the scene's own context is current again.
+    void releasePrintImage();
     // Whether node is a node of the 3D tree now, found from its root; isLiveNode looks in both.
     bool isLive3DNode(const cNode* node) const;
     bool isLiveNode(const cNode* node) const;
@@ -220,7 +232,7 @@ public:
     float m_fAspectRatio = 0.0f;
     // With the markers &s, &d and &t; and after their replacement.
     char m_szFooterTemplate[kFooterChars] = {};
-    char m_szFooter[kFooterChars] = {};
+    char m_szFooter[kFooterExpansion + 1] = {};
     LOGFONTA m_lfFooter = {};
     COLORREF m_crFooter = 0;
     // Millimetres between image and footer.

@@ -129,7 +129,7 @@ int cScene::wm_paint(HDC dc, HGLRC context, const RECT* rect)
             }
         }
 
-        if (m_nDrawTarget == kDrawToWindow && m_settings.buffer_mode == 1 && !::SwapBuffers(dc))
+        if (m_nDrawTarget == kDrawToWindow && dc == m_hDrawDC && m_settings.buffer_mode == 1 && !::SwapBuffers(dc))
             showLastError("wm_paint.SwapBuffers failed");
         ::glFlush();
         if (m_hViewDlg != nullptr)

@@ -115,6 +115,17 @@ ORVENIC_CHILD_CASE(ConsoleWindowsAndTheirRequests)
     ::GetObjectA(scene->m_hBackBrush, sizeof brush, &brush);
     Check(brush.lbColor == RGB(127, 127, 127), "smBackground through its request");
 
+    // The scene's image, made in the library's thread.
+    g_dwCallbackThread = 0;
+    HGLOBAL dib = smDIBfromScene();
+    Check(dib != nullptr && g_dwCallbackThread == gui, "smDIBfromScene draws in the library's thread");
+    if (dib != nullptr) {
+        const auto* header = static_cast<const BITMAPINFOHEADER*>(::GlobalLock(dib));
+        Check(header->biBitCount == 24 && header->biWidth > 0, "smDIBfromScene gives a 24-bit DIB");
+        ::GlobalUnlock(dib);
+        ::GlobalFree(dib);
+    }
+
     // A handler of the host-window mode refuses.
     Check(seOnCreate(handle, "x", ORVENIC_DRAW_TO_BITMAP) == nullptr, "seOnCreate returns null");
 

@@ -5,6 +5,7 @@
 
 #include "ProgramRun.h"
 #include "WindowTexts.h"
+#include "testing/fwtesting.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +179,7 @@ TEST(ConsoleWindowTest, WindowsWaitsAndTheEventQueueOfAConsoleProgram)
     EXPECT_EQ(run.WaitForLine("deleted", at), "deleted window=0");
     EXPECT_EQ(run.WaitForLine("end", at), "end 0");
     EXPECT_EQ(run.WaitForExit(), 0u);
-    EXPECT_TRUE(run.Boxes().empty()) << run.Boxes().front();
+    EXPECT_TRUE(run.Boxes().empty());
 }
 
 TEST(ConsoleWindowTest, ResetConsoleTitlesClearsAndStoresTheConsoleSettings)
@@ -192,7 +193,7 @@ TEST(ConsoleWindowTest, ResetConsoleTitlesClearsAndStoresTheConsoleSettings)
     EXPECT_EQ(reset, "reset title=T buffer=80,25 first=    ");
     EXPECT_EQ(run.WaitForLine("end", at), "end 0");
     EXPECT_EQ(run.WaitForExit(), 0u);
-    EXPECT_TRUE(run.Boxes().empty()) << run.Boxes().front();
+    EXPECT_TRUE(run.Boxes().empty());
 
     HKEY key = nullptr;
     ASSERT_EQ(::RegOpenKeyExA(HKEY_CURRENT_USER, kConsoleKey, 0, KEY_READ, &key), ERROR_SUCCESS);
@@ -335,6 +336,41 @@ TEST(ConsoleFocusScreen, TabMovesTheFocusInTheLightAndViewDialogsButNotInTheFogD
     ASSERT_FALSE(run.WaitForLine("waiting mouse", at).empty());
     EXPECT_EQ(PostUntilEvent(run, at, [&] { ::PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5)); }),
               "event button=1");
+    EXPECT_EQ(run.WaitForLine("end", at), "end 0");
+    EXPECT_EQ(run.WaitForExit(), 0u);
+    EXPECT_TRUE(run.Boxes().empty());
+}
+
+// Its dialogs show on the screen, over the windows of tests beside this one.
+TEST(ConsolePrintScreen, PrintingPageSettingsAndTheImageOfAConsoleProgram)
+{
+    CTestPrintJobs jobs;
+    ConsoleRun run("print");
+    ASSERT_TRUE(run.Started());
+    // Answered before any line is waited for: a wait answers the program's boxes, and the
+    // dialogs would count as boxes.
+    auto pressOk = [&](const std::string& caption) {
+        const HWND dialog = run.Run().WaitForWindow(
+            [&](HWND h) {
+                return ClassName(h) == "#32770" && ::IsWindowVisible(h) &&
+                       std::string(LPCTSTR(WindowText(h))) == caption && ::GetDlgItem(h, IDOK) != nullptr;
+            },
+            kLineMs);
+        if (dialog == nullptr)
+            return false;
+        ::Sleep(200);
+        ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        for (int i = 0; i < 250 && ::IsWindow(dialog); ++i)
+            ::Sleep(20);
+        return !::IsWindow(dialog);
+    };
+    ASSERT_TRUE(pressOk("打印")) << "the print dialog";
+    const std::string job = jobs.WaitForJob("print");
+    ASSERT_FALSE(job.empty()) << "a job titled with the scene's name";
+    EXPECT_EQ(CTestPrintJobs::CountPages(job), 1);
+    ASSERT_TRUE(pressOk("页面设置           print")) << "the page settings";
+    std::size_t at = 0;
+    EXPECT_EQ(run.WaitForLine("printed", at), "printed 1 page 1 dib 24");
     EXPECT_EQ(run.WaitForLine("end", at), "end 0");
     EXPECT_EQ(run.WaitForExit(), 0u);
     EXPECT_TRUE(run.Boxes().empty());

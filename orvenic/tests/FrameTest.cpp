@@ -185,6 +185,32 @@ TEST(ExportFrame, FaultsAreReportedWhereTheyHappenAndEndTheProcess)
                             "Orvenic Error Message");
 }
 
+TEST(ExportFrame, ARecoverableCallEndsAtAFaultAndLeavesTheChainAsItWas)
+{
+    EXCEPTION_REGISTRATION_RECORD* const head = ChainHead();
+    int done = 0;
+    const struct {
+        const char* what;
+        void (*work)(void*);
+        bool completes;
+    } cases[] = {
+        {"plain work", [](void* d) { ++*static_cast<int*>(d); }, true},
+        {"a fault", [](void* d) { *static_cast<int*>(d) += *static_cast<const volatile char*>(Unreadable()); }, false},
+        {"a raised code", [](void*) { ::RaiseException(0x6BA, 0, 0, nullptr); }, false},
+        {"a fault an inner frame handles", [](void* d) { *static_cast<int*>(d) += orvReadable(Unreadable()) ? 10 : 1; }, true},
+        {"debug output", [](void*) { ::OutputDebugStringA("recoverable\n"); }, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(orvRunRecoverable(c.work, &done), c.completes) << c.what;
+        EXPECT_EQ(ChainHead(), head) << c.what;
+    }
+    EXPECT_EQ(done, 2);
+    // Inside a catch-all, which stays in force afterwards.
+    const bool inner = orvCatchAll("outer", [] { return orvRunRecoverable([](void*) { ::RaiseException(0x6BA, 0, 0, nullptr); }, nullptr); });
+    EXPECT_FALSE(inner);
+    EXPECT_EQ(ChainHead(), head);
+}
+
 namespace {
 
 struct Request {

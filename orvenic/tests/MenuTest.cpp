@@ -244,9 +244,8 @@ TEST_F(PopupMenu, CommandsSetTheModesWithTheirChecks)
     m_pScene->m_bContinuousRotationActive = 1;
     Command(cmdStopMotion);
     EXPECT_EQ(m_pScene->m_bContinuousRotationActive, 0);
-    // Commands that wait for their windows, and unknown ones, do nothing.
-    for (int id : {int(cmdHelpControl), int(cmdHelpKeys), int(cmdSaveBitmap), int(cmdPrint), int(cmdPageSettings), 20099})
-        Command(id);
+    // An unknown command does nothing.
+    Command(20099);
     EXPECT_TRUE(m_trap.boxes().empty());
 }
 

@@ -10,16 +10,12 @@
 
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CGradeView, CView)
+IMPLEMENT_DYNCREATE(CGradeView, CTableView)
 
-BEGIN_MESSAGE_MAP(CGradeView, CView)
-    ON_WM_SIZE()
+BEGIN_MESSAGE_MAP(CGradeView, CTableView)
     ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
     ON_COMMAND(ID_INSERT_RULE_NAMES, OnInsertRuleNames)
-    ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_DIRECT, CView::OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 namespace {
@@ -30,9 +26,9 @@ const char kSizeFile[] = "\\D\\size.d";
 const char* GradeUnitSuffix(bool bMetric) { return bMetric ? "--CM" : "--Inch"; }
 } // namespace
 
-CGradeView::CGradeView() : m_pGrid(nullptr) {}
+CGradeView::CGradeView() = default;
 
-CGradeView::~CGradeView() { delete m_pGrid; }
+CGradeView::~CGradeView() = default;
 
 // Every paint puts the headings back, whatever an edit or a paste left in them.
 void CGradeView::OnDraw(CDC*)
@@ -41,41 +37,9 @@ void CGradeView::OnDraw(CDC*)
         m_pGrid->SetGradeHeadings();
 }
 
-BOOL CGradeView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
-{
-    if (m_pGrid != nullptr && m_pGrid->m_hWnd != nullptr && m_pGrid->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
-        return TRUE;
-    return CView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-}
-
-BOOL CGradeView::MakeGrid()
-{
-    try {
-        m_pGrid = new CGridCtrl(0, 0, 0, 0, gridGradeProgram);
-        CRect rect;
-        GetClientRect(&rect);
-        if (!m_pGrid->Create(rect, this, IDC_GRADE_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP))
-            return FALSE;
-        m_pGrid->EnableEditing(TRUE);
-        m_pGrid->EnableDragAndDrop(TRUE);
-        m_pGrid->ChangeRowTotal(kGradeGridRows);
-        m_pGrid->ChangeColTotal(kGradeGridColumns);
-        m_pGrid->ChangeFixedRows(1);
-        m_pGrid->ChangeFixedCols(2);
-    } catch (CMemoryException* e) {
-        e->ReportError();
-        e->Delete();
-        return FALSE;
-    }
-    m_pGrid->SetStandardCellSizes();
-    m_pGrid->PutRowHeight(0, m_pGrid->RowHeightOf(0) * 3 / 2);
-    m_pGrid->PutCellBackColor(1, 1, 0xFF000000);
-    return TRUE;
-}
-
 void CGradeView::OnInitialUpdate()
 {
-    if (m_pGrid == nullptr && !MakeGrid())
+    if (m_pGrid == nullptr && !MakeGrid(gridGradeProgram, IDC_GRADE_GRID, kGradeGridRows, kGradeGridColumns, 2))
         return;
     const CUserProfile& profile = GradeProfile();
     CString strFolder;
@@ -91,21 +55,6 @@ void CGradeView::OnInitialUpdate()
     LoadTable(strFolder + kGradeFile);
 }
 
-BOOL CGradeView::IsMetricStyle(const CString& strStyleFolder)
-{
-    char value[100] = "";
-    GetPrivateProfileString("unit", "metric", "", value, sizeof value, strStyleFolder + "\\D\\config.ini");
-    return IsMetricValue(value);
-}
-
-void CGradeView::SetTableTitle(const CString& strTitle)
-{
-    GetDocument()->SetTitle(strTitle);
-    // The frame's caption joins the maximised table's title when its own text is set anew.
-    if (CMainFrame* pFrame = DYNAMIC_DOWNCAST(CMainFrame, AfxGetMainWnd()))
-        pFrame->SetWindowText(pFrame->GetTitle());
-}
-
 void CGradeView::LoadTable(const CString& strGradePath)
 {
     m_strGradePath = strGradePath;
@@ -116,23 +65,15 @@ void CGradeView::LoadTable(const CString& strGradePath)
     m_pGrid->ReadGradeTable(strGradePath);
 }
 
-void CGradeView::OnSize(UINT nType, int cx, int cy)
-{
-    CView::OnSize(nType, cx, cy);
-    if (m_pGrid != nullptr && m_pGrid->m_hWnd != nullptr)
-        m_pGrid->MoveWindow(0, 0, cx, cy);
-}
-
 void CGradeView::OnFileOpen()
 {
-    CSelectStyleDlg dlg(this);
+    CSelectStyleDlg dlg(IDD_SELECT_STYLE, IDC_STYLE_COMBO, GradeProfile(), FindGradeStyleFolder, this);
     if (dlg.DoModal() != IDOK)
         return;
-    const CString strFolder = dlg.m_strGradePath.Left(dlg.m_strGradePath.GetLength() - (int)strlen(kGradeFile));
-    SetTableTitle(dlg.m_strStyleName + GradeUnitSuffix(IsMetricStyle(strFolder) != FALSE));
+    SetTableTitle(dlg.m_strStyleName + GradeUnitSuffix(IsMetricStyle(dlg.m_strStyleFolder) != FALSE));
     m_pGrid->ClearGradeTable();
-    LoadTable(dlg.m_strGradePath);
-    m_strSizePath = dlg.m_strSizePath;
+    LoadTable(dlg.m_strStyleFolder + kGradeFile);
+    m_strSizePath = dlg.m_strStyleFolder + kSizeFile;
 }
 
 void CGradeView::OnFileSave()
@@ -179,26 +120,12 @@ void CGradeView::OnInsertRuleNames()
         m_pGrid->PutCellText(0, (int)j + kGradeGridFirstStepColumn, steps[j].c_str());
 }
 
-BOOL CGradeView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
-
-void CGradeView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) { m_pGrid->PrintBegin(pDC, pInfo); }
-
-void CGradeView::OnPrint(CDC* pDC, CPrintInfo* pInfo) { m_pGrid->PrintPage(pDC, pInfo); }
-
-void CGradeView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) { m_pGrid->PrintEnd(pDC, pInfo); }
-
 void CGradeView::ConvertUnit(double dFactor, int nUnit)
 {
     if (m_pGrid == nullptr || m_pGrid->m_nUnit == nUnit)
         return;
     m_pGrid->m_nUnit = nUnit;
-    for (int r = 1; r < m_pGrid->RowTotal(); ++r)
-        for (int c = kGradeGridFirstStepColumn; c < m_pGrid->ColTotal(); ++c) {
-            const CString strText = m_pGrid->CellTextAt(r, c);
-            const std::string converted = ConvertMeasurementText((LPCTSTR)strText, dFactor);
-            if (converted != (LPCTSTR)strText)
-                m_pGrid->PutCellText(r, c, converted.c_str());
-        }
+    ConvertCells(kGradeGridFirstStepColumn, dFactor);
 }
 
 void CGradeView::ConvertToCentimetres() { ConvertUnit(kInchesToCentimetres, 0); }

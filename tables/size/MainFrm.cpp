@@ -1,27 +1,23 @@
 #include "MainFrm.h"
 
-#include "SizeView.h"
 #include "resource.h"
 
-IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
+IMPLEMENT_DYNAMIC(CMainFrame, CTableFrame)
 
-BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
+BEGIN_MESSAGE_MAP(CMainFrame, CTableFrame)
     ON_WM_CREATE()
-    ON_WM_CLOSE()
     ON_WM_CONTEXTMENU()
     ON_COMMAND(ID_VIEW_PART_LIST, OnViewPartList)
     ON_UPDATE_COMMAND_UI(ID_VIEW_PART_LIST, OnUpdateViewPartList)
     ON_COMMAND(IDC_SET_EQUAL_DIFF, OnSetEqualDiff)
-    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdate)
     ON_WM_ACTIVATE()
     ON_MESSAGE(WM_LIFT_TOOLS, OnLiftTools)
 END_MESSAGE_MAP()
 
-namespace {
-const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
-} // namespace
-
-CMainFrame::CMainFrame() : m_nPartListCheck(1), m_nPartListState(0), m_bEqualDialogShown(0), m_bToolsLifted(FALSE) {}
+CMainFrame::CMainFrame()
+    : m_nPartListCheck(1), m_nPartListState(0), m_bEqualDialogShown(0), m_wndOptionBar(IDC_UNIT_CM, IDC_UNIT_INCH)
+{
+}
 
 CMainFrame::~CMainFrame() = default;
 
@@ -37,20 +33,9 @@ CPoint CMainFrame::EqualDialogOrigin(int cxScreen, int cyScreen)
 
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
+    if (CTableFrame::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0),
-                               AFX_IDW_TOOLBAR) ||
-        !m_wndToolBar.LoadToolBar(IDR_MAINFRAME))
-        return -1;
-    if (!m_wndOptionBar.CreateById(this, IDD_OPTION_BAR, CBRS_ALIGN_TOP, AFX_IDW_DIALOGBAR))
-        return -1;
-    if (!m_wndReBar.Create(this, RBS_BANDBORDERS,
-                           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP, AFX_IDW_REBAR) ||
-        !m_wndReBar.AddBar(&m_wndToolBar) || !m_wndReBar.AddBar(&m_wndOptionBar))
-        return -1;
-    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
-        !m_wndStatusBar.SetIndicators(kIndicators, sizeof kIndicators / sizeof kIndicators[0]))
+    if (!CreateTableBars(IDR_MAINFRAME, m_wndOptionBar, IDD_OPTION_BAR))
         return -1;
 
     const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN), cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
@@ -61,7 +46,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         m_dlgEqualDiff.SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         m_dlgEqualDiff.ShowWindow(SW_HIDE);
     }
-    m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
     return 0;
 }
 
@@ -86,23 +70,13 @@ void CMainFrame::LiftToolWindows()
         }
 }
 
-LRESULT CMainFrame::OnIdleUpdate(WPARAM wParam, LPARAM lParam)
-{
-    // The caption, set before the table's window was maximised, is joined with its title
-    // once the start-up's events are handled.
-    if (!m_bToolsLifted && IsWindowVisible()) {
-        m_bToolsLifted = TRUE;
-        LiftToolWindows();
-        SetWindowText(GetTitle());
-    }
-    return CMDIFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
-}
+void CMainFrame::OnFirstShown() { LiftToolWindows(); }
 
 void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
 {
-    CMDIFrameWnd::OnActivate(nState, pWndOther, bMinimized);
+    CTableFrame::OnActivate(nState, pWndOther, bMinimized);
     // After the activation has raised the frame's window.
-    if (nState != WA_INACTIVE && m_bToolsLifted)
+    if (nState != WA_INACTIVE && IsShown())
         PostMessage(WM_LIFT_TOOLS);
 }
 
@@ -151,12 +125,4 @@ void CMainFrame::OnContextMenu(CWnd*, CPoint point)
         return;
     if (CMenu* pPopup = menu.GetSubMenu(0))
         pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, GetTopLevelFrame());
-}
-
-void CMainFrame::OnClose()
-{
-    // Whatever the answer, the program closes.
-    if (CSizeView* pView = ActiveSizeView())
-        pView->OnFileSave();
-    CMDIFrameWnd::OnClose();
 }

@@ -5,7 +5,6 @@
 #include "SizeDoc.h"
 #include "SizeValues.h"
 #include "SizeView.h"
-#include "plaudin.h"
 #include "resource.h"
 
 namespace {
@@ -17,75 +16,27 @@ CUserProfile& SizeProfile() { return g_profile; }
 
 CSizeApp* SizeApp() { return static_cast<CSizeApp*>(AfxGetApp()); }
 
-CString SizeProgramFolder()
-{
-    CString strPath = AfxGetModuleFileName(nullptr);
-    const int nSlash = strPath.ReverseFind('\\');
-    return nSlash >= 0 ? strPath.Left(nSlash + 1) : CString();
-}
+CString SizeProgramFolder() { return TableProgramFolder(); }
 
 BOOL FindSizeStyleFolder(HWND hOwner, const CString& strStyleName, CString& strFolder)
 {
-    const CString strIndex = g_profile.m_strPatternFolder + "\\style.set";
-    char value[101] = "";
-    GetPrivateProfileString(g_profile.m_strStyleType, strStyleName, "", value, sizeof value, strIndex);
-    std::string folder;
-    if (!StyleFolderFromValue(value, folder)) {
-        AfxShowMessageBox(hOwner,
-                          CString("The style index ") + strIndex + " names no folder for the style \"" + strStyleName +
-                              "\" of the type \"" + g_profile.m_strStyleType + "\".",
-                          "SIZE", MB_OK | MB_ICONEXCLAMATION);
-        return FALSE;
-    }
-    strFolder = g_profile.m_strPatternFolder + "\\" + folder.c_str();
-    return TRUE;
+    return FindTableStyleFolder(hOwner, g_profile, strStyleName, "SIZE", strFolder);
 }
 
-BEGIN_MESSAGE_MAP(CSizeApp, CWinApp)
-    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
-    ON_COMMAND(ID_FILE_NEW, CWinApp::OnFileNew)
-    ON_COMMAND(ID_FILE_OPEN, CWinApp::OnFileOpen)
-    ON_COMMAND(ID_FILE_PRINT_SETUP, CWinApp::OnFilePrintSetup)
-END_MESSAGE_MAP()
-
-// The steps end the process themselves where they must; what they return tells nothing more.
-CSizeApp::CSizeApp()
-{
-    g_profile.LocateFolders();
-    g_profile.ReadLoginUser();
-    g_profile.ReadUserRecord();
-    g_profile.ReadCurrentStyle();
-    g_profile.FindStyleFolder();
-}
+CSizeApp::CSizeApp() : CTableApp(g_profile, IDD_ABOUTBOX, kVersionText) {}
 
 CSizeApp::~CSizeApp() = default;
 
 BOOL CSizeApp::InitInstance()
 {
-    AfxEnableControlContainer();
-    Enable3dControls();
-    SetRegistryKey("Local AppWizard-Generated Applications");
-    LoadStdProfileSettings(4);
-    AddDocTemplate(new CMultiDocTemplate(IDR_SIZETYPE, RUNTIME_CLASS(CSizeDoc), RUNTIME_CLASS(CChildFrame),
-                                         RUNTIME_CLASS(CSizeView)));
-    CMainFrame* pMainFrame = new CMainFrame;
-    if (!pMainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
+    if (!StartFrame(new CMultiDocTemplate(IDR_SIZETYPE, RUNTIME_CLASS(CSizeDoc), RUNTIME_CLASS(CChildFrame),
+                                          RUNTIME_CLASS(CSizeView)),
+                    new CMainFrame, IDR_MAINFRAME))
         return FALSE;
-    m_pMainWnd = pMainFrame;
-
-    CCommandLineInfo cmdInfo;
-    ParseCommandLine(cmdInfo);
-    CString strParameter = m_lpCmdLine != nullptr ? m_lpCmdLine : "";
-    strParameter.Trim();
-    if (strParameter.GetLength() >= 2 && strParameter[0] == '"' && strParameter[strParameter.GetLength() - 1] == '"')
-        strParameter = strParameter.Mid(1, strParameter.GetLength() - 2);
-    const SizeCommandLine line = SplitSizeCommandLine((LPCTSTR)strParameter);
+    const SizeCommandLine line = SplitSizeCommandLine((LPCTSTR)CommandParameter());
     m_strCommandType = line.strType.c_str();
     m_strCommandName = line.strName.c_str();
-
-    pMainFrame->ShowWindow(SW_SHOWMAXIMIZED);
-    pMainFrame->UpdateWindow();
-    OnFileNew();
+    ShowFrame();
     return TRUE;
 }
 
@@ -119,20 +70,4 @@ int CSizeApp::LoadTextList(const CString& strPath, CListBox* pList, CComboBox* p
     else if (pList == nullptr && pCombo != nullptr && pCombo->GetCount() == 0)
         pCombo->SetWindowText("无");
     return list.nCounted;
-}
-
-void CSizeApp::OnAppAbout()
-{
-    // By full path: a bare name would be looked for along the search path.
-    const std::wstring path = AfxGbkToWide(SizeProgramFolder() + "Plaudin.dll");
-    HMODULE hDll = ::LoadLibraryW(path.c_str());
-    if (hDll == nullptr) {
-        CDialog dlg(IDD_ABOUTBOX);
-        dlg.DoModal();
-        return;
-    }
-    FUNABOUTBOX pfnAbout = reinterpret_cast<FUNABOUTBOX>(reinterpret_cast<void*>(::GetProcAddress(hDll, "FunAboutBox")));
-    if (pfnAbout != nullptr)
-        pfnAbout(CString(kVersionText));
-    ::FreeLibrary(hDll);
 }

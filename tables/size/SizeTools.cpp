@@ -7,56 +7,11 @@
 
 #include <cstdlib>
 
-CSizeView* ActiveSizeView()
-{
-    CMDIFrameWnd* pFrame = DYNAMIC_DOWNCAST(CMDIFrameWnd, AfxGetMainWnd());
-    CMDIChildWnd* pChild = pFrame != nullptr ? pFrame->MDIGetActive() : nullptr;
-    return pChild != nullptr ? DYNAMIC_DOWNCAST(CSizeView, pChild->GetActiveView()) : nullptr;
-}
+CSizeView* ActiveSizeView() { return DYNAMIC_DOWNCAST(CSizeView, ActiveTableView()); }
 
 namespace {
 CMainFrame* SizeFrame() { return DYNAMIC_DOWNCAST(CMainFrame, AfxGetMainWnd()); }
 } // namespace
-
-// ---------------------------------------------------------------- option bar
-
-BEGIN_MESSAGE_MAP(CSizeOptionBar, CInitDialogBar)
-    ON_BN_CLICKED(IDC_UNIT_CM, OnUnitCentimetres)
-    ON_BN_CLICKED(IDC_UNIT_INCH, OnUnitInches)
-END_MESSAGE_MAP()
-
-CSizeOptionBar::CSizeOptionBar() : m_nUnit(0) {}
-
-BOOL CSizeOptionBar::InitBarControls()
-{
-    CheckRadioButton(IDC_UNIT_CM, IDC_UNIT_INCH, IDC_UNIT_CM);
-    return CInitDialogBar::InitBarControls();
-}
-
-void CSizeOptionBar::ResetUnit()
-{
-    m_nUnit = 0;
-    if (m_hWnd != nullptr)
-        CheckRadioButton(IDC_UNIT_CM, IDC_UNIT_INCH, IDC_UNIT_CM);
-}
-
-void CSizeOptionBar::OnUnitCentimetres()
-{
-    if (m_nUnit == 0)
-        return;
-    if (CSizeView* pView = ActiveSizeView())
-        pView->ConvertToCentimetres();
-    m_nUnit = 0;
-}
-
-void CSizeOptionBar::OnUnitInches()
-{
-    if (m_nUnit == 1)
-        return;
-    if (CSizeView* pView = ActiveSizeView())
-        pView->ConvertToInches();
-    m_nUnit = 1;
-}
 
 // ---------------------------------------------------------------- parts list
 

@@ -1,26 +1,14 @@
 // The main frame's option bar and its two tool windows: the parts list and the equal
 // size-difference dialog.
 #pragma once
-#include "InitDialogBar.h"
+#include "TableUnitBar.h"
 #include "fw.h"
 
 class CSizeView;
 
-// The unit buttons (hidden), Set as Basic Size and Set Equal Size-difference.
-class CSizeOptionBar : public CInitDialogBar {
-public:
-    CSizeOptionBar();
-    // After a table is loaded: the grid shows centimetres again.
-    void ResetUnit();
-
-    int m_nUnit; // 0 centimetres, 1 inches
-
-protected:
-    BOOL InitBarControls() override;
-    afx_msg void OnUnitCentimetres();
-    afx_msg void OnUnitInches();
-    DECLARE_MESSAGE_MAP()
-};
+// The unit buttons (hidden), Set as Basic Size and Set Equal Size-difference; the last two
+// are commands of the frame and the view.
+typedef CTableUnitBar CSizeOptionBar;
 
 // "Parts' Select List": the names of PartName.sys; a choice goes into the clicked part cell.
 class CPartListDlg : public CDialog {

@@ -11,10 +11,9 @@
 
 #include <cstdlib>
 
-IMPLEMENT_DYNCREATE(CSizeView, CView)
+IMPLEMENT_DYNCREATE(CSizeView, CTableView)
 
-BEGIN_MESSAGE_MAP(CSizeView, CView)
-    ON_WM_SIZE()
+BEGIN_MESSAGE_MAP(CSizeView, CTableView)
     ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
     ON_COMMAND(ID_READ_OUTER_DATA, OnReadOuterData)
@@ -27,9 +26,6 @@ BEGIN_MESSAGE_MAP(CSizeView, CView)
     ON_COMMAND(ID_NEATEN, OnNeaten)
     ON_COMMAND(ID_DELETE_DATA, OnDeleteData)
     ON_COMMAND(IDC_SET_BASIC_SIZE, OnSetBasicSize)
-    ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_DIRECT, CView::OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 namespace {
@@ -53,47 +49,13 @@ void ResetUnitBar()
 
 std::function<void(CWnd*, const CString&)> CSizeView::s_openInNotepad = StartNotepad;
 
-CSizeView::CSizeView() : m_pGrid(nullptr), m_nTableForm(1), m_bOpenedOther(0) {}
+CSizeView::CSizeView() : m_nTableForm(1), m_bOpenedOther(0) {}
 
-CSizeView::~CSizeView() { delete m_pGrid; }
-
-void CSizeView::OnDraw(CDC*) {}
-
-BOOL CSizeView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
-{
-    if (m_pGrid != nullptr && m_pGrid->m_hWnd != nullptr && m_pGrid->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
-        return TRUE;
-    return CView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-}
-
-BOOL CSizeView::MakeGrid()
-{
-    try {
-        m_pGrid = new CGridCtrl(0, 0, 0, 0, gridSizeProgram);
-        CRect rect;
-        GetClientRect(&rect);
-        if (!m_pGrid->Create(rect, this, IDC_SIZE_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP))
-            return FALSE;
-        m_pGrid->EnableEditing(TRUE);
-        m_pGrid->EnableDragAndDrop(TRUE);
-        m_pGrid->ChangeRowTotal(kSizeTableRows);
-        m_pGrid->ChangeColTotal(42);
-        m_pGrid->ChangeFixedRows(1);
-        m_pGrid->ChangeFixedCols(1);
-    } catch (CMemoryException* e) {
-        e->ReportError();
-        e->Delete();
-        return FALSE;
-    }
-    m_pGrid->SetStandardCellSizes();
-    m_pGrid->PutRowHeight(0, m_pGrid->RowHeightOf(0) * 3 / 2);
-    m_pGrid->PutCellBackColor(1, 1, 0xFF000000);
-    return TRUE;
-}
+CSizeView::~CSizeView() = default;
 
 void CSizeView::OnInitialUpdate()
 {
-    if (m_pGrid == nullptr && !MakeGrid())
+    if (m_pGrid == nullptr && !MakeGrid(gridSizeProgram, IDC_SIZE_GRID, kSizeTableRows, 42, 1))
         return;
     CUserProfile& profile = SizeProfile();
     if (CSizeApp* pApp = SizeApp()) {
@@ -112,21 +74,6 @@ void CSizeView::OnInitialUpdate()
     }
     SetTableTitle(profile.m_strStyleName + UnitSuffix(IsMetricStyle(strFolder) != FALSE));
     LoadTable(strFolder + "\\D\\size.d");
-}
-
-BOOL CSizeView::IsMetricStyle(const CString& strStyleFolder)
-{
-    char value[100] = "";
-    GetPrivateProfileString("unit", "metric", "", value, sizeof value, strStyleFolder + "\\D\\config.ini");
-    return IsMetricValue(value);
-}
-
-void CSizeView::SetTableTitle(const CString& strTitle)
-{
-    GetDocument()->SetTitle(strTitle);
-    // The frame's caption joins the maximised table's title when its own text is set anew.
-    if (CMainFrame* pFrame = DYNAMIC_DOWNCAST(CMainFrame, AfxGetMainWnd()))
-        pFrame->SetWindowText(pFrame->GetTitle());
 }
 
 void CSizeView::LoadTable(const CString& strPath)
@@ -153,24 +100,16 @@ void CSizeView::LoadTable(const CString& strPath)
     m_pGrid->SetSizeHeadings();
 }
 
-void CSizeView::OnSize(UINT nType, int cx, int cy)
-{
-    CView::OnSize(nType, cx, cy);
-    if (m_pGrid != nullptr && m_pGrid->m_hWnd != nullptr)
-        m_pGrid->MoveWindow(0, 0, cx, cy);
-}
-
 void CSizeView::OnFileOpen()
 {
-    CSelectStyleDlg dlg(this);
+    CSelectStyleDlg dlg(IDD_SELECT_STYLE, IDC_STYLE_COMBO, SizeProfile(), FindSizeStyleFolder, this);
     if (dlg.DoModal() != IDOK)
         return;
     m_bOpenedOther = 1;
     m_strChosenStyle = dlg.m_strStyleName;
-    const CString strFolder = dlg.m_strTablePath.Left(dlg.m_strTablePath.GetLength() - 9);
-    SetTableTitle(dlg.m_strStyleName + UnitSuffix(IsMetricStyle(strFolder) != FALSE));
+    SetTableTitle(dlg.m_strStyleName + UnitSuffix(IsMetricStyle(dlg.m_strStyleFolder) != FALSE));
     m_pGrid->ClearSizeTable();
-    LoadTable(dlg.m_strTablePath);
+    LoadTable(dlg.m_strStyleFolder + "\\D\\size.d");
 }
 
 void CSizeView::OnFileSave()
@@ -218,14 +157,6 @@ void CSizeView::OnInputInstruction()
 
 void CSizeView::OnEditPart() { s_openInNotepad(this, SizeProfile().m_strPatternFolder + "\\PartName.sys"); }
 
-BOOL CSizeView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
-
-void CSizeView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) { m_pGrid->PrintBegin(pDC, pInfo); }
-
-void CSizeView::OnPrint(CDC* pDC, CPrintInfo* pInfo) { m_pGrid->PrintPage(pDC, pInfo); }
-
-void CSizeView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) { m_pGrid->PrintEnd(pDC, pInfo); }
-
 void CSizeView::OnDeleteList() { m_pGrid->DeleteSizeColumn(); }
 
 void CSizeView::OnInsertList() { m_pGrid->InsertSizeColumn(); }
@@ -244,13 +175,7 @@ void CSizeView::ConvertUnit(double dFactor, int nUnit)
 {
     m_pGrid->SetSizeHeadings();
     m_pGrid->m_nUnit = nUnit;
-    for (int r = 1; r < m_pGrid->RowTotal(); ++r)
-        for (int c = kSizeGridFirstSizeColumn; c < m_pGrid->ColTotal(); ++c) {
-            const CString strText = m_pGrid->CellTextAt(r, c);
-            const std::string converted = ConvertMeasurementText((LPCTSTR)strText, dFactor);
-            if (converted != (LPCTSTR)strText)
-                m_pGrid->PutCellText(r, c, converted.c_str());
-        }
+    ConvertCells(kSizeGridFirstSizeColumn, dFactor);
 }
 
 void CSizeView::ConvertToCentimetres() { ConvertUnit(kInchesToCentimetres, 0); }

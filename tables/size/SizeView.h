@@ -2,32 +2,26 @@
 // with the file commands (Open, Save, Read Outer Data, the instruction text and the parts
 // file in Notepad, printing through the grid) and the table commands that reach the grid.
 #pragma once
-#include "GridCtrl.h"
-#include "fw.h"
+#include "TableView.h"
 
 #include <functional>
 
-class CSizeView : public CView {
+class CSizeView : public CTableView {
     DECLARE_DYNCREATE(CSizeView)
 public:
     CSizeView();
     ~CSizeView() override;
 
-    void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
-    // The unit of a style folder from its D\config.ini; it chooses only the title suffix.
-    static BOOL IsMetricStyle(const CString& strStyleFolder);
-    void ConvertToCentimetres();
-    void ConvertToInches();
+    void ConvertToCentimetres() override;
+    void ConvertToInches() override;
     void SetEqualSizeDifference(double dStep);
     void PutPickedPart();
 
     // How Notepad is started on a file; tests put a recorder here.
     static std::function<void(CWnd* pOwner, const CString& strFile)> s_openInNotepad;
 
-    CGridCtrl* m_pGrid;
     int m_nTableForm;
     CString m_strTablePath;
     int m_bOpenedOther;
@@ -35,18 +29,12 @@ public:
     CString m_strChosenStyle;
 
     afx_msg void OnFileOpen();
-    afx_msg void OnFileSave();
+    afx_msg void OnFileSave() override;
     afx_msg void OnReadOuterData();
     afx_msg void OnInputInstruction();
     afx_msg void OnEditPart();
 
 protected:
-    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
-    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
-    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
-    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
-
-    afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnDeleteList();
     afx_msg void OnInsertList();
     afx_msg void OnDeleteLine();
@@ -57,10 +45,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    BOOL MakeGrid();
     // Reads a table in the form its first bytes name. A file that is missing or damaged is
     // reported, and the table is left empty for Save to write anew.
     void LoadTable(const CString& strPath);
-    void SetTableTitle(const CString& strTitle);
     void ConvertUnit(double dFactor, int nUnit);
 };

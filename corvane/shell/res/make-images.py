@@ -674,6 +674,17 @@ def tool_cursors():
     for t in range(0, 9):
         _stroke(ink, 4 + t, 20 + t // 3, 16 + t, 8 + t // 3)
     cursors[282] = cursor_bytes(ink, 5, 22)                 # rubber
+    # The modify-edge handles: a double arrow along the way the handle moves.
+    for number, (dx, dy) in ((239, (1, 1)), (241, (1, -1)), (242, (0, 1)), (243, (1, 0))):
+        ink = set()
+        ax, ay = 15 - 10 * dx, 15 - 10 * dy
+        bx, by = 15 + 10 * dx, 15 + 10 * dy
+        _stroke(ink, ax, ay, bx, by, 2)
+        for (px, py, sx, sy) in ((ax, ay, 1, 1), (bx, by, -1, -1)):
+            # The two barbs of each head, turned 45 degrees off the shaft.
+            for (rx, ry) in ((dx - dy, dy + dx), (dx + dy, dy - dx)):
+                _stroke(ink, px, py, px + sx * 4 * rx, py + sy * 4 * ry, 2)
+        cursors[number] = cursor_bytes(ink, 15, 15)
     return cursors
 
 

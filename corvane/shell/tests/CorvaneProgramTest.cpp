@@ -1,6 +1,7 @@
 // Corvane.exe as a user starts it: on a generated data tree, in a process of its own. The
 // test finds its windows, checks what the start-up made in the design folder and closes it
 // as the user would. Boxes that a failed start shows are read and answered by the test.
+#include "GridFile.h"
 #include "ModelNames.h"
 #include "ProgramRun.h"
 #include "ScreenShot.h"
@@ -626,9 +627,94 @@ TEST(CorvaneProgram, ALibraryStylePaintedWithTheBrushIsSavedAndReopened)
             ClientToScreen(hView, &pt);
             cr = s.At(pt);
             return cr == crPaint;
+        });
+    EXPECT_EQ(cr, crPaint);
+    EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
+}
+
+// A border drawn on a library style becomes a grid; set to 20 x 20 at 30 degrees and saved
+// with the style, it is read back the same when the style opens again and is shown by Show
+// grid, and Save Grid writes it unchanged.
+TEST(CorvaneProgram, AGridDrawnAndSetOnALibraryStyleIsSavedAndReadBackTheSame)
+{
+    CTestTree tree("libraries");
+    const CString picture = tree / "Des\\style\\0\\衬衫\\style.bmp";
+    const CString net = tree / "Des\\style\\0\\衬衫\\style.net";
+    const std::string bmp = AfxTestReadFile(picture);
+    AfxDeleteFile(net);
+    const std::vector<GridPoint> outline{{20, 20}, {110, 20}, {110, 90}, {20, 90}};
+    std::string saved;
+    {
+        CProgramRun run("Corvane.exe");
+        ASSERT_TRUE(run.Start());
+        HWND hFrame = run.WaitForMainWindow(Titled("Corvane"));
+        ASSERT_NE(hFrame, nullptr);
+        HWND hView = OpenShirtStyle(run, hFrame);
+        ASSERT_NE(hView, nullptr);
+        PostCommand(hFrame, 61251); // draw border
+        for (const GridPoint& p : outline) {
+            PostMouse(hView, WM_LBUTTONDOWN, MK_LBUTTON, p.x, p.y);
+            PostMouse(hView, WM_LBUTTONUP, 0, p.x, p.y);
+        }
+        PostMouse(hView, WM_RBUTTONDOWN, MK_RBUTTON, 20, 90);
+        PostMouse(hView, WM_RBUTTONUP, 0, 20, 90);
+        ASSERT_TRUE(run.WaitForIdle());
+        PostCommand(hFrame, 32780); // Set Grid Size
+        HWND hDlg = run.WaitForWindow(Titled("Set Grid"));
+        ASSERT_NE(hDlg, nullptr);
+        SetItemText(hDlg, 1012, L"20");
+        SetItemText(hDlg, 1027, L"20");
+        SetItemText(hDlg, 1038, L"30");
+        PostButton(hDlg, IDOK);
+        ASSERT_TRUE(WaitForGone(hDlg));
+        PostCommand(hFrame, 57603); // Save
+        ASSERT_TRUE(WaitUntil([&] { return !AfxTestReadFile(net).empty(); }));
+        ASSERT_TRUE(run.WaitForIdle());
+        saved = AfxTestReadFile(net);
+        EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
+    }
+    std::vector<GridRecord> records;
+    ASSERT_EQ(ReadGridFile(reinterpret_cast<const uint8_t*>(saved.data()), saved.size(), records), gridFileOk);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].aOutline, outline);
+    EXPECT_EQ(records[0].nCellWidth, 20);
+    EXPECT_EQ(records[0].nCellHeight, 20);
+    EXPECT_EQ(records[0].nAngle, 30);
+    EXPECT_FALSE(records[0].aNodes.empty());
+
+    CProgramRun run("Corvane.exe");
+    ASSERT_TRUE(run.Start());
+    HWND hFrame = run.WaitForMainWindow(Titled("Corvane"));
+    ASSERT_NE(hFrame, nullptr);
+    HWND hView = OpenShirtStyle(run, hFrame);
+    ASSERT_NE(hView, nullptr);
+    PostCommand(hFrame, 32791); // Show & Hide grid
+    ASSERT_TRUE(run.WaitForIdle());
+    // The lattice is drawn inverted over the picture inside the outline.
+    CScreenShot shot;
+    int nLattice = 0;
+    shot.CaptureUntil(
+        hView,
+        [&](const CScreenShot& s) {
+            nLattice = 0;
+            for (int y = 25; y < 60; y++)
+                for (int x = 25; x < 60; x++) {
+                    CPoint pt(x, y);
+                    ClientToScreen(hView, &pt);
+                    const long file = FilePixel(bmp, x, y);
+                    const COLORREF cr = s.At(pt);
+                    if (file >= 0 && RGB((file >> 16) & 255, (file >> 8) & 255, file & 255) != cr)
+                        nLattice++;
+                }
+            return nLattice > 30;
         },
         15000);
-    EXPECT_EQ(cr, crPaint);
+    EXPECT_GT(nLattice, 30);
+    MakeOld(net);
+    const ULONGLONG nOld = WriteTime(net);
+    PostCommand(hFrame, 32789); // Save Grid
+    ASSERT_TRUE(WaitUntil([&] { return WriteTime(net) != nOld && AfxTestReadFile(net).size() == saved.size(); }));
+    EXPECT_EQ(AfxTestReadFile(net), saved);
     EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
 }
 

@@ -21,6 +21,7 @@ const int kHostSecondTop = 420;
 
 // The cases. Each scene of the main window has a scene callback that keeps the view record.
 #define ORVENIC_HOST_DEMO "demo"            // axes, a box and primitives, lit on black
+#define ORVENIC_HOST_DEMO_3D "demo3d"       // the demo without its 2D caption: it can be printed from the popup
 #define ORVENIC_HOST_NO_SCENE "noscene"     // a window that forwards everything but never makes a scene
 #define ORVENIC_HOST_TWO "two"              // the demo and a second scene window that draws to a bitmap
 #define ORVENIC_HOST_WRONG_TYPE "wrongtype" // the demo, then snBox given a group

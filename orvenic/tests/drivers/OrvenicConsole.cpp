@@ -10,6 +10,8 @@
 //            answers, and the delete question
 //   dialogs  a window with a box and its fog, light and view dialogs open, then a wait for a
 //            click while the test types into them
+//   print    a window with a box printed, its page settings run and its image taken, while the
+//            test answers the dialogs
 #include "Orvenic.h"
 
 #include <cstdio>
@@ -141,21 +143,48 @@ int runNavigate()
     return 0;
 }
 
-int runDialogs()
+// A shown window of that name with a scene of one box; null when the window could not be made.
+cWindow* showBoxScene(const char* name)
 {
-    cWindow* window = swCreateWind("dialogs", 300, 240, 30, 40, WS_OVERLAPPEDWINDOW);
+    cWindow* window = swCreateWind(name, 300, 240, 30, 40, WS_OVERLAPPEDWINDOW);
     if (window == nullptr)
-        return 2;
+        return nullptr;
     cScene* scene = swCreateScene(window, ORVENIC_DRAW_TO_BITMAP);
     snBox(nullptr, -1, -1, -1, 1, 1, 1, 100020);
     swShowWind(window);
     sayWindow("shown", smGetHWND(scene));
+    return window;
+}
+
+int runDialogs()
+{
+    cWindow* window = showBoxScene("dialogs");
+    if (window == nullptr)
+        return 2;
     const int fog = smFogDialog(), light = smLightDialog(), view = smViewDialog();
     say("opened fog=%d light=%d view=%d", fog, light, view);
     cEventRecord record = {};
     say("waiting mouse");
     const cEventRecord* got = swWaitForEvent(&record, 2, 0);
     say("event button=%d", got->button);
+    swDeleteWind(window);
+    return 0;
+}
+
+int runPrint()
+{
+    cWindow* window = showBoxScene("print");
+    if (window == nullptr)
+        return 2;
+    const int printed = smPrintDialog(0);
+    const int page = smPageDialog();
+    HGLOBAL dib = smDIBfromScene();
+    const auto* header = dib != nullptr ? static_cast<const BITMAPINFOHEADER*>(::GlobalLock(dib)) : nullptr;
+    say("printed %d page %d dib %d", printed, page, header != nullptr ? int(header->biBitCount) : 0);
+    if (dib != nullptr) {
+        ::GlobalUnlock(dib);
+        ::GlobalFree(dib);
+    }
     swDeleteWind(window);
     return 0;
 }
@@ -198,6 +227,8 @@ int main(int argc, char** argv)
         code = runNavigate();
     else if (std::strcmp(argv[2], "dialogs") == 0)
         code = runDialogs();
+    else if (std::strcmp(argv[2], "print") == 0)
+        code = runPrint();
     say("end %d", code);
     std::fclose(s_log);
     return code;

@@ -69,6 +69,8 @@ void buildDemo()
     const float magenta[3] = {0.9f, 0.2f, 0.8f};
     snPoint(nullptr, 1.8f, -1.2f, 0.0f, magenta);
     snTetragon(nullptr, 1.4f, -1.6f, 0.0f, 2.2f, -1.6f, 0.0f, 2.2f, -0.8f, 0.0f, 1.4f, -0.8f, 0.0f, nullptr, nullptr);
+    if (g_case == ORVENIC_HOST_DEMO_3D)
+        return;
 
     // A framed caption over the picture, below the box.
     snPen2D(nullptr, smCreatePen2D(1.0f, 0.8f, 0.1f, 1, PS_SOLID));

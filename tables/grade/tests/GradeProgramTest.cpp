@@ -69,6 +69,29 @@ TEST_F(GradeProgram, AStyleWhoseIndexValueIsNoPlainFolderIsToldAndNotSaved)
     }
 }
 
+// The shared style lookup and Select Style dialog speak in this program's caption.
+TEST_F(GradeProgram, AStyleWithoutAFolderIsToldInTheProgramsCaptionAlsoWhenOpenChoosesIt)
+{
+    ASSERT_TRUE(AfxTestWriteFile(m_tree / "Tavo\\pat0\\style.set", std::string("[Jacket]\r\nCoat=..\\2,\r\n")));
+    ASSERT_NE(Start(), nullptr);
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].caption, "Grading");
+    TakeBoxes();
+    bool bStayedOpen = false;
+    AfxSetDialogTestHook([&](CDialog* pDlg) {
+        CSelectStyleDlg* pSelect = static_cast<CSelectStyleDlg*>(pDlg);
+        pSelect->m_comboStyles.SetCurSel(0);
+        pSelect->SendMessage(WM_COMMAND, IDOK);
+        bStayedOpen = ::IsWindow(pSelect->m_hWnd) != FALSE;
+        pSelect->EndDialog(IDCANCEL);
+    });
+    Command(ID_FILE_OPEN);
+    EXPECT_TRUE(bStayedOpen);
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].caption, "Grading");
+    EXPECT_NE(m_boxes.Boxes()[0].text.Find("Coat"), -1);
+}
+
 TEST_F(GradeProgram, OpenChoosesAStyleAndInsertRuleNameReadsItsSizeTable)
 {
     ASSERT_NE(Start(), nullptr);

@@ -130,6 +130,29 @@ TEST_F(SizeProgram, AStyleWithoutAPlainFolderIsToldAndNothingIsWrittenInThePatte
     }
 }
 
+// The shared style lookup and Select Style dialog speak in this program's caption.
+TEST_F(SizeProgram, AStyleWithoutAFolderIsToldInTheProgramsCaptionAlsoWhenOpenChoosesIt)
+{
+    ASSERT_TRUE(AfxTestWriteFile(m_tree / "Tavo\\pat0\\style.set", std::string("[女装]\r\n连衣裙=..\\2,\r\n")));
+    ASSERT_NE(Start(), nullptr);
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].caption, "SIZE");
+    TakeBoxes();
+    bool bStayedOpen = false;
+    AfxSetDialogTestHook([&](CDialog* pDlg) {
+        CSelectStyleDlg* pSelect = static_cast<CSelectStyleDlg*>(pDlg);
+        pSelect->m_comboStyles.SetCurSel(0);
+        pSelect->SendMessage(WM_COMMAND, IDOK);
+        bStayedOpen = ::IsWindow(pSelect->m_hWnd) != FALSE;
+        pSelect->EndDialog(IDCANCEL);
+    });
+    Command(ID_FILE_OPEN);
+    EXPECT_TRUE(bStayedOpen);
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_EQ(m_boxes.Boxes()[0].caption, "SIZE");
+    EXPECT_NE(m_boxes.Boxes()[0].text.Find("连衣裙"), -1);
+}
+
 TEST_F(SizeProgram, ReadOuterDataKeepsTheFormItReadsAndSaveWritesItBack)
 {
     ASSERT_NE(Start("Jacket,Blazer,"), nullptr); // the table before is an old one

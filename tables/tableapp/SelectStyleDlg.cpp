@@ -1,27 +1,27 @@
 #include "SelectStyleDlg.h"
 
-#include "GradeApp.h"
-#include "resource.h"
-
 #include <vector>
 
-CSelectStyleDlg::CSelectStyleDlg(CWnd* pParent) : CDialog(IDD_SELECT_STYLE, pParent) {}
+CSelectStyleDlg::CSelectStyleDlg(UINT nIDTemplate, UINT nComboId, const CUserProfile& profile,
+                                 FindStyleFolderFn pfnFindFolder, CWnd* pParent)
+    : CDialog(nIDTemplate, pParent), m_nComboId(nComboId), m_profile(profile), m_pfnFindFolder(pfnFindFolder)
+{
+}
 
 void CSelectStyleDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_STYLE_COMBO, m_comboStyles);
+    DDX_Control(pDX, (int)m_nComboId, m_comboStyles);
 }
 
 BOOL CSelectStyleDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const CUserProfile& profile = GradeProfile();
-    const CString strIndex = profile.m_strPatternFolder + "\\style.set";
+    const CString strIndex = m_profile.m_strPatternFolder + "\\style.set";
     if (AfxFileExists(strIndex)) {
         std::vector<char> section(10000, '\0');
         const DWORD nLength =
-            GetPrivateProfileSection(profile.m_strStyleType, section.data(), (DWORD)section.size(), strIndex);
+            GetPrivateProfileSection(m_profile.m_strStyleType, section.data(), (DWORD)section.size(), strIndex);
         for (DWORD at = 0; at < nLength && section[at] != '\0';) {
             const CString strEntry(&section[at]);
             at += (DWORD)strEntry.GetLength() + 1;
@@ -44,10 +44,9 @@ void CSelectStyleDlg::OnOK()
     if (strName.IsEmpty())
         return;
     CString strFolder;
-    if (!FindGradeStyleFolder(m_hWnd, strName, strFolder))
+    if (!m_pfnFindFolder(m_hWnd, strName, strFolder))
         return;
     m_strStyleName = strName;
-    m_strSizePath = strFolder + "\\D\\size.d";
-    m_strGradePath = strFolder + "\\D\\grade.d";
+    m_strStyleFolder = strFolder;
     EndDialog(IDOK);
 }
