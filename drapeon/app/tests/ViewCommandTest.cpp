@@ -88,6 +88,33 @@ TEST_F(ViewCommands, PasteAfterTheCopiedGridIsGoneFallsThroughToTheOutline)
     EXPECT_EQ(m_layer->GetOutlineCount(), 2);
 }
 
+TEST_F(ViewCommands, AGridPastedOntoABoundOutlineGivesItsOldGridBackToTheLayer)
+{
+    COutlinePart* o = Square(-20, -20, 40);
+    View()->m_pSelOutline = o;
+    View()->m_nTool = CDrapeonView::toolGrid;
+    Click(-30, 30);
+    Click(30, 30);
+    Click(30, -30);
+    Click(-30, -30);
+    CFabricGrid* old = o->GetGrid();
+    ASSERT_NE(old, nullptr);
+    View()->m_pSelOutline = nullptr;
+    View()->m_pSelGrid = nullptr;
+    CFabricGrid* clip = FreeGrid(40, -20, 80, 20);
+    View()->m_pClipGrid = clip;
+    View()->m_pSelOutline = o;
+    View()->SendMessage(WM_COMMAND, ID_EDIT_COPY);
+    View()->SendMessage(WM_COMMAND, ID_EDIT_PASTE);
+    ASSERT_NE(o->GetGrid(), nullptr);
+    EXPECT_NE(o->GetGrid(), old);
+    EXPECT_NE(o->GetGrid(), clip);
+    EXPECT_TRUE(o->GetGrid()->HasBoundOutlines());
+    EXPECT_FALSE(old->HasBoundOutlines());
+    EXPECT_GE(m_layer->FindGrid(old), 0);
+    EXPECT_LT(m_layer->FindGrid(o->GetGrid()), 0);
+}
+
 TEST_F(ViewCommands, AnOutlinePastedTwiceLiesTenUnitsOffItsSourceBothTimes)
 {
     COutlinePart* o = Square(0, 0, 20);
