@@ -149,6 +149,13 @@ TEST_F(ViewCommands, ALayerIsSavedUnderItsNameWithLayOnce)
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->GetOutlineCount(), 1);
     EXPECT_EQ(AfxGetFileAttributes(path + ".~tmp"), INVALID_FILE_ATTRIBUTES);
+    file.Close();
+
+    // Through the save dialog: the name typed gets its ".lay".
+    AfxSetDialogTestHook(AfxTestFileAnswer(m_dir / "typed"));
+    View()->SaveSelectedLayer();
+    EXPECT_TRUE(AfxFileExists(m_dir / "typed.lay"));
+    EXPECT_TRUE(m_boxes->Boxes().empty());
 }
 
 TEST_F(ViewCommands, SavingUnderGrdOrPatWritesOneRecordAndKeepsTheDocumentsPath)
