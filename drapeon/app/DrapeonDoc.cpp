@@ -17,7 +17,6 @@ namespace {
 
 const char kVersionError[] = "VERSION ERROR";
 const char kReadError[] = "read file error";
-const char kKindNotSaved[] = "grids, outlines and pictures cannot be saved by this version";
 
 CMainFrame* DesignFrame()
 {
@@ -120,10 +119,13 @@ BOOL CDrapeonDoc::OnSaveDocument(LPCTSTR lpszPathName)
 {
     m_strLastPath = GetPathName();
     CString name = lpszPathName;
-    if (HasKind(name, "GRD") || HasKind(name, "PAT") || HasKind(name, "BMP") || HasKind(name, "JPG")) {
-        AfxMessageBox(kKindNotSaved, MB_OK);
-        return FALSE;
-    }
+    // Single objects and pictures leave the document's own path and modified flag alone.
+    if (HasKind(name, "GRD"))
+        return g_pView->SaveSelectedGrid(name);
+    if (HasKind(name, "PAT"))
+        return g_pView->SaveSelectedOutline(name);
+    if (HasKind(name, "BMP") || HasKind(name, "JPG"))
+        return g_pView->SavePicture(name);
     return CDocument::OnSaveDocument(lpszPathName);
 }
 

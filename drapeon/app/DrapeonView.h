@@ -143,6 +143,53 @@ public:
     // replaced, while the frame still holds the scene points the drawing may share.
     void DropDrawing();
     void DeleteIfNew(CControlPoint* p);
+
+    // ---- grids and points (DrapeonViewGrid.cpp, DrapeonViewPoints.cpp)
+    void CreateGridFromCorners();
+    // The scene point m_nSelPoint names, or null.
+    CControlPoint* SelectedPoint() const;
+    void MoveSelectedPoint(const CControlPoint& p);
+    bool HitSelectedHandle(const CControlPoint& p);
+    void UpdateAfterPointMove();
+    void RebuildOutlinesAtPoint(int bFill);
+    void RefreshOutlinesAtPoint();
+    void RefreshSharedAtPoint(COutlinePart* pOutline, int bFull);
+    void SetFabricPreview(int bOn);
+
+    // ---- commands (DrapeonViewCommands.cpp)
+    void ChooseTool(int nTool);
+    void SetSnapMode(int bOn) { m_bCapturePoint = bOn; }
+    void SetToolCursor(HCURSOR hCursor);
+    // Layer n (nothing outside the list or when it is selected already) or the given one
+    // becomes the selected layer, with the select tool and nothing of it selected.
+    void SelectLayer(int n);
+    void SelectLayerObject(CLayer* pLayer);
+    void ClearSelection();
+    void AddUserLayer();
+    void RenameSelectedLayer(LPCTSTR lpszName);
+    // The name a layer is saved under: ".lay" appended unless it ends so already.
+    static CString LayerFileName(const CString& name);
+    void SaveSelectedLayer();
+    // Single-object files: written beside the target and then put in its place; a failure
+    // is shown and gives FALSE.
+    BOOL WriteSelectedLayer(const CString& path);
+    BOOL SaveSelectedGrid(LPCTSTR lpszPath);
+    BOOL SaveSelectedOutline(LPCTSTR lpszPath);
+    // A damaged file takes back what it brought, with the write error's message.
+    void OpenOutlineFile(LPCTSTR lpszPath);
+    void OpenGridFile(LPCTSTR lpszPath);
+    // The rendered picture rectangle as a 24-bit BMP, or a JPEG by the path's last letters.
+    BOOL SavePicture(LPCTSTR lpszPath);
+    void SnapshotToReference();
+    void ScaleGridHandles();
+    void ImportAdornment(LPCTSTR lpszPath, int nMode);
+    BOOL HasEditableSelection() const;
+    BOOL SelectedOutlineLacksGrid() const;
+
+    // ---- keys and deletion (DrapeonViewKeys.cpp)
+    // Each selected kind after its own question: grid, outline, button, topstitch line.
+    void DeleteSelection();
+    void RebuildGridsAtSelectedPoint();
     // The zoom factor is kept within this range, so that tolerances and conversions that
     // divide by it stay finite.
     static float ClampScale(double f);
@@ -271,6 +318,20 @@ public:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnDeleteObject();
+    afx_msg void OnToolCommand(UINT nID);
+    afx_msg void OnUpdateToolCommand(CCmdUI* pCmdUI);
+    afx_msg void OnCapturePoint();
+    afx_msg void OnUpdateCapturePoint(CCmdUI* pCmdUI);
+    afx_msg void OnEditCopy();
+    afx_msg void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    afx_msg void OnEditPaste();
+    afx_msg void OnUpdateEditPaste(CCmdUI* pCmdUI);
+    afx_msg void OnMirrorGrid();
+    afx_msg void OnUpdateMirrorGrid(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateDeleteObject(CCmdUI* pCmdUI);
     afx_msg void OnToolGrid();
     afx_msg void OnToolSelect();
     afx_msg void OnToolPan();
@@ -311,6 +372,34 @@ private:
     void ReleaseZoom(const CControlPoint& p);
     bool RightZoom(UINT nFlags);
     void ReleaseImageSize(CPoint point);
+    void PressGrid(const CControlPoint& p);
+    void MoveGrid(const CControlPoint& p);
+    void PressShareGrid(const CControlPoint& p);
+    void PressRotate(const CControlPoint& p);
+    void MoveRotate(const CControlPoint& p, UINT nFlags);
+    void ReleaseRotate();
+    // The select tool's point steps: before the object selection (the hit kind), after it
+    // (rows, columns, the last row), on moves, releases, double-clicks and the right button.
+    int PressSelectPoint(const CControlPoint& p);
+    void PressSelectLines(const CControlPoint& p, UINT nFlags);
+    void MoveSelectPoint(const CControlPoint& p, UINT nFlags);
+    void ReleaseSelectPoint(const CControlPoint& p);
+    bool DblClkSelect(const CControlPoint& p);
+    void RightSelectPoint();
+    int FrameGridIndex(const CFabricGrid* g) const;
+    int FrameOutlineIndex(const COutlinePart* o) const;
+    int FrameTopstitchIndex(const CTopstitchLine* l) const;
+    int FrameButtonIndex(const CButtonAdornment* b) const;
+    void DeleteSelectedTopstitch();
+    // Renders and reads back the first width x height pixels of the frame.
+    bool CaptureClient(CCaptureDib& capture, int nWidth, int nHeight);
+    void KeyEnter();
+    void KeySpace();
+    void KeyMirror(int nMode);
+    void KeySideways(int nStep);
+    void KeyUp();
+    void KeyDown();
+    void KeyDelete();
     // Render step 11: what the tools draw while they work (DrapeonViewOverlays.cpp).
     void DrawToolOverlays();
     void SetupProjection(int cx, int cy);

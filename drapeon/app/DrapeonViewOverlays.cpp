@@ -1,7 +1,9 @@
-// What the editing tools draw over the scene while they work: the zoom and image-size
-// rectangles, the pan arrow, the line or outline being drawn and the adjacent-face preview.
+// What the editing tools draw over the scene while they work: the grid edge being dragged,
+// the grid being drawn, the zoom and image-size rectangles, the pan arrow, the line or outline
+// being drawn, the adjacent-face preview and the rotation centre.
 #include "DrapeonView.h"
 
+#include "FabricGrid.h"
 #include "Geometry.h"
 
 namespace {
@@ -26,7 +28,7 @@ void CDrapeonView::DrawToolOverlays()
 {
     const auto begin = [](float fWidth) {
         glPushMatrix();
-        glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT);
+        glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_CURRENT_BIT | GL_POINT_BIT | GL_POLYGON_BIT);
         glDisable(GL_LIGHTING);
         glDisable(GL_TEXTURE_2D);
         glLineWidth(fWidth);
@@ -35,6 +37,38 @@ void CDrapeonView::DrawToolOverlays()
         glPopAttrib();
         glPopMatrix();
     };
+
+    if (m_nTool == toolSelect && m_pSelGrid != nullptr && m_nSelPoint < 0 && !m_edgeTrack.empty()) {
+        begin(1);
+        glColor3f(1, 0, 0);
+        StripThrough(m_edgeTrack);
+        end();
+    }
+
+    if (m_nTool == toolGrid && m_nCornerCount >= 1 && m_nCornerCount <= 3) {
+        begin(1);
+        glColor3f(1, 0, 0);
+        const CControlPoint* c = m_gridCorners;
+        if (m_bSpaceDown && m_nCornerCount == 1) {
+            glBegin(GL_LINE_LOOP);
+            for (int i = 0; i < 4; i++)
+                glVertex2f(c[i].m_fX, c[i].m_fY);
+            glEnd();
+        } else if (m_nCornerCount == 1) {
+            glBegin(GL_LINES);
+            glVertex2f(c[0].m_fX, c[0].m_fY);
+            glVertex2f(c[1].m_fX, c[1].m_fY);
+            glEnd();
+        } else {
+            glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+            glBegin(GL_POLYGON);
+            for (int i = 0; i <= m_nCornerCount; i++)
+                glVertex2f(c[i].m_fX, c[i].m_fY);
+            glEnd();
+            glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        }
+        end();
+    }
 
     if ((m_nTool == toolZoom || m_nTool == toolImageSize) && m_bDragPoint && m_nCornerCount > 0) {
         begin(1);
@@ -102,5 +136,25 @@ void CDrapeonView::DrawToolOverlays()
         glVertex2f(m_pickedPoints.front()->m_fX, m_pickedPoints.front()->m_fY);
         glEnd();
         end();
+    }
+
+    if (m_nTool == toolRotate && SelectedLayerVisible() && m_pSelGrid != nullptr) {
+        CControlPoint centre;
+        if (m_pSelGrid->GetCentre(&centre) != nullptr) {
+            begin(1);
+            glColor3f(1, 0, 0);
+            float d = 1 / m_fScale;
+            glBegin(GL_LINE_LOOP);
+            glVertex2f(centre.m_fX - d, centre.m_fY - d);
+            glVertex2f(centre.m_fX + d, centre.m_fY - d);
+            glVertex2f(centre.m_fX + d, centre.m_fY + d);
+            glVertex2f(centre.m_fX - d, centre.m_fY + d);
+            glEnd();
+            glPointSize(2);
+            glBegin(GL_POINTS);
+            glVertex2f(centre.m_fX, centre.m_fY);
+            glEnd();
+            end();
+        }
     }
 }

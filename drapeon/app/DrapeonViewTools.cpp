@@ -167,7 +167,14 @@ void CDrapeonView::OnLButtonDown(UINT nFlags, CPoint point)
         m_bPanning = 1;
         return;
     } else if (m_nTool == toolGrid && m_pSelLayer != nullptr) {
-        return; // grid drawing comes with a later part
+        PressGrid(p);
+        return;
+    } else if (m_nTool == toolShareGrid) {
+        PressShareGrid(p);
+        return;
+    } else if (m_nTool == toolRotate) {
+        PressRotate(p);
+        return;
     }
     if (bVisible && m_nTool == toolSelect && PressSelectTopstitch(p))
         return;
@@ -180,9 +187,9 @@ void CDrapeonView::OnLButtonDown(UINT nFlags, CPoint point)
         }
     }
     if (m_nTool == toolSelect) {
-        int nIndex = -1, nKind = 0;
-        HitScenePoint(p, &nIndex, &nKind);
+        int nKind = PressSelectPoint(p);
         PressSelect(p, nFlags, nKind);
+        PressSelectLines(p, nFlags);
     }
 
     int nAny = -1;
@@ -325,6 +332,13 @@ void CDrapeonView::OnMouseMove(UINT nFlags, CPoint point)
         break;
     case toolSelect:
         DragLight(p);
+        MoveSelectPoint(p, nFlags);
+        break;
+    case toolGrid:
+        MoveGrid(p);
+        break;
+    case toolRotate:
+        MoveRotate(p, nFlags);
         break;
     case toolMove:
         DragMove(p);
@@ -360,7 +374,11 @@ void CDrapeonView::OnLButtonUp(UINT nFlags, CPoint point)
     m_bRotateDrag = 0;
 
     switch (m_nTool) {
+    case toolRotate:
+        ReleaseRotate();
+        break;
     case toolSelect:
+        ReleaseSelectPoint(p);
         if (m_bDragButton && m_pSelButton != nullptr) {
             TakeUndoSnapshot();
             m_pSelButton->SetSelected(0);
@@ -418,6 +436,8 @@ void CDrapeonView::OnLButtonDblClk(UINT nFlags, CPoint point)
         DblClkTopstitch();
         return;
     }
+    if (m_nTool == toolSelect && DblClkSelect(p))
+        return;
     CView::OnLButtonDblClk(nFlags, point);
 }
 
@@ -506,6 +526,8 @@ void CDrapeonView::OnRButtonDown(UINT nFlags, CPoint point)
     default:
         break;
     }
+    if (m_nTool == toolSelect)
+        RightSelectPoint();
     bool bDeselecting = m_nTool == toolSelect || m_nTool == toolMove || m_nTool == toolPickColour ||
                         m_nTool == toolRotate || m_nTool == toolFill;
     if (bDeselecting && m_pSelOutline != nullptr) {

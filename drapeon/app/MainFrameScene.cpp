@@ -201,6 +201,8 @@ void CMainFrame::InsertLayer(int index, CLayer* pLayer, int nDirection)
     }
     int nBefore = GetLayerCount();
     m_layers.InsertAt(nDirection != -1 ? index + 1 : index, pLayer);
+    if (g_pView != nullptr && g_pView->m_pSelLayer == nullptr)
+        g_pView->SelectLayerObject(pLayer);
     m_layerSlots.Add(nBefore);
 }
 
@@ -281,7 +283,8 @@ void CMainFrame::RollBackScene(const CSceneMark& mark)
     ReindexPoints();
 }
 
-BOOL CMainFrame::ReadSingleObject(CFile* pFile, LPCTSTR lpszError, const std::function<void()>& read)
+BOOL CMainFrame::ReadSingleObject(CFile* pFile, LPCTSTR lpszError, const std::function<void()>& read,
+                                  LPCTSTR lpszCaption)
 {
     // A damaged file takes back only what it brought: the rest of the design stays as it was.
     CSceneMark mark = MarkScene();
@@ -291,7 +294,9 @@ BOOL CMainFrame::ReadSingleObject(CFile* pFile, LPCTSTR lpszError, const std::fu
         return TRUE;
     } catch (CFileException* e) {
         RollBackScene(mark);
-        if (lpszError != nullptr)
+        if (lpszError != nullptr && lpszCaption != nullptr)
+            MessageBox(lpszError, lpszCaption);
+        else if (lpszError != nullptr)
             AfxMessageBox(lpszError, MB_OK);
         else
             e->ReportError(MB_OK);

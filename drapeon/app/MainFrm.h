@@ -96,7 +96,8 @@ public:
     // once, whatever the read appended to the lists goes again and the file is abandoned:
     // FALSE. Other exceptions pass on after the same rollback. Without a text of its own the
     // message is the exception's.
-    BOOL ReadSingleObject(CFile* pFile, LPCTSTR lpszError, const std::function<void()>& read);
+    BOOL ReadSingleObject(CFile* pFile, LPCTSTR lpszError, const std::function<void()>& read,
+                          LPCTSTR lpszCaption = nullptr);
     // A grid file: the grid read, appended to the grid list, or null with the scene as before.
     CFabricGrid* ReadGridFile(CFile* pFile);
     // An outline file (*.pat): the outline read, appended to the outline list, or null with the

@@ -22,3 +22,8 @@
 
 // The light-handle icon; white is its see-through ground.
 #define IDB_LIGHT_HANDLE 179
+
+// Commands of the view that the panels send (menu 128 is never shown).
+#define ID_DELETE_OBJECT 32788
+#define ID_CAPTURE_POINT 32814
+#define ID_MIRROR_GRID 32820

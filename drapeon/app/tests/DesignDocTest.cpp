@@ -110,23 +110,28 @@ TEST_F(DesignDoc, ASavedDesignHoldsThePreviewAndTwoEmptyPaths)
 
 TEST_F(DesignDoc, TheLastThreeCharactersChooseWhatIsWritten)
 {
+    // Grids and outlines need a selected one; without, nothing is written.
     const struct {
         const char* name;
-        bool design;
-    } cases[] = {{"a.Jpg", true}, {"b.S3D", true}, {"c.jpg", false}, {"d.JPG", false}, {"e.bmp", false},
-                 {"f.BMP", false}, {"g.grd", false}, {"h.PAT", false}};
+        const char* head; // of the file written, or null for none
+    } cases[] = {{"a.Jpg", scene::kDesignMagic}, {"b.S3D", scene::kDesignMagic}, {"c.jpg", "\xFF\xD8"},
+                 {"d.JPG", "\xFF\xD8"},         {"e.bmp", "BM"},                {"f.BMP", "BM"},
+                 {"g.grd", nullptr},              {"h.PAT", nullptr}};
+    const CString before = Doc()->GetPathName();
     for (const auto& c : cases) {
         m_boxes->Clear();
         CString path = m_dir / c.name;
         BOOL bSaved = Doc()->OnSaveDocument(path);
-        EXPECT_EQ(bSaved != FALSE, c.design) << c.name;
-        if (c.design) {
-            EXPECT_EQ(AfxTestReadFile(path).substr(0, 16), std::string(scene::kDesignMagic, 16)) << c.name;
+        EXPECT_EQ(bSaved != FALSE, c.head != nullptr) << c.name;
+        if (c.head != nullptr) {
+            size_t n = c.head == scene::kDesignMagic ? 16 : strlen(c.head);
+            EXPECT_EQ(AfxTestReadFile(path).substr(0, n), std::string(c.head, n)) << c.name;
         } else {
             EXPECT_FALSE(AfxFileExists(path)) << c.name;
-            EXPECT_EQ(m_boxes->Boxes().size(), 1u) << c.name;
         }
+        EXPECT_TRUE(m_boxes->Boxes().empty()) << c.name;
     }
+    EXPECT_EQ(Doc()->GetPathName(), before);
 }
 
 TEST_F(DesignDoc, ExportWritesADesignAndKeepsTheDocumentsName)

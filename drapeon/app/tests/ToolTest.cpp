@@ -1,7 +1,7 @@
 // The editing tools of the running view, driven by mouse messages: the scene-point hit test,
 // zoom and pan, light handles, outline drawing with shared points, the select tool's message
 // and the image-size rectangle.
-#include "DrapeonTesting.h"
+#include "ToolFixture.h"
 
 #include "ButtonAdornment.h"
 #include "DrapeonDoc.h"
@@ -16,73 +16,6 @@
 #include <cmath>
 
 namespace {
-
-class Tools : public CDrapeonProgramTest {
-protected:
-    void SetUp() override
-    {
-        CDrapeonProgramTest::SetUp();
-        View()->SetWindowPos(nullptr, 0, 0, 400, 400, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
-        m_layer = new CLayer;
-        Frame()->AppendLayer(m_layer);
-        View()->m_pSelLayer = m_layer;
-    }
-    void TearDown() override
-    {
-        ::ClipCursor(nullptr);
-        CDrapeonProgramTest::TearDown();
-    }
-    // The window pixel of a model point at the view's zoom and offsets.
-    CPoint Pixel(float x, float y) const
-    {
-        CDrapeonView* v = View();
-        float w = (float)v->m_cxClient, h = (float)v->m_cyClient;
-        float perUnit = (h < w ? h : w) * v->m_fScale / 200;
-        float xw = (x - v->m_ptPan.m_fX - v->m_ptZoomCentre.m_fX) * perUnit + w / 2;
-        float yw = h / 2 - (y - v->m_ptPan.m_fY - v->m_ptZoomCentre.m_fY) * perUnit;
-        return CPoint((int)lroundf(xw), (int)lroundf(yw));
-    }
-    void Send(UINT msg, float x, float y, UINT flags = 0)
-    {
-        CPoint p = Pixel(x, y);
-        View()->SendMessage(msg, flags, MAKELPARAM(p.x, p.y));
-    }
-    void Click(float x, float y, UINT flags = 0)
-    {
-        Send(WM_LBUTTONDOWN, x, y, flags | MK_LBUTTON);
-        Send(WM_LBUTTONUP, x, y, flags);
-    }
-    void Right(UINT flags = 0) { View()->SendMessage(WM_RBUTTONDOWN, flags | MK_RBUTTON, MAKELPARAM(5, 5)); }
-    // A square outline of new scene points in the layer.
-    COutlinePart* Square(float x0, float y0, float side)
-    {
-        COutlinePart* o = new COutlinePart;
-        Frame()->AddOutline(o);
-        o->SetPoints({AddFramePoint(x0, y0), AddFramePoint(x0 + side, y0), AddFramePoint(x0 + side, y0 + side),
-                      AddFramePoint(x0, y0 + side)});
-        o->RebuildCurve();
-        m_layer->AddOutline(o);
-        return o;
-    }
-    // A straight line of two new scene points in the layer.
-    CTopstitchLine* Line(float x0, float y0, float x1, float y1)
-    {
-        CTopstitchLine* line = new CTopstitchLine;
-        Frame()->AddTopstitchLine(line);
-        const StitchPair pattern[2] = {{2, 5}, {1, 7}};
-        line->Assign({AddFramePoint(x0, y0), AddFramePoint(x1, y1)}, pattern, 2, 3);
-        line->Recompute();
-        m_layer->AddTopstitchLine(line);
-        return line;
-    }
-    void Corners(COutlinePart* o)
-    {
-        for (int i = 0; i < o->GetPointCount(); i++)
-            o->GetPoint(i)->m_nType = CControlPoint::pointCorner;
-        o->RebuildCurve();
-    }
-    CLayer* m_layer = nullptr;
-};
 
 TEST_F(Tools, TheHitToleranceShrinksWithTheZoom)
 {
@@ -975,6 +908,31 @@ TEST_F(ToolsScreen, ShowsTheDrawingItsRubberBandAndTheZoomRectangle)
     });
     Send(WM_LBUTTONUP, 70, 60);
     EXPECT_GT(View()->m_fScale, 1.0f);
+}
+
+TEST_F(ToolsScreen, ShowsTheGridBeingDrawnAndTheRotationCentre)
+{
+    View()->m_nTool = CDrapeonView::toolGrid;
+    Click(-60, 50);
+    Click(60, 50);
+    CPoint mouse = OnScreen(60, -50);
+    ::SetCursorPos(mouse.x, mouse.y);
+    Send(WM_MOUSEMOVE, 60, -50);
+    // Two corners and the rubber-band corner: the outlined triangle through them.
+    CScreenShot shot;
+    Capture(shot, "drapeon-grid", [&](const CScreenShot& s) {
+        return Near(s, 0, 50, RGB(255, 0, 0)) && Near(s, 60, 0, RGB(255, 0, 0)) && Near(s, 0, 0, RGB(255, 0, 0));
+    });
+    Click(60, -50);
+    Click(-60, -50);
+    ASSERT_EQ(Frame()->GetGridCount(), 1);
+    ASSERT_NE(View()->m_pSelGrid, nullptr);
+    View()->SendMessage(WM_COMMAND, CDrapeonView::toolRotate);
+    ASSERT_EQ(View()->m_nTool, CDrapeonView::toolRotate);
+    View()->m_fScale = 0.25f; // a square of 4 units on either side of the centre
+    Capture(shot, "drapeon-rotate", [&](const CScreenShot& s) {
+        return Near(s, -4, 0, RGB(255, 0, 0)) && Near(s, 4, 0, RGB(255, 0, 0)) && Near(s, 0, 4, RGB(255, 0, 0));
+    });
 }
 
 } // namespace
