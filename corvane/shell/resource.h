@@ -337,6 +337,11 @@
 #define IDC_CUT_BOTTOM 1206
 #define IDC_CUT_WIDTH 1022
 
+// Rotating the style by any angle.
+#define IDD_ROTATE_STYLE 225
+#define IDC_ROTATE_ANGLE 1050
+#define IDC_ROTATE_RESIZE 1164
+
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)
 #endif

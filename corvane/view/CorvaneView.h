@@ -83,6 +83,19 @@ public:
     BOOL TakeResizedImage(CDibImage& image);
     afx_msg void OnUpdateImageCommand(CCmdUI* pCmdUI);
 
+    // Rotation by any angle, resizing, reloading from the file, and copies of the picture or
+    // its channels as new styles.
+    afx_msg void OnRotateArbitrary();
+    afx_msg void OnResizeStyle();
+    afx_msg void OnResumeOriginal();
+    afx_msg void OnRgbChannel();
+    afx_msg void OnWindowNew();
+    // The picture becomes the box of the old one (white where it reaches beyond), with one
+    // snapshot; FALSE, after the message, when the new picture cannot be had.
+    BOOL ResizePicture(const CRect& rcNew);
+    // Numbers the copies New Window makes of this view.
+    int m_nCopyCount = 0;
+
     // Writes the view's grids beside the picture path ("style.net" beside a "style.bmp");
     // a view that never held grids of its own writes none and leaves a grid file alone.
     BOOL SaveGrid(LPCTSTR lpszPicturePath);
