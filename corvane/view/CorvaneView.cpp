@@ -151,6 +151,14 @@ BEGIN_MESSAGE_MAP(CCorvaneView, CScrollView)
     ON_COMMAND(ID_SHOW_GRID, OnShowGrid)
     ON_UPDATE_COMMAND_UI(ID_SHOW_GRID, OnUpdateShowGrid)
     ON_COMMAND(ID_SET_GRID_SIZE, OnSetGridSize)
+    // templates, the floating object and the multi-colour fill
+    ON_COMMAND_RANGE(ID_TOOL_FILL_TWO_COLORS, ID_TOOL_FILL_TWO_COLORS, OnMultiFillTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_FILL_TWO_COLORS, ID_TOOL_FILL_TWO_COLORS, OnUpdateMultiFillTool)
+    ON_COMMAND(ID_INSERT_TEMPLATE, OnInsertTemplate)
+    ON_COMMAND(ID_DELETE_TEMPLATE, OnDeleteTemplate)
+    ON_UPDATE_COMMAND_UI(ID_DELETE_TEMPLATE, OnUpdateDeleteTemplate)
+    ON_COMMAND(ID_TOOL_FLOATING, OnAdjustFloating)
+    ON_UPDATE_COMMAND_UI(ID_TOOL_FLOATING, OnUpdateAdjustFloating)
 END_MESSAGE_MAP()
 
 ULONGLONG (*CCorvaneView::s_pfnTempFreeBytes)(LPCTSTR) = AfxGetDiskFreeBytes;
@@ -314,6 +322,7 @@ void CCorvaneView::OnDraw(CDC* pDC)
         }
     }
     DrawFloat(pDC);
+    DrawLiftedTemplate(pDC);
     CMainFrame* pFrame = MainFrame();
     if (pFrame != nullptr && pFrame->m_nCurTool == toolModifyEdge)
         DrawEdgePiece(pDC);
@@ -606,6 +615,13 @@ void CCorvaneView::OnLButtonDown(UINT nFlags, CPoint point)
         case toolModifyEdge:
             EdgeToolDown(ptCanvas);
             break;
+        case toolFillTwoColors:
+            MultiFillDown(ptCanvas);
+            break;
+        case toolFloating:
+            if (pFrame != nullptr)
+                FloatingDown(ptCanvas);
+            break;
         default:
             if (!ColorToolDown(nTool, ptCanvas) && !PaintToolDown(&dc, nTool, ptCanvas) && !SprayToolDown(&dc, nTool, nFlags, ptCanvas) &&
                 !ShapeToolDown(&dc, nTool, nFlags, ptCanvas))
@@ -626,6 +642,8 @@ void CCorvaneView::OnLButtonUp(UINT nFlags, CPoint point)
         const DrawTool nTool = pFrame->m_nCurTool;
         if (nTool == toolModifyEdge)
             EdgeToolUp(&dc);
+        else if (nTool == toolFloating)
+            FloatingUp();
         else if (!ColorToolUp(nTool) && !PaintToolUp(&dc, nTool) && !SprayToolUp(&dc, nTool) && !ShapeToolUp(&dc, nTool, nFlags))
             GridToolUp(&dc, nTool);
     }
@@ -688,6 +706,10 @@ void CCorvaneView::OnRButtonDown(UINT nFlags, CPoint point)
             break;
         case toolCurve:
             ShapeRightButton();
+            break;
+        case toolFloating:
+            if (pFrame != nullptr)
+                FloatingRightButton(nFlags, ptCanvas);
             break;
         default:
             break;
