@@ -154,6 +154,8 @@ BOOL CCorvaneView::BlendTemplateAt(const CRect& rcImage)
     InvalidateImageRect(rcImage);
     m_bTemplate = TRUE;
     m_bTemplateLifted = FALSE;
+    // No undo step (Delete Temple takes it out), but the picture has changed.
+    pDoc->SetModifiedFlag();
     return TRUE;
 }
 
@@ -177,6 +179,7 @@ BOOL CCorvaneView::RemoveTemplate()
     InvalidateImageRect(m_tracker.m_rect);
     m_imgUnder.Free();
     m_imgApplied.Free();
+    pDoc->SetModifiedFlag();
     return TRUE;
 }
 
