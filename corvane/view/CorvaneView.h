@@ -369,6 +369,8 @@ public:
     // The floating piece drawn again from its own pixels at the box's size.
     BOOL ResampleFloat(const CRect& rcBox);
     void DrawTemplateFrame(CDC* pDC, const CRect* pNew = nullptr);
+    // The template's rectangle with its grips, on the screen.
+    void InvalidateTemplateFrame(BOOL bErase);
     CDibImage m_imgTemplate;
     CDibImage m_imgUnder;
     CDibImage m_imgApplied;
