@@ -459,6 +459,7 @@ TEST_F(ImageCommands, ResumeOriginalImageReloadsTheFileOrSaysThereIsNone)
     EXPECT_EQ(title, pDoc->GetTitle());
     EXPECT_EQ(nKind, pDoc->m_nLibraryKind);
     EXPECT_FALSE(pDoc->IsModified());
+    EXPECT_EQ(2, pStyle->m_aGrids.GetSize()) << "its grids read again, not added";
 }
 
 // Copies of the picture go to their new styles without the clipboard: what the user had
