@@ -170,30 +170,39 @@ void FilterMap::Include(const GeoRect& rc)
     }
 }
 
-FilterSource::FilterSource(const GeoPixels& image, const FilterMap& map)
-    : m_nWidth(map.Width()), m_nHeight(map.Height()), m_rgb((size_t)3 * map.Width() * map.Height(), 0xFF), m_pMap(&map)
+namespace {
+// Box row i as a filter reads it: white, with the selected pixels inside the picture copied
+// in, run by run. pTo holds three bytes for every pixel of the box row.
+void SourceRow(const GeoPixels& image, const FilterMap& map, int i, uint8_t* pTo)
 {
     const GeoRect& box = map.m_box;
-    int nTop = std::max(box.top, 0), nBottom = std::min(box.bottom, image.m_nHeight);
+    const int w = map.Width();
+    memset(pTo, 0xFF, (size_t)3 * w);
+    int y = box.top + i;
+    if (y < 0 || y >= image.m_nHeight)
+        return;
     int nLeft = std::max(box.left, 0), nRight = std::min(box.right, image.m_nWidth);
-    for (int y = nTop; y < nBottom; y++) {
-        int i = y - box.top;
-        const uint8_t* pIn = map.m_in.data() + (size_t)i * m_nWidth;
-        const uint8_t* pRow = image.At(0, y);
-        uint8_t* pTo = m_rgb.data() + (size_t)3 * i * m_nWidth;
-        // Runs of selected pixels go across in one copy each.
-        for (int x = nLeft; x < nRight;) {
-            if (!pIn[x - box.left]) {
-                x++;
-                continue;
-            }
-            int nEnd = x;
-            while (nEnd < nRight && pIn[nEnd - box.left])
-                nEnd++;
-            memcpy(pTo + 3 * (size_t)(x - box.left), pRow + 3 * (size_t)x, 3 * (size_t)(nEnd - x));
-            x = nEnd;
+    const uint8_t* pIn = map.m_in.data() + (size_t)i * w;
+    const uint8_t* pRow = image.At(0, y);
+    for (int x = nLeft; x < nRight;) {
+        if (!pIn[x - box.left]) {
+            x++;
+            continue;
         }
+        int nEnd = x;
+        while (nEnd < nRight && pIn[nEnd - box.left])
+            nEnd++;
+        memcpy(pTo + 3 * (size_t)(x - box.left), pRow + 3 * (size_t)x, 3 * (size_t)(nEnd - x));
+        x = nEnd;
     }
+}
+} // namespace
+
+FilterSource::FilterSource(const GeoPixels& image, const FilterMap& map)
+    : m_nWidth(map.Width()), m_nHeight(map.Height()), m_rgb((size_t)3 * map.Width() * map.Height()), m_pMap(&map)
+{
+    for (int i = 0; i < m_nHeight; i++)
+        SourceRow(image, map, i, m_rgb.data() + (size_t)3 * i * m_nWidth);
 }
 
 uint32_t ConvolveAt(const FilterSource& src, int j, int i, const FilterKernel& kernel)
@@ -273,30 +282,40 @@ template <class K> inline int Channel3(const uint8_t* u, const uint8_t* m, const
 // Walks the box pixels that lie in the picture and whose four direct neighbours are selected:
 // only those are convolved, and their 3 x 3 window always lies in the box. fn(u, m, d, p)
 // gets the window's rows in the source and the pixel in the picture.
-template <class Fn> void ForConvolved(const GeoPixels& image, const FilterMap& map, const FilterSource& src, Fn fn)
+// Walks the box pixels that lie in the picture and whose four direct neighbours are selected:
+// only those are convolved, and their 3 x 3 window always lies in the box. fn(u, m, d, p)
+// gets the window's rows as the filter reads them and the pixel in the picture. The rows
+// are made as the walk goes down, three at a time, each before its picture row is written.
+template <class Fn> void ForConvolved(const GeoPixels& image, const FilterMap& map, Fn fn)
 {
     const GeoRect& box = map.m_box;
     const int w = map.Width();
     int iFirst = std::max(std::max(box.top, 0) - box.top, 1), iEnd = std::min(std::min(box.bottom, image.m_nHeight) - box.top, map.Height() - 1);
     int jFirst = std::max(std::max(box.left, 0) - box.left, 1), jEnd = std::min(std::min(box.right, image.m_nWidth) - box.left, w - 1);
+    if (iFirst >= iEnd || jFirst >= jEnd)
+        return;
+    std::vector<uint8_t> rows((size_t)9 * w);
+    uint8_t* pRows[3] = {rows.data(), rows.data() + (size_t)3 * w, rows.data() + (size_t)6 * w};
+    SourceRow(image, map, iFirst - 1, pRows[0]);
+    SourceRow(image, map, iFirst, pRows[1]);
     for (int i = iFirst; i < iEnd; i++) {
+        SourceRow(image, map, i + 1, pRows[2]);
         const uint8_t* mUp = map.m_in.data() + (size_t)(i - 1) * w;
         const uint8_t* mMid = mUp + w;
         const uint8_t* mDown = mMid + w;
-        const uint8_t* sUp = src.At(0, i - 1);
-        const uint8_t* sMid = src.At(0, i);
-        const uint8_t* sDown = src.At(0, i + 1);
+        const uint8_t *sUp = pRows[0], *sMid = pRows[1], *sDown = pRows[2];
         uint8_t* pRow = image.At(0, box.top + i);
         for (int j = jFirst; j < jEnd; j++) {
             if (mMid[j] & mMid[j - 1] & mMid[j + 1] & mUp[j] & mDown[j])
                 fn(sUp + 3 * j, sMid + 3 * j, sDown + 3 * j, pRow + 3 * (box.left + j));
         }
+        std::rotate(pRows, pRows + 1, pRows + 3);
     }
 }
 
-template <class K> void Convolve3(const GeoPixels& image, const FilterMap& map, const FilterSource& src)
+template <class K> void Convolve3(const GeoPixels& image, const FilterMap& map)
 {
-    ForConvolved(image, map, src, [](const uint8_t* u, const uint8_t* m, const uint8_t* d, uint8_t* p) {
+    ForConvolved(image, map, [](const uint8_t* u, const uint8_t* m, const uint8_t* d, uint8_t* p) {
         p[0] = (uint8_t)Channel3<K>(u, m, d);
         p[1] = (uint8_t)Channel3<K>(u + 1, m + 1, d + 1);
         p[2] = (uint8_t)Channel3<K>(u + 2, m + 2, d + 2);
@@ -311,23 +330,23 @@ bool ApplyConvolution(const GeoPixels& image, const FilterMap& map, const Filter
 {
     if (!Is24(image))
         return false;
-    FilterSource src(image, map);
     if (Is<BlurWeights>(kernel, BlurKernel())) {
-        Convolve3<BlurWeights>(image, map, src);
+        Convolve3<BlurWeights>(image, map);
         return true;
     }
     if (Is<SharpenMoreWeights>(kernel, SharpenMoreKernel())) {
-        Convolve3<SharpenMoreWeights>(image, map, src);
+        Convolve3<SharpenMoreWeights>(image, map);
         return true;
     }
     if (Is<HorizontalEdgeWeights>(kernel, HorizontalEdgeKernel())) {
-        Convolve3<HorizontalEdgeWeights>(image, map, src);
+        Convolve3<HorizontalEdgeWeights>(image, map);
         return true;
     }
     if (Is<VerticalEdgeWeights>(kernel, VerticalEdgeKernel())) {
-        Convolve3<VerticalEdgeWeights>(image, map, src);
+        Convolve3<VerticalEdgeWeights>(image, map);
         return true;
     }
+    FilterSource src(image, map);
     Convolver conv(src, kernel);
     ForSelected(image, map, [&](int j, int i, uint8_t* p) {
         if (NeighboursIn(map, j, i))
@@ -389,8 +408,7 @@ bool ApplyEdges(const GeoPixels& image, const FilterMap& map)
 {
     if (!Is24(image))
         return false;
-    FilterSource src(image, map);
-    ForConvolved(image, map, src, [](const uint8_t* u, const uint8_t* m, const uint8_t* d, uint8_t* p) {
+    ForConvolved(image, map, [](const uint8_t* u, const uint8_t* m, const uint8_t* d, uint8_t* p) {
         for (int c = 0; c < 3; c++)
             p[c] = (uint8_t)std::max(Channel3<HorizontalEdgeWeights>(u + c, m + c, d + c), Channel3<VerticalEdgeWeights>(u + c, m + c, d + c));
     });

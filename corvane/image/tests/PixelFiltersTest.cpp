@@ -189,7 +189,9 @@ TEST(PixelFilters, TheFastPathEqualsThePlainRulesOnEllipticAndHoledSelections)
     };
     for (const Sel& s : sels) {
         FilterMap map = HoledEllipse(s.box, s.hole);
-        for (const FilterKernel* k : {&BlurKernel(), &SharpenMoreKernel(), &HorizontalEdgeKernel(), &VerticalEdgeKernel()}) {
+        // A copy of a built-in kernel takes the path of any kernel, the built-in ones their own.
+        const FilterKernel anyKernel = BlurKernel();
+        for (const FilterKernel* k : {&BlurKernel(), &SharpenMoreKernel(), &HorizontalEdgeKernel(), &VerticalEdgeKernel(), &anyKernel}) {
             Picture fast(40, 30), plain(40, 30);
             fast.Fill(Noise);
             plain.Fill(Noise);
