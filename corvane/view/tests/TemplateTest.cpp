@@ -162,7 +162,9 @@ TEST_F(Templates, ATemplateOfTheImageSizeLiesAtTheOriginBlendsOpaquelyAndKeepsWh
     ASSERT_NE(pView, nullptr);
     EXPECT_FALSE(UpdateState(ID_DELETE_TEMPLATE).bEnabled);
     const CString path = TemplateFile(60, 40, [](int x, int y) { return x < 10 && y < 10 ? kWhite : kBlue; });
+    pView->GetDocument()->SetModifiedFlag(FALSE);
     ASSERT_TRUE(pView->InsertTemplateFile(path));
+    EXPECT_TRUE(pView->GetDocument()->IsModified());
     EXPECT_TRUE(pView->m_bTemplate);
     EXPECT_FALSE(pView->m_bTemplateLifted);
     EXPECT_EQ(CRect(pView->m_tracker.m_rect), CRect(0, 0, 60, 40));
