@@ -380,6 +380,9 @@ public:
     int m_nDragTarget = -1;
     // The floating piece's pixels as pasted or lifted; every resize starts from them.
     CBitmap m_bmpFloatSource;
+    // Where a lifted piece was cut from, kept before tool -1 turns the selection into its
+    // box, so cut mode whitens that place and no more.
+    CRgn m_rgnCutFrom;
     // Where a drag of tool -1 began: the canvas point and the rectangle (image coordinates),
     // so a drag at any zoom moves by what the user sees, without rounding creeping in.
     CPoint m_ptDragStart;

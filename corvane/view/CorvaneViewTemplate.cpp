@@ -368,7 +368,13 @@ void CCorvaneView::FloatingMove(UINT nFlags, CPoint ptCanvas)
         r.NormalizeRect();
         if (r == box)
             return;
-        // A moved or resized selection is its box from now on.
+        // A moved or resized selection is its box from now on; a lifted piece keeps the
+        // shape it was cut from for cut mode.
+        if (m_bmpFloat.GetSafeHandle() != nullptr && !m_bFloatPasted && m_rgnCutFrom.GetSafeHandle() == nullptr &&
+            m_rgnCutFrom.CreateRectRgn(0, 0, 0, 0)) {
+            m_rgnCutFrom.CopyRgn(&m_rgnSelect);
+            m_rgnCutFrom.OffsetRgn(m_ptCutOrigin.x - box.left, m_ptCutOrigin.y - box.top);
+        }
         InvalidateImageRect(box);
         InvalidateImageRect(r);
         m_rgnSelect.DeleteObject();

@@ -418,6 +418,30 @@ TEST_F(FloatingObject, AtZoomTwoASelectionMovesByWhatTheUserSees)
     EXPECT_EQ(Box(pView), CRect(21, 10, 50, 30));
 }
 
+TEST_F(FloatingObject, ALiftedPieceResizedInCutModeWhitensOnlyWhereItWasCut)
+{
+    CCorvaneView* pView = OpenWith(80, 60);
+    ASSERT_NE(pView, nullptr);
+    Fill(pView, CRect(5, 5, 25, 25), kGreen);
+    Command(ID_TOOL_RECT_AREA);
+    DragTo(pView, CPoint(5, 5), CPoint(25, 25));
+    ASSERT_EQ(Box(pView), CRect(5, 5, 25, 25));
+    DragTo(pView, CPoint(15, 15), CPoint(45, 30)); // lifted and moved by (30, 15)
+    ASSERT_EQ(Box(pView), CRect(35, 20, 55, 40));
+    ASSERT_NE(pView->m_bmpFloat.GetSafeHandle(), nullptr);
+    Command(ID_TOOL_FLOATING);
+    DragTo(pView, CPoint(55, 40), CPoint(75, 55)); // grip 5: twice as wide, more than half again as high
+    EXPECT_EQ(Box(pView), CRect(35, 20, 75, 55));
+    m_pFrame->m_bCutMode = TRUE;
+    DoubleClick(pView, CPoint(50, 30));
+    m_pFrame->m_bCutMode = FALSE;
+    EXPECT_EQ(pView->m_rgnSelect.GetSafeHandle(), nullptr);
+    EXPECT_EQ(Mismatches(pView, CRect(35, 20, 75, 55), kGreen), 0);
+    EXPECT_EQ(Mismatches(pView, CRect(5, 5, 25, 25), kWhite), 0) << "the place it was cut from";
+    EXPECT_EQ(Mismatches(pView, CRect(25, 5, 35, 60), kBase), 0) << "not the size of the new box";
+    EXPECT_EQ(Mismatches(pView, CRect(0, 25, 35, 60), kBase), 0);
+}
+
 TEST_F(FloatingObject, APastedPieceResizesFromItsOwnPixelsAndDropsWithoutWhiteningInCutMode)
 {
     CCorvaneView* pView = OpenWith(80, 60);
