@@ -414,4 +414,34 @@ TEST(MultiColourFill, StripesOfTenAndThirtyRepeatWithoutTheThirdColour)
         ASSERT_EQ(e.At(x, 15), RGB(128, 128, 128));
 }
 
+TEST_F(FillColors, TheBarShadesFromStopToStopAndLeavesTheRestUnpainted)
+{
+    Run([&](CFillColorsDlg& d) {
+        SetColor(d, RGB(0, 0, 0));
+        DropNew(d, InStrip(d, 40));
+        SetColor(d, RGB(200, 100, 0));
+        DropNew(d, InStrip(d, 80));
+        CRect rcClient;
+        d.GetClientRect(&rcClient);
+        const CRect bar = d.ControlRect(IDC_FILL_BAR);
+        const int c0 = CentreY(d, 0), c1 = CentreY(d, 1), x = (bar.left + bar.right) / 2;
+        for (int bSmooth : {1, 0}) {
+            d.m_bSmooth = bSmooth;
+            CFillCanvas c(rcClient.Width(), rcClient.Height());
+            d.PaintBar(&c.m_dc);
+            EXPECT_EQ(c.At(bar.left, c0 - 5), RGB(0, 0, 0)) << "the frame";
+            EXPECT_EQ(c.At(x, c0 - 1), RGB(128, 128, 128)) << "above the first stop";
+            EXPECT_EQ(c.At(x, c1 + 1), RGB(128, 128, 128)) << "below the last";
+            EXPECT_EQ(c.At(x, c0), RGB(0, 0, 0));
+            const int t = (c1 - c0) / 2;
+            const COLORREF mid = bSmooth ? RGB((int)multifill::RoundAway(t * 200.0 / (c1 - c0)),
+                                                (int)multifill::RoundAway(t * 100.0 / (c1 - c0)), 0)
+                                          : RGB(0, 0, 0);
+            EXPECT_EQ(c.At(x, c0 + t), mid) << bSmooth;
+            EXPECT_EQ(c.At(x, c1), bSmooth ? RGB(200, 100, 0) : RGB(0, 0, 0));
+        }
+        d.EndDialog(IDCANCEL);
+    });
+}
+
 } // namespace
