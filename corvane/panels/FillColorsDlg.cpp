@@ -78,6 +78,9 @@ void PaintMultiColourFill(CDC* pDC, const RECT& rc, const FillStop* pStops, int 
                              }
                              ::MoveToEx(pDC->m_hDC, line.x0, line.y0, nullptr);
                              ::LineTo(pDC->m_hDC, line.x1, line.y1);
+                             // Lines drawn upwards end on the top row, which LineTo leaves out;
+                             // every other end lies outside the rectangle.
+                             ::SetPixelV(pDC->m_hDC, line.x1, line.y1, line.crColor);
                          });
     if (hOld != nullptr)
         ::SelectObject(pDC->m_hDC, hOld);

@@ -396,6 +396,23 @@ TEST(MultiColourFill, SmoothColumnsAndRowsPixelForPixel)
     }
 }
 
+TEST(MultiColourFill, SlantedFillsCoverEveryRowOfTheRectangle)
+{
+    const FillStop stops[] = {{RGB(255, 0, 0), 1.0f}, {RGB(0, 0, 255), 0.0f}};
+    // Each quadrant, the upward ones (whose lines end on the top row) included.
+    for (double a : {0.6, 2.5, 3.8, 5.6}) {
+        CFillCanvas c(60, 50);
+        c.m_dc.IntersectClipRect(5, 5, 55, 45);
+        PaintMultiColourFill(&c.m_dc, CRect(5, 5, 55, 45), stops, 2, TRUE, a);
+        PaintMultiColourFill(&c.m_dc, CRect(5, 5, 55, 45), stops, 2, FALSE, a);
+        for (int y = 0; y < 50; y++)
+            for (int x = 0; x < 60; x++) {
+                const bool bIn = x >= 5 && x < 55 && y >= 5 && y < 45;
+                ASSERT_EQ(c.At(x, y) != RGB(128, 128, 128), bIn) << a << ": " << x << "," << y;
+            }
+    }
+}
+
 TEST(MultiColourFill, StripesOfTenAndThirtyRepeatWithoutTheThirdColour)
 {
     const FillStop stops[] = {{RGB(255, 0, 0), 10.0f}, {RGB(0, 255, 0), 30.0f}, {RGB(0, 0, 255), 0.0f}};
