@@ -137,3 +137,60 @@ TEST(ProgressDialog, BeginStepFinishAndPlace)
 }
 
 } // namespace
+
+#include "SplashWindow.h"
+
+namespace {
+
+class Splash : public ::testing::Test {
+protected:
+    ~Splash() override
+    {
+        CSplashWindow::HideSplash();
+        CSplashWindow::EnableSplash(FALSE);
+    }
+};
+
+TEST_F(Splash, NotShownUnlessEnabledAndOnlyOnce)
+{
+    CSplashWindow::ShowSplash(nullptr);
+    EXPECT_EQ(CSplashWindow::Current(), nullptr);
+    CSplashWindow::EnableSplash(TRUE);
+    CSplashWindow::ShowSplash(nullptr);
+    CSplashWindow* p = CSplashWindow::Current();
+    ASSERT_NE(p, nullptr);
+    CRect rc;
+    p->GetWindowRect(&rc);
+    EXPECT_EQ(rc.Size(), CSize(600, 427));
+    CSplashWindow::ShowSplash(nullptr);
+    EXPECT_EQ(CSplashWindow::Current(), p);
+    EXPECT_EQ(PanelPixel(p, 1, 1), RGB(60, 70, 110));
+}
+
+TEST_F(Splash, AKeyOrAClickHidesItAndIsEaten)
+{
+    CSplashWindow::EnableSplash(TRUE);
+    for (UINT message : {(UINT)WM_KEYDOWN, (UINT)WM_LBUTTONDOWN, (UINT)WM_NCRBUTTONDOWN}) {
+        CSplashWindow::ShowSplash(nullptr);
+        ASSERT_NE(CSplashWindow::Current(), nullptr);
+        MSG move = {};
+        move.message = WM_MOUSEMOVE;
+        EXPECT_FALSE(CSplashWindow::FilterAppMessage(&move));
+        MSG msg = {};
+        msg.message = message;
+        EXPECT_TRUE(CSplashWindow::FilterAppMessage(&msg)) << message;
+        EXPECT_EQ(CSplashWindow::Current(), nullptr);
+        EXPECT_FALSE(CSplashWindow::FilterAppMessage(&msg));
+    }
+}
+
+TEST_F(Splash, ItsTimerHidesIt)
+{
+    CSplashWindow::EnableSplash(TRUE);
+    CSplashWindow::ShowSplash(nullptr);
+    ASSERT_NE(CSplashWindow::Current(), nullptr);
+    CSplashWindow::Current()->SendMessage(WM_TIMER, 1);
+    EXPECT_EQ(CSplashWindow::Current(), nullptr);
+}
+
+} // namespace
