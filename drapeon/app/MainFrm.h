@@ -6,6 +6,7 @@
 #pragma once
 #include "fw.h"
 
+#include "FrameLayout.h"
 #include "PointIndex.h"
 #include "SceneFrame.h"
 #include "SceneHost.h"
@@ -19,6 +20,7 @@ class CControlPoint;
 class CFabricGrid;
 class CLayer;
 class COutlinePart;
+class CProgressDialog;
 class CTopstitchLine;
 
 class CMainFrame : public CFrameWnd {
@@ -201,14 +203,40 @@ public:
     int m_nLayersRead;
     int m_nLayersTotal;
 
+    // ---- the frame's windows
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+    // The rectangles of the last layout, in client coordinates.
+    const CFrameLayout& LastLayout() const { return m_layout; }
+    CFrameLayout Layout() const;
+    // The progress dialog over the toolbar, left of the view.
+    void PlaceProgressBar();
+    CProgressDialog* ProgressDialog() const { return m_pProgress; }
+    void OpenGridFile(LPCTSTR lpszPath);
+    void OpenOutlineFile(LPCTSTR lpszPath);
+
     // Window state the view keeps here.
     CRect m_rcPicture;      // the view's client rectangle, as of its last paint
     HCURSOR m_hToolCursor;  // the cursor the view shows
 
 protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    afx_msg BOOL OnQueryNewPalette();
+    afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
     DECLARE_MESSAGE_MAP()
 
 private:
+    CProgressDialog* m_pProgress = nullptr;
+    CFrameLayout m_layout;
+    // Realises the view's palette; TRUE when entries changed (the frame is repainted then).
+    BOOL RealiseViewPalette();
+    // The layer counts the progress bar shows while a design is read.
+    static BOOL LoadingLayers(int* pnTotal, int* pnRead);
+
     // The point list as the scene objects ask for it; registered while the frame lives.
     class CPointHooks : public CScenePoints {
     public:

@@ -51,7 +51,8 @@ void CProgressDialog::Place(int x, int y, int nWidth, int)
 {
     if (m_hWnd == nullptr)
         return;
-    SetWindowPos(&CWnd::wndNoTopMost, x, y, nWidth, 26, SWP_SHOWWINDOW);
+    // Shown on every paint of the view: it must not take the activation from the frame.
+    SetWindowPos(&CWnd::wndNoTopMost, x, y, nWidth, 26, SWP_SHOWWINDOW | SWP_NOACTIVATE);
     // The bar fills the dialog whatever its width.
     if (m_progress.m_hWnd != nullptr)
         m_progress.MoveWindow(0, 0, nWidth, 26);

@@ -17,6 +17,7 @@ class Program : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        NoStartPauseForPrograms();
         m_hLogin = ::CreateWindowExW(0, L"STATIC", AfxGbkToWide("塔沃服装CAD登陆系统").c_str(), WS_OVERLAPPEDWINDOW,
                                      10, 10, 300, 200, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(m_hLogin, nullptr);
