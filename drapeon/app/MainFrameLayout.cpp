@@ -5,6 +5,7 @@
 #include "DrapeonApp.h"
 #include "DrapeonView.h"
 #include "FrameLayout.h"
+#include "PanelIds.h"
 #include "ProgressDialog.h"
 #include "SplashWindow.h"
 #include "resource.h"
@@ -27,6 +28,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CSplashWindow::ShowSplash(this);
     SetIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME), TRUE);
 
+    if (m_titleBar.Create(IDD_TITLE_BAR, this))
+        m_titleBar.SetBackground(IDB_PANEL_SKIN, CSkinPanel::modeTile);
+
     ModifyStyle(WS_CAPTION, 0, SWP_FRAMECHANGED);
     MoveWindow(0, 0, 1000, 500);
 
@@ -42,6 +46,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
     CLayerProgressCtrl::SetLoadingSource(&CMainFrame::LoadingLayers);
 
+    if (m_titleBar.m_hWnd != nullptr) {
+        m_titleBar.ShowWindow(SW_SHOW);
+        m_titleBar.UpdateWindow();
+    }
     CSplashWindow::HideSplash();
     return 0;
 }
@@ -88,6 +96,17 @@ void CMainFrame::RecalcLayout(BOOL bNotify)
         SetWindowPos(nullptr, 0, 0, 1020, 764, SWP_NOZORDER | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
     }
     m_layout = CFrameLayout::FromClient(rc);
+    // The panels are top-level windows over the frame's client area.
+    const auto place = [this](CWnd& panel, const CRect& rcPanel) {
+        if (panel.m_hWnd == nullptr)
+            return;
+        CRect rcScreen = rcPanel;
+        ClientToScreen(&rcScreen);
+        panel.SetWindowPos(nullptr, rcScreen.left, rcScreen.top, rcScreen.Width(), rcScreen.Height(),
+                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    };
+    if (IsWindowVisible())
+        place(m_titleBar, m_layout.rcTitle);
     CView* pView = GetActiveView();
     if (pView == nullptr)
         pView = dynamic_cast<CView*>(GetDlgItem(AFX_IDW_PANE_FIRST));
@@ -124,7 +143,8 @@ BOOL CMainFrame::OnEraseBkgnd(CDC* pDC)
 void CMainFrame::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
     CFrameWnd::OnWindowPosChanged(lpwndpos);
-    RecalcLayout(TRUE);
+    if (m_titleBar.m_hWnd != nullptr)
+        RecalcLayout(TRUE);
 }
 
 BOOL CMainFrame::RealiseViewPalette()

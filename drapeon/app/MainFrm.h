@@ -10,6 +10,7 @@
 #include "PointIndex.h"
 #include "SceneFrame.h"
 #include "SceneHost.h"
+#include "TitleBarPanel.h"
 
 #include <GL/gl.h>
 
@@ -212,6 +213,7 @@ public:
     // The progress dialog over the toolbar, left of the view.
     void PlaceProgressBar();
     CProgressDialog* ProgressDialog() const { return m_pProgress; }
+    CTitleBarPanel m_titleBar;
     void OpenGridFile(LPCTSTR lpszPath);
     void OpenOutlineFile(LPCTSTR lpszPath);
 

@@ -3,6 +3,7 @@
 #include "DrapeonTesting.h"
 #include "DrapeonView.h"
 #include "MainFrm.h"
+#include "PanelIds.h"
 #include "ProgressDialog.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,59 @@ TEST_F(MainFrame, TheProgressDialogSitsOverTheToolbarLeftOfTheView)
     EXPECT_STREQ(pDlg->m_progress.ProgressText(), "完成 33%");
     pDlg->Finish();
     EXPECT_FALSE(pDlg->IsWindowVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFrame, TheTitleBarLiesAcrossTheTopAndNamesTheDesign)
+{
+    CTitleBarPanel& title = Frame()->m_titleBar;
+    ASSERT_NE(title.m_hWnd, nullptr);
+    EXPECT_TRUE(title.IsWindowVisible());
+    CRect want = Frame()->LastLayout().rcTitle, got;
+    Frame()->ClientToScreen(&want);
+    title.GetWindowRect(&got);
+    EXPECT_EQ(got, want);
+    EXPECT_STREQ(CTitleBarPanel::TitleText(""), "TAVO 3D DESIGN---NEWFILE1.S3D");
+    EXPECT_STREQ(CTitleBarPanel::TitleText("D:\\a.s3d"), "TAVO 3D DESIGN---D:\\a.s3d");
+    // The two buttons at the right end, 20 pixels each.
+    CRect rcClose;
+    title.m_btnClose.GetWindowRect(&rcClose);
+    EXPECT_EQ(rcClose.right, got.right);
+    EXPECT_EQ(rcClose.Width(), 20);
+}
+
+TEST_F(MainFrame, TheTitleBarsMenuShowsTheAutosaveSwitchAndTurnsItOver)
+{
+    CTitleBarPanel& title = Frame()->m_titleBar;
+    View()->m_bAutoSave = 1;
+    UINT checked = 0;
+    AfxSetPopupMenuTestHook([&](CMenu* pMenu) -> UINT {
+        checked = pMenu->GetMenuState(ID_AUTO_SAVE, MF_BYCOMMAND) & MF_CHECKED;
+        return ID_AUTO_SAVE;
+    });
+    title.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(100, 5));
+    Pump();
+    EXPECT_NE(checked, 0u);
+    EXPECT_EQ(View()->m_bAutoSave, 0);
+}
+
+TEST_F(MainFrame, TheTitleBarsButtonsMinimiseAndADoubleClickMaximisesOrRestores)
+{
+    CTitleBarPanel& title = Frame()->m_titleBar;
+    title.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_TITLE_MINIMISE, BN_CLICKED), (LPARAM)title.m_btnMinimise.m_hWnd);
+    Pump();
+    EXPECT_TRUE(Frame()->IsIconic());
+    Frame()->ShowWindow(SW_MAXIMIZE);
+    Pump();
+    title.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(100, 5));
+    Pump();
+    EXPECT_FALSE(Frame()->IsZoomed());
+    title.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(100, 5));
+    Pump();
+    EXPECT_TRUE(Frame()->IsZoomed());
 }
 
 } // namespace

@@ -74,3 +74,51 @@ TEST_F(DrapeonScreen, ShowsTheSceneInTheView)
 }
 
 } // namespace
+
+namespace {
+
+struct PanelSearch {
+    DWORD pid;
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK FindPanel(HWND h, LPARAM lp)
+{
+    PanelSearch& f = *reinterpret_cast<PanelSearch*>(lp);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(h, &pid);
+    if (pid == f.pid && ::IsWindowVisible(h) && ::GetDlgItem(h, f.id) != nullptr) {
+        f.found = h;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A window of the program's with a child of the given id: a panel of its frame.
+HWND PanelWithChild(DWORD dwProcess, int nId)
+{
+    PanelSearch find = {dwProcess, nId, nullptr};
+    ::EnumWindows(FindPanel, reinterpret_cast<LPARAM>(&find));
+    return find.found;
+}
+
+TEST_F(Program, EndsThroughTheTitleBarsCloseButton)
+{
+    CTestTree tree("plain");
+    ASSERT_TRUE(m_run.Start());
+    HWND hMain = m_run.WaitForMainWindow(IsStartedFrame);
+    ASSERT_NE(hMain, nullptr);
+    m_run.WaitForIdle();
+    HWND hTitle = PanelWithChild(m_run.Id(), 1162);
+    ASSERT_NE(hTitle, nullptr);
+    CRect frame, rc;
+    ::GetClientRect(hMain, &frame);
+    ::MapWindowPoints(hMain, nullptr, (POINT*)&frame, 2);
+    ::GetWindowRect(hTitle, &rc);
+    EXPECT_EQ(rc, CRect(frame.left, frame.top, frame.right, frame.top + 20));
+    ::PostMessageW(::GetDlgItem(hTitle, 1162), BM_CLICK, 0, 0);
+    EXPECT_EQ(m_run.WaitForExitServing(), 0u);
+}
+
+} // namespace
