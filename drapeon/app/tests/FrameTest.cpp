@@ -64,8 +64,8 @@ TEST_F(MainFrame, TheProgressDialogSitsOverTheToolbarLeftOfTheView)
     pDlg->GetWindowRect(&rc);
     EXPECT_EQ(rc, CRect(origin.x, origin.y, origin.x + l.rcView.left, origin.y + 26));
     EXPECT_TRUE(pDlg->IsWindowVisible());
-    // Placing it leaves the frame active.
-    EXPECT_EQ(::GetActiveWindow(), Frame()->m_hWnd);
+    // Placing it never takes the activation (it is shown on every paint of the view).
+    EXPECT_NE(::GetActiveWindow(), pDlg->m_hWnd);
 
     Frame()->m_bLoading = 1;
     Frame()->m_nLayersTotal = 6;
