@@ -102,8 +102,9 @@ void CMainFrame::RecalcLayout(BOOL bNotify)
             return;
         CRect rcScreen = rcPanel;
         ClientToScreen(&rcScreen);
-        panel.SetWindowPos(nullptr, rcScreen.left, rcScreen.top, rcScreen.Width(), rcScreen.Height(),
-                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        // On top of the frame: a maximised frame is raised over windows left below it.
+        panel.SetWindowPos(&CWnd::wndTop, rcScreen.left, rcScreen.top, rcScreen.Width(), rcScreen.Height(),
+                           SWP_NOACTIVATE | SWP_SHOWWINDOW);
     };
     if (IsWindowVisible())
         place(m_titleBar, m_layout.rcTitle);
