@@ -96,6 +96,8 @@ public:
     BOOL CutEdges(int nSides, int nBand); // sides: 2 left, 4 right, 8 top, 16 bottom
     BOOL ResizeTo(int nWidth, int nHeight);
     BOOL Scale(float fx, float fy);
+    int Width() const { return m_nWidth; }
+    int Height() const { return m_nHeight; }
     BOOL BlendFrom(const CDibImage& source, float fOpacity, int x, int y, COLORREF crTransparent);
     BOOL PasteWithMask(const CDibImage& pattern, const CDibImage& key, int x, int y);
     BOOL SplitChannels(CDibImage* pRed, CDibImage* pGreen, CDibImage* pBlue) const;

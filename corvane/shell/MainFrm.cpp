@@ -3,6 +3,7 @@
 #include "AdjustParamBar.h"
 #include "CustomizeToolsDlg.h"
 #include "PaletteDlg.h"
+#include "SelectFabricDlg.h"
 #include "ScanLibrary.h"
 #include "resource.h"
 
@@ -30,6 +31,11 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_COMMAND(ID_ADJUST_PARAMETERS, OnAdjustParameters)
     ON_UPDATE_COMMAND_UI(ID_ADJUST_PARAMETERS, OnUpdateAdjustParameters)
     ON_COMMAND(ID_PALETTE, OnPalette)
+    ON_COMMAND(ID_FABRIC_CHOICE, OnFabricChoice)
+    ON_UPDATE_COMMAND_UI(ID_COLOR_MANAGEMENT, OnUpdateColorManagement)
+    ON_COMMAND(ID_COLOR_MANAGEMENT, OnColorManagement)
+    ON_UPDATE_COMMAND_UI(ID_FABRIC_CHOICE, OnUpdateFabricChoice)
+    ON_MESSAGE(WM_SHOWFABRICBAR, OnShowFabricBar)
     ON_UPDATE_COMMAND_UI(ID_PALETTE, OnUpdatePalette)
     ON_COMMAND(ID_VIEW_TOOLBAR, OnViewToolBars)
     ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, OnUpdateViewToolBars)
@@ -49,7 +55,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
-    : m_pParamBar(nullptr), m_pPalette(nullptr), m_ptStampSource(-1, -1), m_bStampSource(1),
+    : m_pParamBar(nullptr), m_pPalette(nullptr), m_pFabricBar(nullptr), m_ptStampSource(-1, -1), m_bStampSource(1),
       m_hToolCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW))), m_nPenKind(0), m_nCurTool(-1), m_nNozzle(0), m_bCutMode(FALSE), m_bLinkageGrid(FALSE), m_nNewWidth(500), m_nNewHeight(500),
       m_nNewUnit(0), m_fTopEdge(1.0f), m_fLeftEdge(1.0f), m_nEdgeMode(0), m_nPrintMode(0), m_dPrintScale(1.0),
       m_crBackground(0xFFFFFF), m_crForeground(0x000000), m_pActiveView(nullptr), m_pStampView(nullptr),
@@ -61,6 +67,7 @@ CMainFrame::~CMainFrame()
 {
     delete m_pPalette;
     delete m_pParamBar;
+    delete m_pFabricBar;
 }
 
 CPoint CMainFrame::ToolBoxHome()
@@ -132,6 +139,11 @@ void CMainFrame::CreatePanels()
     m_pPalette = new CPaletteDlg;
     if (m_pPalette->Create(this))
         stack(m_pPalette);
+    m_pFabricBar = new CSelectFabricDlg;
+    if (m_pFabricBar->Create(this))
+        stack(m_pFabricBar);
+    if (m_wndColorManage.Create(this))
+        m_wndColorManage.ShowWindow(SW_HIDE);
 }
 
 void CMainFrame::PlaceColorBoxes()
@@ -248,6 +260,39 @@ void CMainFrame::OnUpdateAdjustParameters(CCmdUI* pCmdUI)
     BOOL bThere = m_pParamBar != nullptr && m_pParamBar->m_hWnd != nullptr;
     pCmdUI->Enable(bThere);
     pCmdUI->SetCheck(bThere && m_pParamBar->IsWindowVisible());
+}
+
+void CMainFrame::OnColorManagement()
+{
+    if (m_wndColorManage.m_hWnd != nullptr)
+        m_wndColorManage.ShowWindow(m_wndColorManage.IsWindowVisible() ? SW_HIDE : SW_SHOW);
+}
+
+void CMainFrame::OnUpdateColorManagement(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_wndColorManage.m_hWnd != nullptr);
+    pCmdUI->SetCheck(m_wndColorManage.m_hWnd != nullptr && m_wndColorManage.IsWindowVisible());
+}
+
+void CMainFrame::OnFabricChoice()
+{
+    if (m_pFabricBar == nullptr || m_pFabricBar->m_hWnd == nullptr)
+        return;
+    m_pFabricBar->ShowWindow(m_pFabricBar->IsWindowVisible() ? SW_HIDE : SW_SHOW);
+}
+
+void CMainFrame::OnUpdateFabricChoice(CCmdUI* pCmdUI)
+{
+    BOOL bThere = m_pFabricBar != nullptr && m_pFabricBar->m_hWnd != nullptr;
+    pCmdUI->Enable(bThere);
+    pCmdUI->SetCheck(bThere && m_pFabricBar->IsWindowVisible());
+}
+
+LRESULT CMainFrame::OnShowFabricBar(WPARAM, LPARAM lParam)
+{
+    if (m_pFabricBar != nullptr && m_pFabricBar->m_hWnd != nullptr && !m_pFabricBar->IsWindowVisible())
+        m_pFabricBar->ShowWindow(SW_SHOW);
+    return lParam;
 }
 
 void CMainFrame::OnPalette()

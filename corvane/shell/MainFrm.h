@@ -4,12 +4,14 @@
 // style view shares (current tool, colours, switches, print settings).
 #pragma once
 #include "CorvaneMessages.h"
+#include "ColorManageDlg.h"
 #include "FgBgDlg.h"
 #include "MdiClientBg.h"
 #include "ToolBox.h"
 
 class CAdjustParamBar;
 class CPaletteDlg;
+class CSelectFabricDlg;
 class CCorvaneView;
 
 class CMainFrame : public CMDIFrameWnd {
@@ -20,6 +22,7 @@ public:
 
     CAdjustParamBar* m_pParamBar;
     CPaletteDlg* m_pPalette;
+    CSelectFabricDlg* m_pFabricBar;
     CToolBox m_wndToolBox;
     CStatusBar m_wndStatusBar;
     CProgressCtrl m_wndProgress;
@@ -42,6 +45,7 @@ public:
     COLORREF m_crBackground;
     COLORREF m_crForeground;
     CFgBgDlg m_wndFgBg;
+    CColorManageDlg m_wndColorManage;
     CCorvaneView* m_pActiveView;
     CCorvaneView* m_pStampView;
     CToolBar m_wndToolBar;
@@ -71,6 +75,11 @@ protected:
     afx_msg void OnUpdateAdjustParameters(CCmdUI* pCmdUI);
     afx_msg void OnPalette();
     afx_msg void OnUpdatePalette(CCmdUI* pCmdUI);
+    afx_msg void OnFabricChoice();
+    afx_msg void OnColorManagement();
+    afx_msg void OnUpdateColorManagement(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateFabricChoice(CCmdUI* pCmdUI);
+    afx_msg LRESULT OnShowFabricBar(WPARAM wParam, LPARAM lParam);
     afx_msg void OnViewToolBars();
     afx_msg void OnUpdateViewToolBars(CCmdUI* pCmdUI);
     afx_msg void OnGetInputSource();

@@ -21,6 +21,11 @@ CMainFrame* MainFrame() { return DYNAMIC_DOWNCAST(CMainFrame, AfxGetMainWnd()); 
 } // namespace
 
 BEGIN_MESSAGE_MAP(CCorvaneView, CScrollView)
+    ON_MESSAGE(WM_FABRICCHOSEN, OnFabricChosen)
+    ON_COMMAND_RANGE(ID_PICK_COLOR, ID_PICK_COLOR, OnColorTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_PICK_COLOR, ID_PICK_COLOR, OnUpdateColorTool)
+    ON_COMMAND_RANGE(ID_TOOL_REPLACE_COLOR, ID_TOOL_REPLACE_COLOR, OnColorTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_REPLACE_COLOR, ID_TOOL_REPLACE_COLOR, OnUpdateColorTool)
     ON_WM_HSCROLL()
     ON_WM_VSCROLL()
     ON_WM_MOUSEWHEEL()
@@ -131,6 +136,7 @@ CCorvaneView::CCorvaneView()
       m_dScreenHeightIn(0.0), m_dScreenWidthIn(0.0), m_nCurGrid(-1), m_pGrid(nullptr), m_nSnapshotCount(0),
       m_nQueued(0), m_rcEdgeBox(0, 0, 0, 0), m_rcEdgeShown(0, 0, 0, 0), m_bGridsOwned(FALSE)
 {
+    HookColorTarget();
     m_pCtrlPts = m_pCurvePts = nullptr;
     m_nArcStage = m_nCtrlCount = m_nCurvePts = 0;
     m_bCurveDraw = TRUE;
@@ -567,7 +573,7 @@ void CCorvaneView::OnLButtonDown(UINT nFlags, CPoint point)
             EdgeToolDown(ptCanvas);
             break;
         default:
-            if (!PaintToolDown(&dc, nTool, ptCanvas) && !SprayToolDown(&dc, nTool, nFlags, ptCanvas) &&
+            if (!ColorToolDown(nTool, ptCanvas) && !PaintToolDown(&dc, nTool, ptCanvas) && !SprayToolDown(&dc, nTool, nFlags, ptCanvas) &&
                 !ShapeToolDown(&dc, nTool, nFlags, ptCanvas))
                 GridToolDown(&dc, nTool, nFlags, ptCanvas);
             break;
@@ -586,7 +592,7 @@ void CCorvaneView::OnLButtonUp(UINT nFlags, CPoint point)
         const DrawTool nTool = pFrame->m_nCurTool;
         if (nTool == toolModifyEdge)
             EdgeToolUp(&dc);
-        else if (!PaintToolUp(&dc, nTool) && !SprayToolUp(&dc, nTool) && !ShapeToolUp(&dc, nTool, nFlags))
+        else if (!ColorToolUp(nTool) && !PaintToolUp(&dc, nTool) && !SprayToolUp(&dc, nTool) && !ShapeToolUp(&dc, nTool, nFlags))
             GridToolUp(&dc, nTool);
     }
     if (pFrame != nullptr && (pFrame->m_nCurTool == toolRectArea || pFrame->m_nCurTool == toolIrregularArea)) {

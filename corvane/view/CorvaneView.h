@@ -7,13 +7,18 @@
 // Every screen DC of the view has its viewport origin at minus the scroll position, so
 // drawing is done in canvas coordinates.
 #pragma once
+#include "ColorManageDlg.h"
 #include "DrawTools.h"
 #include "GridMesh.h"
 #include "Spline.h"
 #include "fw.h"
 
+#include <cstdint>
+#include <vector>
+
 class CCorvaneDoc;
 class CDibImage;
+class CMainFrame;
 
 // An undo snapshot not written yet: the picture as a packed bitmap, owned until written, and
 // the file it goes to.
@@ -34,6 +39,9 @@ BOOL PasteThroughMask(HBITMAP hImage, HBITMAP hPiece, HBITMAP hMask, int x, int 
 BOOL PreviewThroughMask(HDC hTarget, HDC hBackground, HBITMAP hPiece, HBITMAP hMask, int x, int y, int xs, int ys,
                         int cx, int cy, BOOL bUsePiece);
 
+// The fabric path that stands for a fill with the foreground colour.
+const char kPlainColorFabric[] = "Fill Style Width Color";
+
 // Zoom limits of the zoom tool: 1.5 to the 10th and its inverse.
 const double kMaxZoom = 57.6650390625;
 const double kMinZoom = 1.0 / 57.6650390625;
@@ -41,7 +49,7 @@ const double kMinZoom = 1.0 / 57.6650390625;
 // Sub-modes of the zoom tool.
 enum { zoomModeIn = 10, zoomModeOut = 11 };
 
-class CCorvaneView : public CScrollView {
+class CCorvaneView : public CScrollView, public CColorManageTarget {
     DECLARE_DYNCREATE(CCorvaneView)
 public:
     CCorvaneView();
@@ -70,6 +78,37 @@ public:
     void DrawShownGrids(CDC* pDC);
     // Takes the grids as the user's own: a later save writes them, even when none is left.
     void SetGridsOwned() { m_bGridsOwned = TRUE; }
+
+    // Fabric filling. The chooser's fabric (wparam 1: Ctrl, tiled into the selection;
+    // lparam 0: only remembered); the current grid filled with m_strFabric through its
+    // lattice; the fabric scaled by the bar's Reference Value and tiled from the origin into
+    // a tile of nWidth x nHeight (FALSE when the fabric does not load).
+    afx_msg LRESULT OnFabricChosen(WPARAM wParam, LPARAM lParam);
+    void FillGrid();
+    BOOL TileFabric(std::vector<uint32_t>& tile, int nSide, int nWidth, int nHeight);
+    void TileIntoSelection();
+    CString m_strFabric;
+
+    // The colour tools: the dropper (a drag previews in the foreground box, the release
+    // commits) and the replace colour tool; FALSE when the tool is neither.
+    BOOL ColorToolDown(DrawTool nTool, CPoint ptCanvas);
+    BOOL ColorToolMove(CDC* pDC, DrawTool nTool, CPoint point);
+    BOOL ColorToolUp(DrawTool nTool);
+    BOOL PickedColor(CPoint ptCanvas, COLORREF& cr) const;
+    void ShowPickedColor(CMainFrame* pFrame, COLORREF cr, BOOL bCommit);
+    void CommitPickedColor(CMainFrame* pFrame);
+    afx_msg void OnColorTool(UINT nID);
+    afx_msg void OnUpdateColorTool(CCmdUI* pCmdUI);
+    BOOL m_bPickDown = FALSE;
+    // Points the colour management panel at the active view.
+    static void HookColorTarget();
+
+    // The colour management panel's working area: the picture, inside the current grid.
+    HBITMAP ColorImage(int& nWidth, int& nHeight) override;
+    void ColorArea(RECT& rcArea, std::vector<uint8_t>& mask) override;
+    void BeforeColorChange() override;
+    void AfterColorChange(const RECT& rcArea) override;
+    int m_nFabricScale = 0; // the fabric scale of the last fill, in percent
 
     // Undo history: the picture before a change is queued in memory, written in idle time
     // and brought back by Cancel and Resume.

@@ -514,8 +514,13 @@ void CCorvaneView::SelectGridDown(UINT nFlags, CPoint ptImage)
             m_nCurGrid = hits[0];
     }
     m_pGrid = m_nCurGrid >= 0 && m_nCurGrid < m_aGrids.GetSize() ? m_aGrids[m_nCurGrid] : nullptr;
-    if (m_pGrid == nullptr || (nFlags & MK_CONTROL) != 0)
-        return; // Ctrl fills the grid with the foreground colour: with the fabric filling.
+    if (m_pGrid == nullptr)
+        return;
+    if ((nFlags & MK_CONTROL) != 0) {
+        m_strFabric = kPlainColorFabric;
+        FillGrid();
+        return;
+    }
     ShowGridDiaphaneity();
     if (!m_pGrid->m_bShowGrid) {
         CClientDC dc(this);

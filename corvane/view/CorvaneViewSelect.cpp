@@ -363,7 +363,7 @@ void CCorvaneView::OnMouseMove(UINT nFlags, CPoint point)
         const DrawTool nTool = pFrame->m_nCurTool;
         if (nTool == toolModifyEdge)
             EdgeToolMove(&dc, point);
-        else if (!PaintToolMove(&dc, nTool, point) && !SprayToolMove(&dc, nTool, nFlags, point) &&
+        else if (!ColorToolMove(&dc, nTool, point) && !PaintToolMove(&dc, nTool, point) && !SprayToolMove(&dc, nTool, nFlags, point) &&
                  !ShapeToolMove(&dc, nTool, nFlags, point))
             GridToolMove(&dc, nTool, nFlags, point);
     }

@@ -479,7 +479,8 @@ BOOL WaitForSaved(const CString& picture, ULONGLONG nOld, size_t nSize)
 void PostMouse(HWND hView, UINT nMsg, WPARAM wKeys, int x, int y) { PostMessageW(hView, nMsg, wKeys, MAKELPARAM(x, y)); }
 
 // Opens the library style 上衣\衬衫 through Open Style's two pages; its view, or null.
-HWND OpenShirtStyle(const CProgramRun& run, HWND hFrame)
+// Opens a style of the first style category (上衣) by its name; its view, or null.
+HWND OpenJacketStyle(const CProgramRun& run, HWND hFrame, const wchar_t* pszName, const char* pszName8)
 {
     PostCommand(hFrame, 57601);
     HWND hThumbs = run.WaitForWindow([](HWND h) { return WindowText(h) == "Open the style diagram" && ChildWithId(h, 1221); });
@@ -491,17 +492,19 @@ HWND OpenShirtStyle(const CProgramRun& run, HWND hFrame)
         return nullptr;
     ChooseInList(hNames, 1126, 0);
     DWORD_PTR nItem = (DWORD_PTR)CB_ERR;
-    SendMessageTimeoutW(ChildWithId(hNames, 1127), CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)L"衬衫", SMTO_BLOCK,
+    SendMessageTimeoutW(ChildWithId(hNames, 1127), CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)pszName, SMTO_BLOCK,
                         CProgramRun::kWaitMs, &nItem);
     if (nItem == (DWORD_PTR)CB_ERR)
         return nullptr;
     ChooseInList(hNames, 1127, (int)nItem);
     PostButton(hNames, IDOK);
-    const CString title = CString("上衣") + "\\衬衫";
+    const CString title = CString("上衣") + "\\" + pszName8;
     if (!WaitUntil([&] { return StyleWindow(hFrame, title) != nullptr; }))
         return nullptr;
     return ChildWithId(StyleWindow(hFrame, title), 0xE900);
 }
+
+HWND OpenShirtStyle(const CProgramRun& run, HWND hFrame) { return OpenJacketStyle(run, hFrame, L"衬衫", "衬衫"); }
 
 TEST(CorvaneProgram, ARectangleCopiedPastedDraggedAndCommittedLandsWithOneUndoStep)
 {
@@ -715,6 +718,65 @@ TEST(CorvaneProgram, AGridDrawnAndSetOnALibraryStyleIsSavedAndReadBackTheSame)
     PostCommand(hFrame, 32789); // Save Grid
     ASSERT_TRUE(WaitUntil([&] { return WriteTime(net) != nOld && AfxTestReadFile(net).size() == saved.size(); }));
     EXPECT_EQ(AfxTestReadFile(net), saved);
+    EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
+}
+
+TEST(CorvaneProgram, AFabricDoubleClickedInTheChooserFillsTheGridsAreaAndUndoTakesItBack)
+{
+    CTestTree tree("libraries");
+    const std::string bmp = AfxTestReadFile(tree / "Des\\style\\0\\wide\\style.bmp");
+    CProgramRun run("Corvane.exe");
+    ASSERT_TRUE(run.Start());
+    HWND hFrame = run.WaitForMainWindow(Titled("Corvane"));
+    ASSERT_NE(hFrame, nullptr);
+    HWND hView = OpenJacketStyle(run, hFrame, L"wide", "wide");
+    ASSERT_NE(hView, nullptr);
+    PostCommand(hFrame, 61253); // select grid
+    PostMouse(hView, WM_LBUTTONDOWN, MK_LBUTTON, 60, 100);
+    PostMouse(hView, WM_LBUTTONUP, 0, 60, 100);
+    ASSERT_TRUE(run.WaitForIdle());
+    HWND hChooser = run.WaitForWindow(Titled("Select Fabric"));
+    ASSERT_NE(hChooser, nullptr);
+    ChooseInList(hChooser, 1126, 2); // 花布: the red fabric
+    PostMouse(hChooser, WM_LBUTTONDBLCLK, MK_LBUTTON, 50, 40);
+    ASSERT_TRUE(run.WaitForIdle());
+
+    // Inside the outer outline and outside the nested grid: the fabric; elsewhere the picture.
+    struct Probe {
+        int x, y;
+        bool bFilled;
+    } probes[] = {{60, 100, true}, {100, 40, true}, {300, 150, true}, {360, 30, true}, {200, 90, false},
+                  {170, 110, false}, {10, 10, false}, {380, 100, false}, {200, 185, false}};
+    auto matches = [&](const CScreenShot& s, bool bAfterFill) {
+        for (const Probe& p : probes) {
+            CPoint pt(p.x, p.y);
+            ClientToScreen(hView, &pt);
+            const long file = FilePixel(bmp, p.x, p.y);
+            const COLORREF crFile = RGB((file >> 16) & 255, (file >> 8) & 255, file & 255);
+            const COLORREF crWant = bAfterFill && p.bFilled ? RGB(220, 20, 20) : crFile;
+            if (s.At(pt) != crWant)
+                return false;
+        }
+        return true;
+    };
+    CScreenShot shot;
+    EXPECT_TRUE(shot.CaptureUntil(hView, [&](const CScreenShot& s) { return matches(s, true); }, 15000));
+    PostCommand(hFrame, 57643); // Ctrl+Z
+    ASSERT_TRUE(run.WaitForIdle());
+    CScreenShot after;
+    EXPECT_TRUE(after.CaptureUntil(hView, [&](const CScreenShot& s) { return matches(s, false); }, 15000));
+    // Saved after the undo, the picture is the one read.
+    const CString picture = tree / "Des\\style\\0\\wide\\style.bmp";
+    MakeOld(picture);
+    const ULONGLONG nOld = WriteTime(picture);
+    PostCommand(hFrame, 57603); // Save
+    ASSERT_TRUE(WaitForSaved(picture, nOld, bmp.size()));
+    const std::string saved = AfxTestReadFile(picture);
+    int nDiffer = 0;
+    for (int y = 0; y < 200; y += 2)
+        for (int x = 0; x < 400; x += 2)
+            nDiffer += FilePixel(saved, x, y) != FilePixel(bmp, x, y);
+    EXPECT_EQ(nDiffer, 0);
     EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
 }
 

@@ -2,64 +2,19 @@
 // picture: the drawing colour, the hard and soft round dabs, transparency and the stroke's
 // coverage, the rubber, the beeline, and the undo snapshot of a stroke. A dab's expected
 // pixels come from the platform's own elliptic region.
-#include "StyleFixture.h"
+#include "ToolFixture.h"
 
-#include "AdjustParamBar.h"
 #include "DibImage.h"
-#include "PaletteDlg.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
 
-class PaintTools : public CStyleFixture {
+class PaintTools : public CToolFixture {
 protected:
-    CCorvaneView* Open(int nWidth = 80, int nHeight = 60)
-    {
-        CMainFrame* pFrame = m_pFrame != nullptr ? m_pFrame : Start();
-        if (pFrame == nullptr)
-            return nullptr;
-        CCorvaneDoc* pDoc = NewStyle(0, nWidth, nHeight);
-        CCorvaneView* pView = pDoc != nullptr ? pDoc->GetStyleView() : nullptr;
-        pFrame->m_pActiveView = pView;
-        return pView;
-    }
-    void Brush(int nSize, int nRigidity, int nClearance = 0)
-    {
-        CBrushPanelDlg& panel = m_pFrame->m_pPalette->m_wndBrushPanel;
-        BrushEntry e = {0, CString(), nSize, nRigidity, nClearance, 0, 100};
-        panel.m_aBrushes.SetAtGrow(0, e);
-        panel.m_nCurBrush = 0;
-    }
-    void Params(int nBrightness, int nDiaphaneity)
-    {
-        m_pFrame->m_pParamBar->m_nBrightnessValue = nBrightness;
-        m_pFrame->m_pParamBar->m_nDiaphaneityValue = nDiaphaneity;
-    }
-    static COLORREF At(CCorvaneView* pView, int x, int y)
-    {
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        HGDIOBJ hOld = ::SelectObject(dc.m_hDC, pView->m_hImage);
-        COLORREF cr = dc.GetPixel(x, y);
-        ::SelectObject(dc.m_hDC, hOld);
-        return cr;
-    }
-    static void Click(CCorvaneView* pView, CPoint pt)
-    {
-        pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
-        pView->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
-    }
-    static void Stroke(CCorvaneView* pView, std::initializer_list<CPoint> pts)
-    {
-        const CPoint* p = pts.begin();
-        pView->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p->x, p->y));
-        for (++p; p != pts.end(); ++p)
-            pView->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p->x, p->y));
-        const CPoint last = *(pts.end() - 1);
-        pView->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(last.x, last.y));
-    }
+    CCorvaneView* Open(int nWidth = 80, int nHeight = 60) { return CToolFixture::Open(nWidth, nHeight); }
+    static void Stroke(CCorvaneView* pView, std::initializer_list<CPoint> pts) { Drag(pView, pts); }
     // Whether the platform's circle of radius r around c holds the pixel.
     static bool InCircle(CPoint c, int r, int x, int y)
     {

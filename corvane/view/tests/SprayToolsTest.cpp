@@ -1,56 +1,16 @@
 // The airbrush, the flat nib, the stamp, the smudge and the fades driven by mouse messages
 // (and the airbrush's timer messages, sent without waiting) to a real view, the pixels read
 // back from the picture.
-#include "StyleFixture.h"
+#include "ToolFixture.h"
 
-#include "AdjustParamBar.h"
 #include "DabPixels.h"
-#include "PaletteDlg.h"
 #include "ProgramRandom.h"
 
 namespace {
 
-class SprayTools : public CStyleFixture {
+class SprayTools : public CToolFixture {
 protected:
-    CCorvaneView* Open(int nWidth = 200, int nHeight = 160)
-    {
-        CMainFrame* pFrame = m_pFrame != nullptr ? m_pFrame : Start();
-        if (pFrame == nullptr)
-            return nullptr;
-        CCorvaneDoc* pDoc = NewStyle(0, nWidth, nHeight);
-        CCorvaneView* pView = pDoc != nullptr ? pDoc->GetStyleView() : nullptr;
-        pFrame->m_pActiveView = pView;
-        return pView;
-    }
-    void Brush(int nSize, int nRigidity, int nClearance = 0)
-    {
-        CBrushPanelDlg& panel = m_pFrame->m_pPalette->m_wndBrushPanel;
-        BrushEntry e = {0, CString(), nSize, nRigidity, nClearance, 0, 100};
-        panel.m_aBrushes.SetAtGrow(0, e);
-        panel.m_nCurBrush = 0;
-    }
-    void Params(int nBrightness, int nDiaphaneity)
-    {
-        m_pFrame->m_pParamBar->m_nBrightnessValue = nBrightness;
-        m_pFrame->m_pParamBar->m_nDiaphaneityValue = nDiaphaneity;
-    }
-    static void Fill(CCorvaneView* pView, const CRect& rc, COLORREF cr)
-    {
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        HGDIOBJ hOld = ::SelectObject(dc.m_hDC, pView->m_hImage);
-        dc.FillSolidRect(&rc, cr);
-        ::SelectObject(dc.m_hDC, hOld);
-    }
-    static COLORREF At(CCorvaneView* pView, int x, int y)
-    {
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        HGDIOBJ hOld = ::SelectObject(dc.m_hDC, pView->m_hImage);
-        COLORREF cr = dc.GetPixel(x, y);
-        ::SelectObject(dc.m_hDC, hOld);
-        return cr;
-    }
+    CCorvaneView* Open(int nWidth = 200, int nHeight = 160) { return CToolFixture::Open(nWidth, nHeight); }
     static void Send(CCorvaneView* pView, UINT nMsg, UINT nFlags, CPoint pt)
     {
         pView->SendMessage(nMsg, nFlags, MAKELPARAM(pt.x, pt.y));

@@ -21,10 +21,10 @@ protected:
         pFrame->m_pActiveView = pView;
         return pView;
     }
-    void Brush(int nSize, int nRigidity)
+    void Brush(int nSize, int nRigidity, int nClearance = 0)
     {
         CBrushPanelDlg& panel = m_pFrame->m_pPalette->m_wndBrushPanel;
-        BrushEntry e = {0, CString(), nSize, nRigidity, 0, 0, 100};
+        BrushEntry e = {0, CString(), nSize, nRigidity, nClearance, 0, 100};
         panel.m_aBrushes.SetAtGrow(0, e);
         panel.m_nCurBrush = 0;
     }
