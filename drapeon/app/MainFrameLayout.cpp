@@ -126,7 +126,7 @@ void CMainFrame::RecalcLayout(BOOL bNotify)
                                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
         }
         PlaceInsidePanels();
-        RaisePanels();
+        PostRaisePanels();
     }
     if (m_tabCtrl.m_hWnd != nullptr) {
         const CRect rcTab = NonReversed(m_layout.rcTab);
@@ -186,11 +186,43 @@ void PlaceChild(CWnd* pPanel, int nID, const CRect& rc, BOOL bShow)
 
 } // namespace
 
+// Under Wine the maximised frame can end up over the panels it owns, on the screen even where
+// the window list has them above it: activating the frame raises its X window alone. Placing
+// a panel on top again changes nothing while the list already has it there, so each goes
+// below the frame first and then to the top, which restacks it for real.
 void CMainFrame::RaisePanels()
 {
-    for (CWnd* p : Panels())
-        if (p->IsWindowVisible())
-            p->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    for (CWnd* p : Panels()) {
+        if (!p->IsWindowVisible())
+            continue;
+        ::SetWindowPos(p->m_hWnd, m_hWnd, 0, 0, 0, 0, flags);
+        ::SetWindowPos(p->m_hWnd, HWND_TOP, 0, 0, 0, 0, flags);
+    }
+}
+
+void CMainFrame::PostRaisePanels()
+{
+    if (m_bRaisePosted || m_hWnd == nullptr)
+        return;
+    m_bRaisePosted = TRUE;
+    PostMessage(WM_RAISEPANELS);
+}
+
+LRESULT CMainFrame::OnRaisePanels(WPARAM, LPARAM)
+{
+    // What the restacking itself tells the frame asks for no second round.
+    if (IsWindowVisible() && !IsIconic())
+        RaisePanels();
+    m_bRaisePosted = FALSE;
+    return 0;
+}
+
+void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    CFrameWnd::OnActivate(nState, pWndOther, bMinimized);
+    if (nState != WA_INACTIVE)
+        PostRaisePanels();
 }
 
 CWnd* CMainFrame::PanelWindow(UINT nIDTemplate) const

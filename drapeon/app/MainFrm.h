@@ -251,6 +251,9 @@ public:
     // Posted to the frame: look again, once the activation or focus change that caused it is
     // over. wParam 1 acts even when the keys seem to be as they should.
     enum : UINT { WM_UPDATEHOTKEYS = WM_APP + 0x155 };
+    // Posted to the frame after it was activated, shown or restacked: the panels go back
+    // over it.
+    enum : UINT { WM_RAISEPANELS = WM_APP + 0x156 };
     // The frame itself or one of its docked panels.
     BOOL IsFrameWindow(HWND hWnd) const;
 
@@ -269,6 +272,8 @@ protected:
     afx_msg void OnEnable(BOOL bEnable);
     afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
     afx_msg LRESULT OnUpdateHotKeys(WPARAM, LPARAM);
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    afx_msg LRESULT OnRaisePanels(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -281,6 +286,8 @@ private:
     static CRect NonReversed(const CRect& rc);
     // Brings the panels over the frame wherever the window system put them.
     void RaisePanels();
+    void PostRaisePanels();
+    BOOL m_bRaisePosted = FALSE;
     // The panels and the tab control in OnCreate's order; the layout inside the panels.
     void CreatePanels();
     void PlaceInsidePanels();

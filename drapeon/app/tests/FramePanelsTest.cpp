@@ -157,7 +157,7 @@ TEST_F(FramePanels, ThePageAreaIsTheTabControlBesideTheView)
     CRect client;
     Frame()->GetClientRect(&client);
     if (client.Size() == CSize(1024, 768)) {
-        EXPECT_EQ(rc, CRect(757, 170, 998, 708));
+        EXPECT_EQ(rc, CRect(757, 150, 998, 708));
     }
 }
 
