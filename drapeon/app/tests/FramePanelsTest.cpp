@@ -135,12 +135,29 @@ TEST_F(FramePanels, TheFocusFollowsTheMouseIntoTheViewButNotDuringAModalLoop)
     Frame()->EnableWindow(TRUE);
     Pump();
 
-    msg.pt = CPoint(rcView.left - 5, rcView.top + 5);
+    // Over the side bar nothing moves.
+    msg.pt = CPoint(rcView.right + 5, rcView.top + 5);
     Frame()->PreTranslateMessage(&msg);
     EXPECT_EQ(::GetFocus(), hEdit);
     msg.pt = rcView.CenterPoint();
     Frame()->PreTranslateMessage(&msg);
     EXPECT_EQ(::GetFocus(), View()->m_hWnd);
+
+    // The tool panel and the toolbar are activated as well: their keys and buttons work at once.
+    struct {
+        CWnd* pPanel;
+        CRect rc;
+    } panels[] = {{&Frame()->m_toolPanel, Frame()->LastLayout().rcTool},
+                  {&Frame()->m_toolbar, Frame()->LastLayout().rcToolbar}};
+    for (auto& p : panels) {
+        Frame()->ClientToScreen(&p.rc);
+        msg.pt = p.rc.CenterPoint();
+        Frame()->PreTranslateMessage(&msg);
+        EXPECT_EQ(::GetFocus(), p.pPanel->m_hWnd);
+        EXPECT_EQ(::GetActiveWindow(), p.pPanel->m_hWnd);
+        Pump();
+        EXPECT_TRUE(Frame()->HotKeysHeld());
+    }
     ::DestroyWindow(hEdit);
 }
 
