@@ -82,7 +82,7 @@ protected:
     }
     void TearDown() override
     {
-        ::ClipCursor(nullptr);
+        CToolPanel::s_pfnGetClipCursor = ::GetClipCursor;
         Destroy(m_ownTools);
         Destroy(m_ownBar);
         Tools::TearDown();
@@ -187,18 +187,35 @@ TEST_F(DockedPanels, HotKeysRunTheirButtonsCommands)
     EXPECT_EQ(ToolState(IDC_TOOL_FILL), CHoverButton::stateNormal) << "the tool panel follows the toolbar";
 }
 
+// The clip rectangle the view set for a drag (Wine keeps none here, so the test gives it).
+RECT g_rcClip;
+BOOL WINAPI TestClip(LPRECT lpRect)
+{
+    *lpRect = g_rcClip;
+    return TRUE;
+}
+
+TEST(CursorConfinement, OnlyAClipSmallerBothWaysConfines)
+{
+    EXPECT_FALSE(CToolPanel::IsClipConfining(CRect(0, 0, 1024, 768), 1024, 768));
+    EXPECT_FALSE(CToolPanel::IsClipConfining(CRect(0, 0, 500, 768), 1024, 768));
+    EXPECT_FALSE(CToolPanel::IsClipConfining(CRect(0, 100, 1024, 300), 1024, 768));
+    EXPECT_TRUE(CToolPanel::IsClipConfining(CRect(241, 20, 731, 708), 1024, 768));
+}
+
 TEST_F(DockedPanels, HWhileTheCursorIsClippedForADragChangesNothing)
 {
     EXPECT_FALSE(CToolPanel::IsCursorConfined());
-    ::ClipCursor(CRect(10, 10, 60, 60));
+    CToolPanel::s_pfnGetClipCursor = TestClip;
+    g_rcClip = CRect(241, 20, 731, 708);
     EXPECT_TRUE(CToolPanel::IsCursorConfined());
     View()->m_nTool = V::toolSelect;
     HotKey(m_pTools, IDC_TOOL_OUTLINE);
     HotKey(m_pBar, IDC_BAR_ZOOM);
     EXPECT_EQ(View()->m_nTool, V::toolSelect);
-    ::ClipCursor(nullptr);
-    EXPECT_FALSE(CToolPanel::IsCursorConfined());
+    g_rcClip = CRect(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
     HotKey(m_pTools, IDC_TOOL_OUTLINE);
+    CToolPanel::s_pfnGetClipCursor = ::GetClipCursor;
     EXPECT_EQ(View()->m_nTool, V::toolOutline);
 }
 
@@ -253,6 +270,10 @@ TEST_F(DockedPanels, TheUndoButtonStaysEnabledWhileUndoStepsRemain)
     ASSERT_GT(View()->GetUndoIndex(), 0);
     EXPECT_EQ(BarState(IDC_BAR_UNDO), CHoverButton::stateNormal);
     EXPECT_TRUE(BarEnabled(IDC_BAR_UNDO));
+    // Redo can run now, yet its button waits for the next message through the bar.
+    EXPECT_EQ(BarState(IDC_BAR_REDO), CHoverButton::stateNormal);
+    EXPECT_FALSE(BarEnabled(IDC_BAR_REDO));
+    PassMessage(m_pBar);
     EXPECT_TRUE(BarEnabled(IDC_BAR_REDO));
     while (View()->GetUndoIndex() > 0) {
         EXPECT_TRUE(BarEnabled(IDC_BAR_UNDO));
