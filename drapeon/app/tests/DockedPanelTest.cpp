@@ -4,6 +4,7 @@
 #include "ToolFixture.h"
 
 #include "CoolTabCtrl.h"
+#include "DrapeonDoc.h"
 #include "PanelIds.h"
 #include "PanelMessages.h"
 #include "SelectionPanel.h"
@@ -292,6 +293,34 @@ TEST_F(DockedPanels, TheUndoButtonStaysEnabledWhileUndoStepsRemain)
     EXPECT_FALSE(BarEnabled(IDC_BAR_UNDO));
     PassMessage(m_pBar);
     EXPECT_TRUE(BarEnabled(IDC_BAR_UNDO));
+}
+
+TEST_F(DockedPanels, TheFileButtonsSaveExportAndStartANewDesign)
+{
+    // Save of a design without a path asks for one and keeps it.
+    const CString path = *m_tree / "saved.s3d";
+    AfxSetDialogTestHook(AfxTestFileAnswer(path));
+    Press(m_pBar, IDC_BAR_SAVE);
+    EXPECT_FALSE(AfxIsDialogTestHookPending());
+    EXPECT_FALSE(AfxTestReadFile(path).empty());
+    EXPECT_EQ(g_pDoc->GetPathName().CompareNoCase(path), 0);
+    EXPECT_EQ(m_pBar->m_nLastAction, CToolbarPanel::actionSave);
+    // Save as exports under another name and leaves the design bound to its own.
+    const CString exported = *m_tree / "exported.s3d";
+    AfxSetDialogTestHook(AfxTestFileAnswer(exported));
+    Press(m_pBar, IDC_BAR_SAVE_AS);
+    EXPECT_FALSE(AfxTestReadFile(exported).empty());
+    EXPECT_EQ(g_pDoc->GetPathName().CompareNoCase(path), 0);
+    // New starts an untitled design.
+    Press(m_pBar, IDC_BAR_NEW);
+    EXPECT_TRUE(g_pDoc->GetPathName().IsEmpty());
+    EXPECT_EQ(m_pBar->m_nLastAction, CToolbarPanel::actionNew);
+    EXPECT_TRUE(m_boxes->Boxes().empty());
+    // Without layers there is nothing to export: no dialog.
+    ASSERT_EQ(Frame()->GetLayerCount(), 0);
+    Press(m_pBar, IDC_BAR_SAVE_AS);
+    PassMessage(m_pBar);
+    EXPECT_FALSE(m_pBar->Button(IDC_BAR_SAVE_AS)->IsWindowEnabled());
 }
 
 TEST_F(DockedPanels, TheCaptureButtonAndTheViewsCommandKeepOneSwitch)
