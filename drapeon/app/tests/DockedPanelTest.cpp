@@ -427,6 +427,23 @@ INSTANTIATE_TEST_SUITE_P(, LightButtons,
                                            LightCase{"right_down", IDC_LIGHT_RIGHT_DOWN, 3}),
                          CaseName<LightCase>);
 
+TEST_F(DockedPanels, TheLightButtonsShowTheSwitchesOfADesignRead)
+{
+    Frame()->SwitchRightDownLight(1);
+    View()->TakeUndoSnapshot();
+    Frame()->SwitchRightDownLight(0);
+    m_pTools->UpdateLightButtons();
+    EXPECT_EQ(ToolState(IDC_LIGHT_RIGHT_DOWN), CHoverButton::stateNormal);
+    View()->Undo();
+    EXPECT_EQ(m_pTools->m_bRightDown, 1);
+    EXPECT_EQ(ToolState(IDC_LIGHT_RIGHT_DOWN), CHoverButton::stateSelected);
+    // One click turns it off at once.
+    Press(m_pTools, IDC_LIGHT_RIGHT_DOWN);
+    int lu, ru, ld, rd;
+    Frame()->GetLightSwitches(lu, ru, ld, rd);
+    EXPECT_EQ(rd, 0);
+}
+
 TEST_F(DockedPanels, ALightColourButtonTakesThePickersColourAndCancelKeepsIt)
 {
     static COLORREF s_crOffered, s_crAnswer;
