@@ -206,6 +206,41 @@ TEST_F(FramePanels, ThePageAreaIsTheTabControlBesideTheView)
     }
 }
 
+// A page of the page area, as the libraries, the layer manager and the parameter panel will be.
+class CPlainPage : public CWnd {
+    DECLARE_DYNCREATE(CPlainPage)
+public:
+    BOOL Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* pParent, UINT nID, CCreateContext*) override
+    {
+        return CWnd::Create(AfxRegisterWndClass(0), nullptr, dwStyle, rect, pParent, nID);
+    }
+    void PostNcDestroy() override { delete this; }
+};
+
+TEST_F(FramePanels, TheSixPageOperationsShowTheirPageInThePageArea)
+{
+    CCoolTabCtrl& tab = Frame()->m_tabCtrl;
+    for (int i = 0; i < 6; i++)
+        ASSERT_TRUE(tab.AddView(RUNTIME_CLASS(CPlainPage), nullptr, ""));
+    // Pages keep 10 pixels of the page area free on either side.
+    CRect rcPages;
+    tab.GetPageRect(&rcPages);
+    rcPages.DeflateRect(10, 0);
+    void (CMainFrame::*show[6])() = {&CMainFrame::ShowLayerPage,     &CMainFrame::ShowFabricPage,
+                                     &CMainFrame::ShowAdornmentPage, &CMainFrame::ShowModelPage,
+                                     &CMainFrame::ShowParameterPage, &CMainFrame::ShowBackgroundPage};
+    for (int n : {3, 0, 5, 1, 4, 2}) {
+        (Frame()->*show[n])();
+        EXPECT_EQ(tab.GetCurPage(), n);
+        for (int i = 0; i < 6; i++)
+            EXPECT_EQ(tab.GetPage(i)->IsWindowVisible() != FALSE, i == n) << n << " " << i;
+        CRect rc;
+        tab.GetPage(n)->GetWindowRect(&rc);
+        tab.ScreenToClient(&rc);
+        EXPECT_EQ(rc, rcPages) << n;
+    }
+}
+
 TEST_F(FramePanels, TheStripsFollowTheViewAndThePageAreaAndGoWithoutThem)
 {
     CFrameLayout l = Frame()->LastLayout();
@@ -278,3 +313,5 @@ TEST_F(FramePanels, TextureBuildingShowsItsCountAndGivesTheLayersTheirsBack)
 }
 
 } // namespace
+
+IMPLEMENT_DYNCREATE(CPlainPage, CWnd)
