@@ -335,7 +335,10 @@ void CMainFrame::BeginTextureProgress(int nSteps)
 {
     if (m_pProgress == nullptr || m_pProgress->m_hWnd == nullptr)
         return;
-    m_savedProgress.push_back({m_pProgress->m_nTotal, m_pProgress->m_nDone});
+    const BOOL bShown = nSteps >= kShownConversion;
+    m_savedProgress.push_back({m_pProgress->m_nTotal, m_pProgress->m_nDone, bShown, nSteps, 0, 0});
+    if (!bShown)
+        return;
     PlaceProgressBar();
     m_pProgress->Begin(nSteps);
     m_pProgress->m_nDone = 0;
@@ -345,8 +348,15 @@ void CMainFrame::StepTextureProgress(int n)
 {
     if (m_pProgress == nullptr || m_pProgress->m_hWnd == nullptr || m_savedProgress.empty())
         return;
-    for (int i = 0; i < n; i++)
-        m_pProgress->Step();
+    CSavedProgress& p = m_savedProgress.back();
+    if (!p.bShown)
+        return;
+    p.nStepsDone += n;
+    if (p.nStepsDone - p.nStepsOnBar < p.nSteps / kProgressSteps && p.nStepsDone < p.nSteps)
+        return;
+    p.nStepsOnBar = p.nStepsDone;
+    m_pProgress->m_progress.SetPos(p.nStepsDone);
+    m_pProgress->m_nDone = p.nStepsDone;
 }
 
 void CMainFrame::EndTextureProgress()
@@ -355,6 +365,8 @@ void CMainFrame::EndTextureProgress()
         return;
     const CSavedProgress saved = m_savedProgress.back();
     m_savedProgress.pop_back();
+    if (!saved.bShown)
+        return;
     if (saved.nTotal <= 0) {
         m_pProgress->Finish();
         return;

@@ -223,7 +223,10 @@ public:
     void PlaceProgressBar();
     CProgressDialog* ProgressDialog() const { return m_pProgress; }
     // Texture building shows its own count on the bar; the layers' count, when DrawLayers
-    // showed one, comes back at its end.
+    // showed one, comes back at its end. A conversion below kShownConversion pixels converts
+    // faster than the bar could show, and the bar moves in fiftieths: every repaint of it
+    // costs, and a design's read builds many textures.
+    enum { kShownConversion = 4096, kProgressSteps = 50 };
     void BeginTextureProgress(int nSteps);
     void StepTextureProgress(int n);
     void EndTextureProgress();
@@ -316,9 +319,12 @@ private:
     static HHOOK s_hCbtHook;
     static CMainFrame* s_pHotKeyFrame;
     CProgressDialog* m_pProgress = nullptr;
-    // What the bar showed when a texture took it over; nTotal 0: nothing.
+    // What the bar showed when a texture took it over (nTotal 0: nothing), and the texture's
+    // own count (bShown FALSE: too small to show).
     struct CSavedProgress {
         int nTotal, nDone;
+        BOOL bShown;
+        int nSteps, nStepsDone, nStepsOnBar;
     };
     std::vector<CSavedProgress> m_savedProgress;
     CFrameLayout m_layout;
