@@ -302,7 +302,8 @@ private:
     // Shows the panels and the frame's other windows over it again, wherever the window system
     // put them on the screen.
     void RaisePanels();
-    void PostRaisePanels();
+    // bActivated: also a few rounds after, for what the window system does late.
+    void PostRaisePanels(BOOL bActivated);
     BOOL m_bRaisePosted = FALSE;
     enum { kRaiseTimer = 0x155, kRaiseInterval = 250, kRaiseRounds = 8 };
     int m_nRaiseRounds = 0;
