@@ -180,9 +180,13 @@ private:
     void NotifyFloatingBars(WPARAM wParam);
     // Under Wine without a window manager, raising the frame's X window can cover the windows
     // it owns (floating bars, panels) although the window list keeps them above it.
-    void PostRestackOwned();
+    // bActivated: also a few rounds after it, on timer kRestackTimer.
+    void PostRestackOwned(BOOL bActivated);
     void RestackOwnedWindows();
     BOOL m_bRestackPosted = FALSE;
+    enum : UINT_PTR { kRestackTimer = 0x7F69 };
+    enum { kRestackInterval = 250, kRestackRounds = 8 };
+    int m_nRestackRounds = 0;
 };
 
 // A small tool-window frame; the frames use one for each floating control bar.

@@ -1,5 +1,7 @@
 #include "DrapeonApp.h"
 
+#include "SplashWindow.h"
+
 #include "DrapeonDoc.h"
 #include "DrapeonView.h"
 #include "MainFrm.h"
@@ -92,8 +94,16 @@ BOOL CDrapeonApp::RegisterDesignFileType(LPCTSTR lpszProgram, LPCTSTR lpszExtens
     return SetClassesDefault(fileType + "\\Shell\\Open\\Command", "\"" + path + "\" \"%1\"");
 }
 
+BOOL CDrapeonApp::PreTranslateMessage(MSG* pMsg)
+{
+    if (CSplashWindow::FilterAppMessage(pMsg))
+        return TRUE;
+    return CWinApp::PreTranslateMessage(pMsg);
+}
+
 BOOL CDrapeonApp::InitInstance()
 {
+    CSplashWindow::EnableSplash(TRUE);
     HDC hScreen = ::GetDC(nullptr);
     int nBits = ::GetDeviceCaps(hScreen, BITSPIXEL) * ::GetDeviceCaps(hScreen, PLANES);
     int nWidth = ::GetDeviceCaps(hScreen, HORZRES);
@@ -105,6 +115,8 @@ BOOL CDrapeonApp::InitInstance()
     Enable3dControls();
     SetRegistryKey(kRegistryKey);
     LoadStdProfileSettings(4);
+    if (m_nStartPause < 0)
+        m_nStartPause = (int)GetProfileInt("Settings", "StartPause", 5000);
 
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CDrapeonDoc), RUNTIME_CLASS(CMainFrame),
                                           RUNTIME_CLASS(CDrapeonView)));

@@ -13,6 +13,7 @@ public:
     ~CDrapeonApp() override;
 
     BOOL InitInstance() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     int ExitInstance() override;
 
     // Asks to switch a screen that is not exactly 1024 x 768 at 24 bits or more, and on Yes
@@ -31,6 +32,10 @@ public:
     int m_nScreenHeight;
     char m_szTempPath[MAX_PATH]; // home of the undo snapshots
     int m_nSnapshotCounter;
+    // How long the frame's creation keeps the start picture up, in milliseconds: the
+    // "StartPause" entry of the "Settings" section, 5000 when absent; read by InitInstance
+    // unless set before it (tests set 0).
+    int m_nStartPause = -1;
     // The display switch; tests put their own in its place so that the screen stays as it is.
     LONG(WINAPI* m_pfnChangeDisplaySettings)(DEVMODEW* pMode, DWORD dwFlags);
 

@@ -59,6 +59,8 @@ void CDrapeonView::ChooseTool(int nTool)
     m_nTool = nTool;
     switch (nTool) {
     case toolMove:
+        UpdateToolPanel();
+        UpdateToolbar();
         if (GetSafeHwnd() != nullptr)
             SetFocus();
         break;
@@ -94,6 +96,7 @@ void CDrapeonView::OnUpdateToolCommand(CCmdUI* pCmdUI)
 void CDrapeonView::OnCapturePoint()
 {
     m_bCapturePoint = !m_bCapturePoint;
+    UpdateToolbarCapture();
     if (GetSafeHwnd() != nullptr)
         SetFocus();
 }
@@ -133,6 +136,9 @@ void CDrapeonView::SelectLayerObject(CLayer* pLayer)
     m_nSelPoint = -1;
     m_nTool = toolSelect;
     m_pSelLayer = pLayer;
+    RedrawLayerPopup();
+    UpdateToolPanel();
+    UpdateToolbar();
 }
 
 void CDrapeonView::SelectLayer(int n)
@@ -283,6 +289,7 @@ void CDrapeonView::SaveSelectedLayer()
 {
     if (m_pSelLayer == nullptr)
         return;
+    // The frame lets go of the panels' hot keys while the dialog is up, as for every dialog.
     CFileDialog dialog(FALSE, nullptr, nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, "*.lay|*.LAY||", this);
     dialog.m_ofn.lpstrTitle = "save layer";
     CString folder = g_pDoc != nullptr ? g_pDoc->m_strLastPath : CString();

@@ -1,6 +1,8 @@
 // The main frame's scene lists and the scene block of a design file.
 #include "MainFrm.h"
 
+#include "ProgressDialog.h"
+
 #include "ButtonAdornment.h"
 #include "ControlPoint.h"
 #include "DrapeonView.h"
@@ -342,14 +344,25 @@ CLayer* CMainFrame::ReadLayerFile(CFile* pFile)
 
 void CMainFrame::DrawLayers()
 {
-    // The progress dialog of the drawing comes with the panels.
+    CProgressDialog* pProgress = m_pProgress != nullptr && m_pProgress->m_hWnd != nullptr ? m_pProgress : nullptr;
+    if (GetLayerCount() == 0)
+        pProgress = nullptr;
+    if (pProgress != nullptr) {
+        PlaceProgressBar();
+        pProgress->Begin(GetLayerCount());
+    }
     for (int i = 0; i < GetLayerCount(); i++) {
         CLayer* pLayer = m_layers[i];
         if (pLayer == nullptr)
             break;
-        if (pLayer->IsVisible())
+        if (pLayer->IsVisible()) {
             pLayer->Draw();
+            if (pProgress != nullptr)
+                pProgress->Step();
+        }
     }
+    if (pProgress != nullptr)
+        pProgress->Finish();
 }
 
 void CMainFrame::WriteScene(CFile* pFile)

@@ -6,19 +6,28 @@
 #pragma once
 #include "fw.h"
 
+#include "FrameLayout.h"
 #include "PointIndex.h"
 #include "SceneFrame.h"
+#include "CoolTabCtrl.h"
 #include "SceneHost.h"
+#include "SelectionPanel.h"
+#include "SideBars.h"
+#include "TitleBarPanel.h"
+#include "ToolPanel.h"
+#include "ToolbarPanel.h"
 
 #include <GL/gl.h>
 
 #include <functional>
+#include <vector>
 
 class CButtonAdornment;
 class CControlPoint;
 class CFabricGrid;
 class CLayer;
 class COutlinePart;
+class CProgressDialog;
 class CTopstitchLine;
 
 class CMainFrame : public CFrameWnd {
@@ -201,14 +210,116 @@ public:
     int m_nLayersRead;
     int m_nLayersTotal;
 
+    // ---- the frame's windows
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+    // The rectangles of the last layout, in client coordinates.
+    const CFrameLayout& LastLayout() const { return m_layout; }
+    // The strips inside the side bar, the popup bar and the toolbar, and the page banners, as
+    // the layout puts them; a strip that follows a view or page area of no size is hidden.
+    void PlaceInsidePanels(const CFrameLayout& l);
+    CFrameLayout Layout() const;
+    // The progress dialog over the toolbar, left of the view.
+    void PlaceProgressBar();
+    CProgressDialog* ProgressDialog() const { return m_pProgress; }
+    // Texture building shows its own count on the bar; the layers' count, when DrawLayers
+    // showed one, comes back at its end. A conversion below kShownConversion pixels converts
+    // faster than the bar could show, and the bar moves in fiftieths: every repaint of it
+    // costs, and a design's read builds many textures.
+    enum { kShownConversion = 4096, kProgressSteps = 50 };
+    void BeginTextureProgress(int nSteps);
+    void StepTextureProgress(int n);
+    void EndTextureProgress();
+    CToolPanel m_toolPanel;
+    CSelectionPanel m_selectionPanel;
+    CToolbarPanel m_toolbar;
+    CTitleBarPanel m_titleBar;
+    CSideBarPanel m_sideBar;
+    CPopupBarPanel m_popupBar;
+    CCoolTabCtrl m_tabCtrl;
+    void OpenGridFile(LPCTSTR lpszPath);
+    void OpenOutlineFile(LPCTSTR lpszPath);
+    // The keyboard focus follows the mouse over the tool panel, the toolbar and the view.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // ---- the pages beside the view, chosen by the selection panel
+    void ShowLayerPage() { ShowPage(pageLayers); }
+    void ShowFabricPage() { ShowPage(pageFabrics); }
+    void ShowAdornmentPage() { ShowPage(pageAdornments); }
+    void ShowModelPage() { ShowPage(pageModels); }
+    void ShowParameterPage() { ShowPage(pageParameters); }
+    void ShowBackgroundPage() { ShowPage(pageBackgrounds); }
+    enum { pageLayers, pageFabrics, pageAdornments, pageModels, pageParameters, pageBackgrounds };
+
+    // ---- the panels' system-wide hot keys
+    // Both panels' keys at once; when they are held is UpdateHotKeys' business alone.
+    void RegisterHotKeys();
+    void UnregisterHotKeys();
+    // The keys are held exactly while a key can only mean a command: the program is active,
+    // no modal loop runs (the frame and its panels are enabled), the frame or one of its
+    // panels is the active window and no edit control has the focus. Every dialog, message
+    // box and text field of the program is covered so, whoever opens it. Runs on activation,
+    // focus and enable changes of the thread's windows.
+    void UpdateHotKeys();
+    BOOL HotKeysWanted(HWND hActive, HWND hFocus) const;
+    BOOL HotKeysHeld() const { return m_bHotKeysHeld; }
+    // Posted to the frame: look again, once the activation or focus change that caused it is
+    // over. wParam 1 acts even when the keys seem to be as they should.
+    enum : UINT { WM_UPDATEHOTKEYS = WM_APP + 0x155 };
+    // The frame itself or one of its docked panels.
+    BOOL IsFrameWindow(HWND hWnd) const;
+
     // Window state the view keeps here.
     CRect m_rcPicture;      // the view's client rectangle, as of its last paint
     HCURSOR m_hToolCursor;  // the cursor the view shows
 
 protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    afx_msg BOOL OnQueryNewPalette();
+    afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
+    afx_msg void OnEnable(BOOL bEnable);
+    afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
+    afx_msg LRESULT OnUpdateHotKeys(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
+    void ShowPage(int nPage);
+    // Every docked panel that has a window, in the order they are shown.
+    std::vector<CWnd*> Panels() const;
+    // Each panel with a window and its rectangle of the last layout.
+    std::vector<std::pair<CWnd*, CRect>> PanelSlots() const;
+    static CRect NonReversed(const CRect& rc);
+    // The panels and the tab control in OnCreate's order; the layout inside the panels.
+    void CreatePanels();
+    BOOL m_bHotKeysHeld = FALSE;
+    // Registers or releases unless they are so already; bForce acts in any case.
+    void HoldHotKeys(BOOL bHold, BOOL bForce);
+    // From the panels' creation to the frame's end the frame watches the thread's windows.
+    void StartHotKeys();
+    void StopHotKeys();
+    // Activation and focus changes of the thread, seen before they happen.
+    static LRESULT CALLBACK HotKeyCbtHook(int nCode, WPARAM wParam, LPARAM lParam);
+    static HHOOK s_hCbtHook;
+    static CMainFrame* s_pHotKeyFrame;
+    CProgressDialog* m_pProgress = nullptr;
+    // What the bar showed when a texture took it over (nTotal 0: nothing), and the texture's
+    // own count (bShown FALSE: too small to show).
+    struct CSavedProgress {
+        int nTotal, nDone;
+        BOOL bShown;
+        int nSteps, nStepsDone, nStepsOnBar;
+    };
+    std::vector<CSavedProgress> m_savedProgress;
+    CFrameLayout m_layout;
+    // Realises the view's palette; TRUE when entries changed (the frame is repainted then).
+    BOOL RealiseViewPalette();
+    // The layer counts the progress bar shows while a design is read.
+    static BOOL LoadingLayers(int* pnTotal, int* pnRead);
+
     // The point list as the scene objects ask for it; registered while the frame lives.
     class CPointHooks : public CScenePoints {
     public:
@@ -233,6 +344,9 @@ private:
         void AddAdornment(CButtonAdornment* pButton) override { m_pFrame->AddAdornment(pButton); }
         CLayer* CurrentLayer() const override;
         void SetToolCursor(HCURSOR hCursor) override { m_pFrame->m_hToolCursor = hCursor; }
+        void BeginProgress(int nSteps) override { m_pFrame->BeginTextureProgress(nSteps); }
+        void StepProgress(int n) override { m_pFrame->StepTextureProgress(n); }
+        void EndProgress() override { m_pFrame->EndTextureProgress(); }
 
     private:
         CMainFrame* m_pFrame;

@@ -34,6 +34,7 @@ std::string NewDesignFile(COLORREF background)
 
 class DesignProgram : public ::testing::Test {
 protected:
+    void SetUp() override { NoStartPauseForPrograms(); }
     CProgramRun m_run{"Drapeon.exe"};
 };
 

@@ -48,6 +48,7 @@ void CDrapeonAppTest::TearDown()
 void CDrapeonProgramTest::SetUp()
 {
     CDrapeonAppTest::SetUp();
+    m_app->m_nStartPause = 0;
     ASSERT_TRUE(m_app->InitInstance()) << (m_boxes->Boxes().empty() ? "" : (LPCTSTR)m_boxes->Boxes()[0].text);
     ASSERT_NE(Frame(), nullptr);
     ASSERT_NE(View(), nullptr);
@@ -211,4 +212,17 @@ bool SceneSnapshot::operator==(const SceneSnapshot& o) const
         if (items[i] != o.items[i])
             return false;
     return true;
+}
+
+void NoStartPauseForPrograms()
+{
+    const std::wstring key =
+        L"Software\\" + AfxGbkToWide("塔沃CAD一体化系统-三维款式设计") + L"\\Drapeon\\Settings";
+    HKEY h = nullptr;
+    if (::RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &h, nullptr) !=
+        ERROR_SUCCESS)
+        return;
+    const DWORD zero = 0;
+    ::RegSetValueExW(h, L"StartPause", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&zero), sizeof zero);
+    ::RegCloseKey(h);
 }

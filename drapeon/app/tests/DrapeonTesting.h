@@ -95,3 +95,6 @@ protected:
     void ExpectDamagedFilesTakenBack(const DamagedFiles& damaged, const std::function<bool(const std::string&)>& read,
                                      const std::function<void(const CString&)>& check);
 };
+
+// The started program keeps its start picture up for no time: its "StartPause" setting is 0.
+void NoStartPauseForPrograms();

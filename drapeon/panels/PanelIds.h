@@ -1,0 +1,79 @@
+// Resource numbers of the 3D style program's panels and small windows.
+#pragma once
+
+#define IDD_PROGRESS 399
+#define IDC_LAYER_PROGRESS 1191
+#define IDB_SPLASH 381
+#define IDC_COOL_TAB 120
+
+// Docked panels.
+#define IDD_TOOL_PANEL 210
+#define IDD_TOOLBAR_PANEL 211
+#define IDD_SIDE_BAR 212
+#define IDD_POPUP_BAR 213
+#define IDD_SELECTION_PANEL 214
+#define IDD_TITLE_BAR 217
+#define IDB_PANEL_SKIN 194
+#define IDR_TITLE_MENU 385
+#define IDC_TITLE_CLOSE 1162
+#define IDC_TITLE_MINIMISE 1163
+#define IDC_TITLE_ICON 1164
+#define ID_SET_WORK_PATH 32824
+#define ID_AUTO_SAVE 32825
+#define IDD_LAYER_POPUP 384
+
+// Tool panel buttons.
+#define IDC_TOOL_OUTLINE 1128
+#define IDC_TOOL_DIFFUSE 1129
+#define IDC_TOOL_SELECT 1150
+#define IDC_TOOL_ROTATE 1151
+#define IDC_TOOL_GRID 1152
+#define IDC_TOOL_HANDLES 1153
+#define IDC_TOOL_TOPSTITCH 1154
+#define IDC_TOOL_AMBIENT 1155
+#define IDC_TOOL_ARROW_LINE 1156
+#define IDC_LIGHT_LEFT_UP 1157
+#define IDC_LIGHT_RIGHT_UP 1158
+#define IDC_LIGHT_LEFT_DOWN 1159
+#define IDC_LIGHT_RIGHT_DOWN 1160
+#define IDC_TOOL_ADJACENT 1161
+#define IDC_TOOL_FILL 1162
+#define IDC_TOOL_SHARE_GRID 1163
+#define IDC_TOOL_PICK_COLOUR 1164
+
+// Toolbar panel buttons (the file buttons carry the framework's command ids).
+#define IDC_BAR_NEW 57600
+#define IDC_BAR_OPEN 57601
+#define IDC_BAR_SAVE 1161
+#define IDC_BAR_PRINT 1081
+#define IDC_BAR_SAVE_AS 1187
+#define IDC_BAR_UNDO 1167
+#define IDC_BAR_REDO 1168
+#define IDC_BAR_MOVE 32789
+#define IDC_BAR_CAPTURE 32814
+#define IDC_BAR_ZOOM 1163
+#define IDC_BAR_PAN 1149
+#define IDC_BAR_DELETE 32788
+#define IDC_BAR_VIEW_STRIP 1130
+#define IDC_BAR_VIEW_STRIP_END 1131
+#define IDC_BAR_TAB_STRIP 1132
+#define IDC_BAR_TAB_STRIP_END 1133
+#define IDC_BAR_CORNER 1134
+
+// Side bar and popup bar strips.
+#define IDC_SIDE_STRIP 1135
+#define IDC_POPUP_STRIP 1136
+
+// Selection panel: page buttons and their banners.
+#define IDC_PAGE_LAYER 1137
+#define IDC_PAGE_FABRIC 1138
+#define IDC_PAGE_ADORNMENT 1139
+#define IDC_PAGE_MODEL 1140
+#define IDC_PAGE_PARAMETER 1145
+#define IDC_PAGE_BACKGROUND 1146
+#define IDC_BANNER_LAYER 1141
+#define IDC_BANNER_FABRIC 1142
+#define IDC_BANNER_ADORNMENT 1143
+#define IDC_BANNER_MODEL 1144
+#define IDC_BANNER_PARAMETER 1149
+#define IDC_BANNER_BACKGROUND 1150

@@ -1,0 +1,5 @@
+#pragma once
+#define IDD_SKIN_TEST 9001
+#define IDC_SKIN_TEXT 9002
+#define IDC_SKIN_BUTTON 9003
+#define IDC_SKIN_TRACK 9004
