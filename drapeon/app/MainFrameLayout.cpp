@@ -96,6 +96,10 @@ void CMainFrame::RecalcLayout(BOOL bNotify)
         SetWindowPos(nullptr, 0, 0, 1020, 764, SWP_NOZORDER | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
     }
     m_layout = CFrameLayout::FromClient(rc);
+    if (RecalcPreviewLayout(rc)) {
+        m_bInRecalcLayout = FALSE;
+        return;
+    }
     // The panels are top-level windows over the frame's client area.
     const auto place = [this](CWnd& panel, const CRect& rcPanel) {
         if (panel.m_hWnd == nullptr)

@@ -1,5 +1,7 @@
 #include "MainFrm.h"
 
+#include "resource.h"
+
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
@@ -10,6 +12,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_WINDOWPOSCHANGED()
     ON_WM_QUERYNEWPALETTE()
     ON_WM_PALETTECHANGED()
+    ON_COMMAND(ID_PRINT_MODE, OnPrintMode)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
