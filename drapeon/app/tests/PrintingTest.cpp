@@ -231,4 +231,27 @@ TEST_F(Printing, ACancelledPrintDialogFreesTheCapture)
     EXPECT_EQ(View()->m_captureDib.m_hDib, nullptr);
 }
 
+// On the screen, with nothing else in front: the preview's page shows the captured ground where
+// the picture lies (best fit: across the page's width from its top).
+class DrapeonPreviewScreen : public Printing {
+};
+
+TEST_F(DrapeonPreviewScreen, ThePreviewPageShowsTheCapturedPicture)
+{
+    View()->SnapshotToReference();
+    Paint();
+    Frame()->m_nPrintScaleMode = 1;
+    Command(ID_FILE_PRINT_PREVIEW);
+    CPreviewView* pPreview = CPreviewView::FromFrame(Frame());
+    ASSERT_NE(pPreview, nullptr);
+    pPreview->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    Pump();
+    CRect rc;
+    pPreview->GetClientRect(&rc);
+    CClientDC dc(pPreview);
+    EXPECT_EQ(dc.GetPixel(rc.CenterPoint().x, rc.CenterPoint().y), kGround);
+    EXPECT_EQ(dc.GetPixel(2, 2), ::GetSysColor(COLOR_APPWORKSPACE));
+    pPreview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+}
+
 } // namespace
