@@ -231,6 +231,176 @@ TEST_F(Printing, ACancelledPrintDialogFreesTheCapture)
     EXPECT_EQ(View()->m_captureDib.m_hDib, nullptr);
 }
 
+// The first image of a PostScript job of the test printer: where it lands on the page (the
+// driver's "x y translate" and "w h scale" in printer pixels), its size and its pixels.
+struct PsImage {
+    int x = 0, y = 0, cx = 0, cy = 0, width = 0, height = 0;
+    std::string rgb;
+};
+
+int NumberBefore(const std::string& ps, size_t at, int nBack)
+{
+    // The nBack-th number before at, counting back over spaces.
+    size_t end = at;
+    int value = 0;
+    for (int i = 0; i < nBack; ++i) {
+        while (end > 0 && ps[end - 1] == ' ')
+            --end;
+        size_t start = end;
+        while (start > 0 && (isdigit((unsigned char)ps[start - 1]) || ps[start - 1] == '-'))
+            --start;
+        value = atoi(ps.substr(start, end - start).c_str());
+        end = start;
+    }
+    return value;
+}
+
+std::string Ascii85(const std::string& text)
+{
+    std::string out;
+    unsigned long group = 0;
+    int n = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '~')
+            break;
+        if (c == 'z' && n == 0) {
+            out.append(4, '\0');
+            continue;
+        }
+        if (c < '!' || c > 'u')
+            continue;
+        group = group * 85 + (unsigned long)(c - '!');
+        if (++n == 5) {
+            for (int k = 3; k >= 0; --k)
+                out += (char)((group >> (8 * k)) & 0xFF);
+            group = 0;
+            n = 0;
+        }
+    }
+    if (n > 1) {
+        for (int k = n; k < 5; ++k)
+            group = group * 85 + 84;
+        for (int k = 3; k >= 5 - n; --k)
+            out += (char)((group >> (8 * k)) & 0xFF);
+    }
+    return out;
+}
+
+std::string RunLength(const std::string& in)
+{
+    std::string out;
+    for (size_t i = 0; i < in.size();) {
+        unsigned char len = (unsigned char)in[i++];
+        if (len == 128)
+            break;
+        if (len < 128) {
+            out += in.substr(i, (size_t)len + 1);
+            i += (size_t)len + 1;
+        } else if (i < in.size()) {
+            out.append((size_t)(257 - len), in[i++]);
+        }
+    }
+    return out;
+}
+
+bool FirstImage(const std::string& ps, PsImage* pImage)
+{
+    size_t image = ps.find("\nimage\n");
+    size_t scale = ps.rfind(" scale\n", image);
+    size_t translate = ps.rfind(" translate\n", scale);
+    size_t width = ps.find("/Width ", translate), height = ps.find("/Height ", translate);
+    if (image == std::string::npos || scale == std::string::npos || translate == std::string::npos ||
+        width == std::string::npos || height == std::string::npos)
+        return false;
+    pImage->x = NumberBefore(ps, translate, 2);
+    pImage->y = NumberBefore(ps, translate, 1);
+    pImage->cx = NumberBefore(ps, scale, 2);
+    pImage->cy = NumberBefore(ps, scale, 1);
+    pImage->width = atoi(ps.c_str() + width + 7);
+    pImage->height = atoi(ps.c_str() + height + 8);
+    size_t data = image + 7, end = ps.find("~>", data);
+    pImage->rgb = RunLength(Ascii85(ps.substr(data, end - data)));
+    return true;
+}
+
+// Jobs on the test printer: a ctest entry of their own holds it.
+class DrapeonPrinter : public Printing {
+protected:
+    // Prints through the view's print command with the print dialog answered OK.
+    std::string PrintJob(const std::function<void()>& print)
+    {
+        CTestPrintJobs jobs;
+        print();
+        return jobs.WaitForJob(m_strTitle);
+    }
+    static void AnswerPrintDialog()
+    {
+        AfxSetDialogTestHook([](CDialog* p) {
+            EXPECT_NE(DYNAMIC_DOWNCAST(CPrintDialog, p), nullptr);
+            p->EndDialog(IDOK);
+        });
+    }
+    void ExpectAllGround(const PsImage& img)
+    {
+        ASSERT_EQ(img.rgb.size(), (size_t)img.width * img.height * 3);
+        int nOther = 0;
+        for (size_t i = 0; i + 2 < img.rgb.size(); i += 3)
+            nOther += RGB((BYTE)img.rgb[i], (BYTE)img.rgb[i + 1], (BYTE)img.rgb[i + 2]) != kGround;
+        EXPECT_EQ(nOther, 0);
+    }
+};
+
+TEST_F(DrapeonPrinter, BestFitFillsThePagesWidthWithTheScreensPictureAndFreesTheCapture)
+{
+    ASSERT_TRUE(CTestPrintJobs::PrinterInstalled());
+    View()->SnapshotToReference(); // on the screen, never on the page
+    Paint();
+    Frame()->m_nPrintScaleMode = 1;
+    AnswerPrintDialog();
+    std::string ps = PrintJob([&] { View()->SendMessage(WM_COMMAND, ID_FILE_PRINT); });
+    ASSERT_FALSE(ps.empty()) << "no job titled " << (LPCTSTR)m_strTitle;
+    EXPECT_EQ(CTestPrintJobs::CountPages(ps), 1);
+    EXPECT_EQ(View()->m_captureDib.m_hDib, nullptr);
+    PsImage img;
+    ASSERT_TRUE(FirstImage(ps, &img));
+    CPrinterDC dc;
+    const int pw = dc.GetDeviceCaps(HORZRES);
+    const int w = View()->m_cxClient, h = View()->m_cyClient;
+    EXPECT_EQ(img.x, 0);
+    EXPECT_EQ(img.y, 0);
+    EXPECT_EQ(img.cx, pw);
+    EXPECT_EQ(img.cy, (int)std::lround((double)h * pw / w)); // equal resolutions keep the aspect
+    EXPECT_EQ(img.width, w);
+    EXPECT_EQ(img.height, h);
+    ExpectAllGround(img);
+}
+
+TEST_F(DrapeonPrinter, TheToolbarsPrintAsksThePrintModeThenPrintsCentredAtScreenSize)
+{
+    AfxSetDialogTestHook([](CDialog* p) {
+        ::SendMessageW(::GetDlgItem(p->m_hWnd, IDC_PRINT_ORIGINAL), BM_CLICK, 0, 0);
+        ::SendMessageW(::GetDlgItem(p->m_hWnd, IDC_PRINT_CENTER), BM_CLICK, 0, 0);
+        AnswerPrintDialog();
+        p->SendMessage(WM_COMMAND, IDOK);
+    });
+    Frame()->m_nPrintScaleMode = 1;
+    std::string ps = PrintJob([&] { Frame()->PrintWithMode(); });
+    ASSERT_FALSE(ps.empty());
+    EXPECT_EQ(Frame()->m_nPrintScaleMode, 0);
+    PsImage img;
+    ASSERT_TRUE(FirstImage(ps, &img));
+    CPrinterDC dc;
+    const int pw = dc.GetDeviceCaps(HORZRES), ph = dc.GetDeviceCaps(VERTRES), dpi = dc.GetDeviceCaps(LOGPIXELSX);
+    CClientDC screen(View());
+    const double wIn = (double)View()->m_cxClient / screen.GetDeviceCaps(LOGPIXELSX);
+    const double hIn = (double)View()->m_cyClient / screen.GetDeviceCaps(LOGPIXELSY);
+    EXPECT_EQ(img.cx, (int)std::lround(dpi * wIn));
+    EXPECT_EQ(img.x, (int)std::lround((pw - dpi * wIn) / 2));
+    EXPECT_EQ(img.y, (int)std::lround((ph - dpi * hIn) / 2));
+    ExpectAllGround(img);
+}
+
 // On the screen, with nothing else in front: the preview's page shows the captured ground where
 // the picture lies (best fit: across the page's width from its top).
 class DrapeonPreviewScreen : public Printing {
