@@ -56,6 +56,10 @@ BOOL CDrapeonView::CapturePrintPicture()
         return FALSE;
     CRect rc;
     GetClientRect(&rc);
+    // Only what the frame holds can be printed: a picture rectangle of an earlier, larger paint
+    // is kept within it (one of no width or height stays empty and prints nothing).
+    CRect& rcPicture = GetMainFrame()->m_rcPicture;
+    rcPicture.IntersectRect(&rcPicture, &rc);
     CClientDC dc(this);
     CWaitCursor wait;
     ::wglMakeCurrent(hGL, m_hGLRC);

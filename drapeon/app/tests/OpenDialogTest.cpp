@@ -254,6 +254,7 @@ TEST_F(OpenDialog, OpenReadsPatAsAnOutlineAndAMixedCaseGrdAsADesign)
     EXPECT_EQ(g_pDoc->m_strLastPath, m_dir / "x.PAT");
 
     m_boxes->Clear();
+    g_pDoc->SetModifiedFlag(FALSE); // no question to save first
     AfxSetDialogTestHook(AfxTestFileAnswer(m_dir / "y.Grd"));
     Frame()->SendMessage(WM_COMMAND, ID_FILE_OPEN);
     EXPECT_EQ(Frame()->GetGridCount(), nGrids);

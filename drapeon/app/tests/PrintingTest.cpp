@@ -156,7 +156,10 @@ TEST_F(Printing, ThePrinterPageGetsThePictureByTheModes)
     ASSERT_NE(dc.GetSafeHdc(), nullptr) << "no default printer";
     const int pw = dc.GetDeviceCaps(HORZRES), ph = dc.GetDeviceCaps(VERTRES);
     const int dx = dc.GetDeviceCaps(LOGPIXELSX), dy = dc.GetDeviceCaps(LOGPIXELSY);
+    // Left over from an earlier, larger paint: the picture is kept within what is captured.
+    Frame()->m_rcPicture.InflateRect(0, 0, 100, 50);
     ASSERT_TRUE(View()->CapturePrintPicture());
+    EXPECT_EQ(Frame()->m_rcPicture, CRect(0, 0, View()->m_cxClient, View()->m_cyClient));
     const CRect pic = Frame()->m_rcPicture;
     const double wIn = View()->m_fPrintWidthInch, hIn = View()->m_fPrintHeightInch;
     CMainFrame* f = Frame();

@@ -12,21 +12,27 @@
 
 namespace {
 
-std::string Bmp24(int w, int h)
+// A packed 24-bit picture of one colour.
+HGLOBAL PlainPicture(int w, int h, COLORREF cr)
 {
     const int stride = ((w * 24 + 31) / 32) * 4;
-    BITMAPFILEHEADER file = {};
-    BITMAPINFOHEADER bi = {};
-    bi.biSize = sizeof bi;
-    bi.biWidth = w;
-    bi.biHeight = h;
-    bi.biPlanes = 1;
-    bi.biBitCount = 24;
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof file + sizeof bi;
-    file.bfSize = file.bfOffBits + (DWORD)(stride * h);
-    return std::string(reinterpret_cast<const char*>(&file), sizeof file) +
-           std::string(reinterpret_cast<const char*>(&bi), sizeof bi) + std::string((size_t)(stride * h), '\x80');
+    HGLOBAL hDib = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(BITMAPINFOHEADER) + (SIZE_T)(stride * h));
+    BYTE* p = static_cast<BYTE*>(::GlobalLock(hDib));
+    BITMAPINFOHEADER* bi = reinterpret_cast<BITMAPINFOHEADER*>(p);
+    bi->biSize = sizeof *bi;
+    bi->biWidth = w;
+    bi->biHeight = h;
+    bi->biPlanes = 1;
+    bi->biBitCount = 24;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            BYTE* q = p + sizeof *bi + y * stride + x * 3;
+            q[0] = GetBValue(cr);
+            q[1] = GetGValue(cr);
+            q[2] = GetRValue(cr);
+        }
+    ::GlobalUnlock(hDib);
+    return hDib;
 }
 
 class ViewSettings : public Tools {
@@ -41,17 +47,23 @@ protected:
 
 TEST_F(ViewSettings, TheBackgroundDialogReloadsThePhotographOnlyWhenTheToleranceChanged)
 {
-    CString photo = m_dir / "photo.bmp";
-    ASSERT_TRUE(AfxTestWriteFile(photo, Bmp24(8, 8)));
-    View()->m_strModelPath = photo;
-    View()->m_bShowModel = 1;
+    // A near-white photograph: opaque at tolerance 0, see-through once it is read again at 40 or more.
+    const COLORREF kGround = RGB(0, 0, 255);
+    Frame()->m_crBackground = kGround;
+    View()->m_bShowBackground = 0;
+    View()->SetShowLights(0);
     View()->m_bColourBackground = 0;
-    View()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    ASSERT_NE(View()->m_pModelTexture, nullptr);
-    const int nWidth = View()->m_pModelTexture->GetWidth();
-    ASSERT_GT(nWidth, 0);
-    // A photograph of another size in its place shows whether it is read again.
-    ASSERT_TRUE(AfxTestWriteFile(photo, Bmp24(64, 64)));
+    View()->m_bShowModel = 1;
+    View()->m_pModelTexture = new CFabricTexture;
+    View()->m_pModelTexture->SetPicture(PlainPicture(8, 8, RGB(245, 245, 245)));
+    ASSERT_TRUE(View()->m_pModelTexture->LoadPicture("", true, 0));
+    auto centre = [&] {
+        View()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        return ReadPixel(View()->m_cxClient / 2, View()->m_cyClient / 2);
+    };
+    ASSERT_NE(centre(), kGround);
+    // The setting is ahead of the texture: a reload now would make the photograph see-through.
+    View()->m_nScreenTolerance = 40;
 
     AfxSetDialogTestHook([](CDialog* p) {
         EXPECT_EQ(p->IsDlgButtonChecked(IDC_BACK_IMAGE), (UINT)BST_CHECKED);
@@ -61,17 +73,17 @@ TEST_F(ViewSettings, TheBackgroundDialogReloadsThePhotographOnlyWhenTheTolerance
     View()->EditBackground();
     EXPECT_EQ(View()->m_bZoomBackground, 1);
     EXPECT_EQ(View()->m_bColourBackground, 0);
-    EXPECT_EQ(View()->m_pModelTexture->GetWidth(), nWidth);
+    EXPECT_NE(centre(), kGround); // not read again
 
     AfxSetDialogTestHook([](CDialog* p) {
-        p->SetDlgItemText(IDC_BACK_SCREEN, "40");
+        p->SetDlgItemText(IDC_BACK_SCREEN, "41");
         ::SendMessageW(::GetDlgItem(p->m_hWnd, IDC_BACK_COLOUR), BM_CLICK, 0, 0);
         p->SendMessage(WM_COMMAND, IDOK);
     });
     View()->EditBackground();
-    EXPECT_EQ(View()->m_nScreenTolerance, 40);
+    EXPECT_EQ(View()->m_nScreenTolerance, 41);
     EXPECT_EQ(View()->m_bColourBackground, 1);
-    EXPECT_NE(View()->m_pModelTexture->GetWidth(), nWidth);
+    EXPECT_EQ(centre(), kGround);
 
     // Cancel keeps everything.
     AfxSetDialogTestHook([](CDialog* p) {
@@ -79,7 +91,7 @@ TEST_F(ViewSettings, TheBackgroundDialogReloadsThePhotographOnlyWhenTheTolerance
         p->EndDialog(IDCANCEL);
     });
     View()->EditBackground();
-    EXPECT_EQ(View()->m_nScreenTolerance, 40);
+    EXPECT_EQ(View()->m_nScreenTolerance, 41);
 }
 
 TEST_F(ViewSettings, DoubleClickingANetPointOfNeitherTypeSetsItsHeightInOneUndoStep)
@@ -90,6 +102,8 @@ TEST_F(ViewSettings, DoubleClickingANetPointOfNeitherTypeSetsItsHeightInOneUndoS
     ASSERT_EQ(Frame()->GetGridCount(), 1);
     CFabricGrid* g = Frame()->GetGrid(0);
     View()->m_nTool = CDrapeonView::toolSelect;
+    g->SetMappingMode(9);
+    g->SetSelected(1);
     View()->m_pSelGrid = g;
     View()->m_pSelOutline = nullptr;
     CControlPoint* corner = g->m_net[0][1];
