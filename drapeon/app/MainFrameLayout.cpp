@@ -190,18 +190,22 @@ void PlaceChild(CWnd* pPanel, int nID, const CRect& rc, BOOL bShow)
 
 } // namespace
 
-// Under Wine the maximised frame can end up over the panels it owns, on the screen even where
-// the window list has them above it: activating the frame raises its X window alone. Placing
-// a panel on top again changes nothing while the list already has it there, so each goes
-// below the frame first and then to the top, which restacks it for real.
+// Under Wine the maximised frame can end up over the windows it owns, on the screen even
+// where the window list has them above it: activating the frame raises its X window alone.
+// Placing a window on top changes nothing while the list has it there already, so each owned
+// window goes below the frame first and then to the top, bottom one first: the screen then
+// shows the list's order again, panels, progress bar and boxes alike.
 void CMainFrame::RaisePanels()
 {
+    std::vector<HWND> owned; // the topmost first
+    for (HWND h = ::GetWindow(m_hWnd, GW_HWNDFIRST); h != nullptr; h = ::GetWindow(h, GW_HWNDNEXT))
+        if (h != m_hWnd && ::IsWindowVisible(h) && ::GetWindow(h, GW_OWNER) == m_hWnd &&
+            !(::GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_TOPMOST))
+            owned.push_back(h);
     const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-    for (CWnd* p : Panels()) {
-        if (!p->IsWindowVisible())
-            continue;
-        ::SetWindowPos(p->m_hWnd, m_hWnd, 0, 0, 0, 0, flags);
-        ::SetWindowPos(p->m_hWnd, HWND_TOP, 0, 0, 0, 0, flags);
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
+        ::SetWindowPos(*it, m_hWnd, 0, 0, 0, 0, flags);
+        ::SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, flags);
     }
 }
 
@@ -215,8 +219,11 @@ void CMainFrame::PostRaisePanels()
 
 LRESULT CMainFrame::OnRaisePanels(WPARAM, LPARAM)
 {
+    // Only while the program is in front: the panels never go over another program's windows.
     // What the restacking itself tells the frame asks for no second round.
-    if (IsWindowVisible() && !IsIconic())
+    DWORD dwProcess = 0;
+    ::GetWindowThreadProcessId(::GetForegroundWindow(), &dwProcess);
+    if (IsWindowVisible() && !IsIconic() && dwProcess == ::GetCurrentProcessId())
         RaisePanels();
     m_bRaisePosted = FALSE;
     return 0;

@@ -300,7 +300,8 @@ private:
     // Each panel with a window and its rectangle of the last layout.
     std::vector<std::pair<CWnd*, CRect>> PanelSlots() const;
     static CRect NonReversed(const CRect& rc);
-    // Brings the panels over the frame wherever the window system put them.
+    // Shows the panels and the frame's other windows over it again, wherever the window system
+    // put them on the screen.
     void RaisePanels();
     void PostRaisePanels();
     BOOL m_bRaisePosted = FALSE;
