@@ -4,12 +4,15 @@
 #include "ToolFixture.h"
 
 #include "DrapeonDoc.h"
+#include "PanelIds.h"
 #include "SettingsDialogs.h"
+#include "ToolbarPanel.h"
 #include "resource.h"
 
 #include "fwpreview.h"
 #include "testing/fwtesting.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -56,6 +59,26 @@ protected:
         }
         ~CPrinterDC() override { Detach(); }
     };
+    // The frame's shown panels (windows it owns), the title bar included.
+    std::vector<HWND> ShownPanels() const
+    {
+        struct Search {
+            HWND hFrame;
+            std::vector<HWND> found;
+        } search = {Frame()->m_hWnd, {}};
+        struct Each {
+            static BOOL CALLBACK Window(HWND h, LPARAM l)
+            {
+                Search* p = reinterpret_cast<Search*>(l);
+                if (::GetWindow(h, GW_OWNER) == p->hFrame && ::IsWindowVisible(h))
+                    p->found.push_back(h);
+                return TRUE;
+            }
+        };
+        ::EnumThreadWindows(::GetCurrentThreadId(), &Each::Window, reinterpret_cast<LPARAM>(&search));
+        std::sort(search.found.begin(), search.found.end());
+        return search.found;
+    }
     CString m_strTitle;
 };
 
@@ -196,10 +219,21 @@ TEST_F(Printing, PreviewShowsTheCaptureInPlaceOfTheViewAndFreesItWhenItCloses)
     View()->SnapshotToReference();
     Paint();
     Frame()->m_nPrintScaleMode = 1;
+    // A docked panel besides the title bar (made here while the frame does not make them).
+    std::unique_ptr<CToolbarPanel> own;
+    if (CToolbarPanel::Get() == nullptr) {
+        own = std::make_unique<CToolbarPanel>();
+        ASSERT_TRUE(own->Create(Frame()));
+        own->ShowWindow(SW_SHOWNOACTIVATE);
+    }
+    const std::vector<HWND> panels = ShownPanels();
+    ASSERT_GT(panels.size(), 1u);
     Command(ID_FILE_PRINT_PREVIEW);
     CPreviewView* pPreview = CPreviewView::FromFrame(Frame());
     ASSERT_NE(pPreview, nullptr);
     ASSERT_NE(View()->m_captureDib.m_hDib, nullptr);
+    // Only the title bar stays over the preview.
+    EXPECT_EQ(ShownPanels(), std::vector<HWND>{Frame()->m_titleBar.m_hWnd});
     EXPECT_EQ(CapturedAt(2, 2), kGround);
     EXPECT_TRUE(View()->m_refPicture.m_bVisible);
     // The preview and its bar take the client below the title bar.
@@ -225,6 +259,39 @@ TEST_F(Printing, PreviewShowsTheCaptureInPlaceOfTheViewAndFreesItWhenItCloses)
     View()->GetWindowRect(&rcView);
     Frame()->ScreenToClient(&rcView);
     EXPECT_EQ(rcView, Frame()->LastLayout().rcView);
+    EXPECT_EQ(ShownPanels(), panels);
+    if (own)
+        own->DestroyWindow();
+}
+
+TEST_F(Printing, TheToolbarsPrintButtonAndCtrlPAskThePrintModeThenPrint)
+{
+    std::unique_ptr<CToolbarPanel> own;
+    CToolbarPanel* pBar = CToolbarPanel::Get();
+    if (pBar == nullptr) {
+        own = std::make_unique<CToolbarPanel>();
+        ASSERT_TRUE(own->Create(Frame()));
+        pBar = own.get();
+    }
+    for (bool bHotKey : {false, true}) {
+        std::vector<std::string> seen;
+        AfxSetDialogTestHook([&](CDialog* p) {
+            seen.push_back(p->IsDlgButtonChecked(IDC_PRINT_ORIGINAL) == BST_CHECKED ? "print mode" : "?");
+            AfxSetDialogTestHook([&](CDialog* q) {
+                seen.push_back(DYNAMIC_DOWNCAST(CPrintDialog, q) != nullptr ? "print" : "?");
+                q->EndDialog(IDCANCEL);
+            });
+            p->EndDialog(IDOK);
+        });
+        if (bHotKey)
+            pBar->SendMessage(WM_HOTKEY, IDC_BAR_PRINT, 0);
+        else
+            pBar->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BAR_PRINT, BN_CLICKED),
+                              (LPARAM)pBar->GetDlgItem(IDC_BAR_PRINT)->GetSafeHwnd());
+        EXPECT_EQ(seen, (std::vector<std::string>{"print mode", "print"})) << bHotKey;
+    }
+    if (own)
+        own->DestroyWindow();
 }
 
 TEST_F(Printing, ACancelledPrintDialogFreesTheCapture)
