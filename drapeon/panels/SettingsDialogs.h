@@ -36,7 +36,6 @@ public:
     double m_dPrintScale; // 0.5 .. 20
     float m_fRightMargin; // cm
     float m_fLeftMargin;  // cm
-    enum { kScaleStepTenths = 5 };
 
 protected:
     BOOL OnInitDialog() override;

@@ -471,6 +471,38 @@ TEST_F(DrapeonPrinter, TheToolbarsPrintAsksThePrintModeThenPrintsCentredAtScreen
     ExpectAllGround(img);
 }
 
+TEST_F(DrapeonPrinter, DirectPrintPrintsOnTheDefaultPrinterWithoutADialog)
+{
+    bool bDialog = false;
+    AfxSetDialogTestHook([&](CDialog* p) {
+        bDialog = true;
+        p->EndDialog(IDCANCEL);
+    });
+    std::string ps = PrintJob([&] { View()->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT); });
+    AfxSetDialogTestHook(nullptr);
+    EXPECT_FALSE(bDialog);
+    ASSERT_FALSE(ps.empty());
+    EXPECT_EQ(CTestPrintJobs::CountPages(ps), 1);
+    PsImage img;
+    EXPECT_TRUE(FirstImage(ps, &img));
+    EXPECT_EQ(View()->m_captureDib.m_hDib, nullptr);
+}
+
+// Runs in a Wine prefix without printers (ctest entry drapeon_app_noprinter_tests).
+TEST_F(Printing, NoPrinterTellsTheUserAndKeepsNoCapture)
+{
+    if (CTestPrintJobs::PrinterInstalled())
+        GTEST_SKIP() << "this prefix has a printer";
+    m_boxes->Clear();
+    View()->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    View()->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    ASSERT_EQ(m_boxes->Boxes().size(), 2u);
+    EXPECT_EQ(m_boxes->Boxes()[0].text, AfxLoadStandardString(AFX_IDP_NO_PRINTER));
+    EXPECT_EQ(CPreviewView::FromFrame(Frame()), nullptr);
+    EXPECT_EQ(View()->m_captureDib.m_hDib, nullptr);
+    EXPECT_TRUE(View()->IsWindowVisible());
+}
+
 // On the screen, with nothing else in front: the preview's page shows the captured ground where
 // the picture lies (best fit: across the page's width from its top).
 class DrapeonPreviewScreen : public Printing {
