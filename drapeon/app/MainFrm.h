@@ -215,6 +215,9 @@ public:
     void RecalcLayout(BOOL bNotify = TRUE) override;
     // The rectangles of the last layout, in client coordinates.
     const CFrameLayout& LastLayout() const { return m_layout; }
+    // The strips inside the side bar, the popup bar and the toolbar, and the page banners, as
+    // the layout puts them; a strip that follows a view or page area of no size is hidden.
+    void PlaceInsidePanels(const CFrameLayout& l);
     CFrameLayout Layout() const;
     // The progress dialog over the toolbar, left of the view.
     void PlaceProgressBar();
@@ -299,6 +302,7 @@ protected:
     afx_msg LRESULT OnUpdateHotKeys(WPARAM, LPARAM);
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg LRESULT OnRaisePanels(WPARAM, LPARAM);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -313,9 +317,10 @@ private:
     void RaisePanels();
     void PostRaisePanels();
     BOOL m_bRaisePosted = FALSE;
+    enum { kRaiseTimer = 0x155, kRaiseInterval = 250, kRaiseRounds = 8 };
+    int m_nRaiseRounds = 0;
     // The panels and the tab control in OnCreate's order; the layout inside the panels.
     void CreatePanels();
-    void PlaceInsidePanels();
     BOOL m_bHotKeysHeld = FALSE;
     // Registers or releases unless they are so already; bForce acts in any case.
     void HoldHotKeys(BOOL bHold, BOOL bForce);

@@ -173,6 +173,16 @@ TEST_F(DockedPanels, ToolsOfAHiddenLayerAreRefusedAndTheirButtonsDisabled)
     EXPECT_TRUE(m_pTools->Button(IDC_TOOL_HANDLES)->IsWindowEnabled());
 }
 
+TEST_F(DockedPanels, TheUpdatePassFindsTheViewAgainWhenItsPointerWentStale)
+{
+    CDrapeonView* pView = View();
+    ASSERT_EQ(Frame()->GetActiveView(), pView);
+    g_pView = nullptr;
+    PassMessage(m_pTools);
+    EXPECT_EQ(g_pView, pView);
+    g_pView = pView;
+}
+
 TEST_F(DockedPanels, HotKeysRunTheirButtonsCommands)
 {
     HotKey(m_pTools, IDC_TOOL_OUTLINE);
