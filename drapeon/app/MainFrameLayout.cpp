@@ -137,7 +137,6 @@ void CMainFrame::RecalcLayout(BOOL bNotify)
                                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
         }
         PlaceInsidePanels(m_layout);
-        PostRaisePanels();
     }
     if (m_tabCtrl.m_hWnd != nullptr) {
         const CRect rcTab = NonReversed(m_layout.rcTab);
@@ -193,66 +192,6 @@ void PlaceChild(CWnd* pPanel, int nID, const CRect& rc, BOOL bShow)
 }
 
 } // namespace
-
-// Under Wine the maximised frame can end up over the windows it owns, on the screen even
-// where the window list has them above it: activating the frame raises its X window alone.
-// Placing a window on top changes nothing while the list has it there already, so each owned
-// window goes below the frame first and then to the top, bottom one first: the screen then
-// shows the list's order again, panels, progress bar and boxes alike.
-void CMainFrame::RaisePanels()
-{
-    std::vector<HWND> owned; // the topmost first
-    for (HWND h = ::GetWindow(m_hWnd, GW_HWNDFIRST); h != nullptr; h = ::GetWindow(h, GW_HWNDNEXT))
-        if (h != m_hWnd && ::IsWindowVisible(h) && ::GetWindow(h, GW_OWNER) == m_hWnd &&
-            !(::GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_TOPMOST))
-            owned.push_back(h);
-    const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-    for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
-        ::SetWindowPos(*it, m_hWnd, 0, 0, 0, 0, flags);
-        ::SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, flags);
-    }
-}
-
-void CMainFrame::PostRaisePanels()
-{
-    if (m_bRaisePosted || m_hWnd == nullptr)
-        return;
-    m_bRaisePosted = TRUE;
-    PostMessage(WM_RAISEPANELS);
-    // The X window of a frame just activated or shown can still be raised a while later,
-    // with nothing said to the frame: a few rounds more put the panels back over it.
-    m_nRaiseRounds = kRaiseRounds;
-    SetTimer(kRaiseTimer, kRaiseInterval, nullptr);
-}
-
-void CMainFrame::OnTimer(UINT_PTR nIDEvent)
-{
-    if (nIDEvent != kRaiseTimer) {
-        CFrameWnd::OnTimer(nIDEvent);
-        return;
-    }
-    if (--m_nRaiseRounds <= 0)
-        KillTimer(kRaiseTimer);
-    OnRaisePanels(0, 0);
-}
-
-LRESULT CMainFrame::OnRaisePanels(WPARAM, LPARAM)
-{
-    // Only while the program is in front (another program's active window leaves this thread
-    // none): the panels never go over another program's windows. What the restacking itself
-    // tells the frame asks for no second round.
-    if (IsWindowVisible() && !IsIconic() && IsFrameWindow(::GetActiveWindow()))
-        RaisePanels();
-    m_bRaisePosted = FALSE;
-    return 0;
-}
-
-void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
-{
-    CFrameWnd::OnActivate(nState, pWndOther, bMinimized);
-    if (nState != WA_INACTIVE)
-        PostRaisePanels();
-}
 
 void CMainFrame::PlaceInsidePanels(const CFrameLayout& l)
 {
@@ -339,7 +278,10 @@ void CMainFrame::BeginTextureProgress(int nSteps)
 {
     if (m_pProgress == nullptr || m_pProgress->m_hWnd == nullptr)
         return;
-    m_savedProgress.push_back({m_pProgress->m_nTotal, m_pProgress->m_nDone});
+    const BOOL bShown = nSteps >= kShownConversion;
+    m_savedProgress.push_back({m_pProgress->m_nTotal, m_pProgress->m_nDone, bShown, nSteps, 0, 0});
+    if (!bShown)
+        return;
     PlaceProgressBar();
     m_pProgress->Begin(nSteps);
     m_pProgress->m_nDone = 0;
@@ -349,8 +291,15 @@ void CMainFrame::StepTextureProgress(int n)
 {
     if (m_pProgress == nullptr || m_pProgress->m_hWnd == nullptr || m_savedProgress.empty())
         return;
-    for (int i = 0; i < n; i++)
-        m_pProgress->Step();
+    CSavedProgress& p = m_savedProgress.back();
+    if (!p.bShown)
+        return;
+    p.nStepsDone += n;
+    if (p.nStepsDone - p.nStepsOnBar < p.nSteps / kProgressSteps && p.nStepsDone < p.nSteps)
+        return;
+    p.nStepsOnBar = p.nStepsDone;
+    m_pProgress->m_progress.SetPos(p.nStepsDone);
+    m_pProgress->m_nDone = p.nStepsDone;
 }
 
 void CMainFrame::EndTextureProgress()
@@ -359,6 +308,8 @@ void CMainFrame::EndTextureProgress()
         return;
     const CSavedProgress saved = m_savedProgress.back();
     m_savedProgress.pop_back();
+    if (!saved.bShown)
+        return;
     if (saved.nTotal <= 0) {
         m_pProgress->Finish();
         return;
