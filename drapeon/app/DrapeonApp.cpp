@@ -38,6 +38,7 @@ BOOL SetClassesDefault(const CString& strKey, const CString& strValue)
 
 BEGIN_MESSAGE_MAP(CDrapeonApp, CWinApp)
     ON_COMMAND(ID_FILE_NEW, OnFileNew)
+    ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
     ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
 END_MESSAGE_MAP()

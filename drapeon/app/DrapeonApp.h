@@ -39,6 +39,10 @@ public:
     // The display switch; tests put their own in its place so that the screen stays as it is.
     LONG(WINAPI* m_pfnChangeDisplaySettings)(DEVMODEW* pMode, DWORD dwFlags);
 
+    // Open (57601): the open dialog with preview; grid and outline files by their last three
+    // letters, anything else as a design.
+    void OnFileOpen();
+
 protected:
     afx_msg void OnFilePrintSetup();
     afx_msg void OnAppAbout();

@@ -64,6 +64,10 @@ BEGIN_MESSAGE_MAP(CDrapeonView, CView)
     ON_UPDATE_COMMAND_UI(CDrapeonView::toolGrid, OnUpdateToolGrid)
     ON_UPDATE_COMMAND_UI(CDrapeonView::toolSelect, OnUpdateToolSelect)
     ON_UPDATE_COMMAND_UI(CDrapeonView::toolPan, OnUpdateToolPan)
+    // printing
+    ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 namespace {
@@ -237,8 +241,6 @@ void CDrapeonView::ReadPendingDesign()
     pFrame->Invalidate();
 }
 
-// Printing draws through here; the screen is painted by the GL context.
-void CDrapeonView::OnDraw(CDC*) {}
 
 CControlPoint CDrapeonView::WindowToModel(int xw, int yw) const
 {

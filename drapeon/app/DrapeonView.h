@@ -186,6 +186,25 @@ public:
     BOOL HasEditableSelection() const;
     BOOL SelectedOutlineLacksGrid() const;
 
+    // ---- printing (DrapeonViewPrint.cpp): a picture of the screen, placed on the page by the
+    // frame's print settings
+    // Print preview (57609): the view painted, then captured, then the preview.
+    virtual void PrintPreview();
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView) override;
+    // The screen pass on the view's own DC and its frame read back into m_captureDib.
+    BOOL CapturePrintPicture();
+    // Where the captured picture goes on the page of a printing DC; FALSE: nothing to print.
+    BOOL PrintTargetRect(CDC* pDC, CRect* pTarget) const;
+
+    // ---- the settings dialogs (DrapeonViewSettings.cpp)
+    // The background dialog; the photograph is read again only when the tolerance changed.
+    void EditBackground();
+    // The lump dialog for the point's height; its OK is one undo step.
+    void EditPointHeight(CControlPoint* q);
+
     // ---- the panels the handlers refresh (DrapeonViewPanels.cpp)
     void UpdateToolPanel();
     void UpdateToolbar();
@@ -349,6 +368,7 @@ public:
     afx_msg void OnUpdateToolGrid(CCmdUI* pCmdUI);
     afx_msg void OnUpdateToolSelect(CCmdUI* pCmdUI);
     afx_msg void OnUpdateToolPan(CCmdUI* pCmdUI);
+    afx_msg void OnFilePrintPreview();
 protected:
     DECLARE_MESSAGE_MAP()
 

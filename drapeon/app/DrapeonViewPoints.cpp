@@ -174,10 +174,8 @@ bool CDrapeonView::DblClkSelect(const CControlPoint& p)
                 Repaint();
                 return true;
             }
-            if (q->m_nType != CControlPoint::pointCorner && q->m_nType != CControlPoint::pointCurveToggled) {
-                // The lump dialog that sets the height comes with the small dialogs.
-                return true;
-            }
+            if (q->m_nType != CControlPoint::pointCorner && q->m_nType != CControlPoint::pointCurveToggled)
+                EditPointHeight(q);
             return true;
         }
     }

@@ -124,6 +124,10 @@ void CMainFrame::RecalcLayout(BOOL bNotify)
         SetWindowPos(nullptr, 0, 0, 1020, 764, SWP_NOZORDER | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
     }
     m_layout = CFrameLayout::FromClient(rc);
+    if (RecalcPreviewLayout(rc)) {
+        m_bInRecalcLayout = FALSE;
+        return;
+    }
     // The panels are top-level windows over the frame's client area.
     if (IsWindowVisible()) {
         for (const auto& slot : PanelSlots()) {

@@ -1,5 +1,7 @@
 #include "MainFrm.h"
 
+#include "resource.h"
+
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
@@ -13,6 +15,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_ENABLE()
     ON_WM_ACTIVATEAPP()
     ON_MESSAGE(WM_UPDATEHOTKEYS, OnUpdateHotKeys)
+    ON_COMMAND(ID_PRINT_MODE, OnPrintMode)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()

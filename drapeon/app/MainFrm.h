@@ -269,6 +269,22 @@ public:
     // The frame itself or one of its docked panels.
     BOOL IsFrameWindow(HWND hWnd) const;
 
+    // ---- printing (MainFramePrint.cpp): how the view's picture is placed on the page
+    int m_nPrintScaleMode = 0;    // 0 screen size, 1 the page's width, 2 screen size x m_dPrintScale
+    int m_nPrintSideMode = 0;     // 0 centred, 1 at the margins
+    double m_dPrintScale = 1.0;
+    float m_fLeftMarginCm = 1.0f; // from the page's left edge
+    float m_fRightMarginCm = 1.0f; // from the page's top edge
+    // The print mode dialog; OK takes the scale only in mode 2 and the margins only in side mode 1.
+    afx_msg void OnPrintMode();
+    // The toolbar's print: the print mode dialog, then the view's print.
+    void PrintWithMode();
+    // While a print preview shows, it and its bar fill the client below the title bar and the
+    // other panels are hidden: TRUE when the layout was done so.
+    BOOL RecalcPreviewLayout(const CRect& rcClient);
+    void ShowPanelsAfterPreview();
+    CArray<HWND, HWND> m_previewHidden;
+
     // Window state the view keeps here.
     CRect m_rcPicture;      // the view's client rectangle, as of its last paint
     HCURSOR m_hToolCursor;  // the cursor the view shows

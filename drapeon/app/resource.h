@@ -27,3 +27,6 @@
 #define ID_DELETE_OBJECT 32788
 #define ID_CAPTURE_POINT 32814
 #define ID_MIRROR_GRID 32820
+
+// The frame's print settings (the print mode dialog).
+#define ID_PRINT_MODE 32801

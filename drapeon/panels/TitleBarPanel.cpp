@@ -1,5 +1,7 @@
 #include "TitleBarPanel.h"
 
+#include "FolderChooser.h"
+
 #include "DrapeonDoc.h"
 #include "DrapeonView.h"
 #include "PanelIds.h"
@@ -14,6 +16,7 @@ BEGIN_MESSAGE_MAP(CTitleBarPanel, CSkinPanel)
     ON_BN_CLICKED(IDC_TITLE_MINIMISE, OnMinimise)
     ON_COMMAND(ID_AUTO_SAVE, OnAutoSave)
     ON_UPDATE_COMMAND_UI(ID_AUTO_SAVE, OnUpdateAutoSave)
+    ON_COMMAND(ID_SET_WORK_PATH, OnSetWorkPath)
 END_MESSAGE_MAP()
 
 CTitleBarPanel::CTitleBarPanel(CWnd* pParent) : CSkinPanel(IDD_TITLE_BAR, pParent) {}
@@ -128,3 +131,5 @@ void CTitleBarPanel::OnUpdateAutoSave(CCmdUI* pCmdUI)
 {
     pCmdUI->SetCheck(g_pView != nullptr && g_pView->m_bAutoSave ? 1 : 0);
 }
+
+void CTitleBarPanel::OnSetWorkPath() { ChooseWorkFolder(); }

@@ -30,5 +30,6 @@ protected:
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnAutoSave();
     afx_msg void OnUpdateAutoSave(CCmdUI* pCmdUI);
+    afx_msg void OnSetWorkPath();
     DECLARE_MESSAGE_MAP()
 };

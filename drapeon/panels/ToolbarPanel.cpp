@@ -139,9 +139,10 @@ void CToolbarPanel::RunCommand(UINT nID)
         Refresh();
         break;
     case IDC_BAR_PRINT:
+        // The print mode dialog, then the view's print.
         if (v != nullptr)
             if (CMainFrame* pFrame = Frame())
-                pFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+                pFrame->PrintWithMode();
         m_nLastAction = actionPrint;
         Refresh();
         break;

@@ -1,0 +1,25 @@
+// Resource numbers of the print mode, background and lump dialogs.
+#pragma once
+
+#define IDD_LUMP 131
+#define IDD_PRINT_MODE 146
+#define IDD_BACKGROUND 177
+
+#define IDC_LUMP_EDIT 1000
+#define IDC_LUMP_SPIN 1002
+
+#define IDC_PRINT_ORIGINAL 1019
+#define IDC_PRINT_BESTFIT 1020
+#define IDC_PRINT_SCALED 1021
+#define IDC_PRINT_CENTER 1023
+#define IDC_PRINT_COSTUME 1024
+#define IDC_PRINT_LEFT 1025
+#define IDC_PRINT_RIGHT 1026
+#define IDC_PRINT_SCALE 1027
+#define IDC_PRINT_SCALE_SPIN 1028
+#define IDC_PRINT_SETUP 1185
+
+#define IDC_BACK_COLOUR 1102
+#define IDC_BACK_IMAGE 1103
+#define IDC_BACK_ZOOM 1104
+#define IDC_BACK_SCREEN 1105
