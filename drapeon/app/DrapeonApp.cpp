@@ -1,5 +1,7 @@
 #include "DrapeonApp.h"
 
+#include "ColourPicking.h"
+
 #include "SplashWindow.h"
 
 #include "DrapeonDoc.h"
@@ -117,6 +119,8 @@ BOOL CDrapeonApp::InitInstance()
     LoadStdProfileSettings(4);
     if (m_nStartPause < 0)
         m_nStartPause = (int)GetProfileInt("Settings", "StartPause", 5000);
+    // The colour books lie in the install folder.
+    SetColourBookFolder(m_profile.m_strInstallFolder);
 
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CDrapeonDoc), RUNTIME_CLASS(CMainFrame),
                                           RUNTIME_CLASS(CDrapeonView)));
