@@ -85,6 +85,7 @@ void CDrapeonView::DeleteSelection()
         Repaint();
         m_nSelPoint = -1;
         m_bFabricPreview = 0;
+        UpdateToolbar();
     }
     if (m_pSelOutline != nullptr && AfxMessageBox("are you sure del outline", MB_YESNO) == IDYES) {
         COutlinePart* o = m_pSelOutline;

@@ -48,10 +48,10 @@ const CPanelHotKey CToolPanel::s_hotKeys[hotKeyCount] = {
 
 CToolPanel* CToolPanel::s_pPanel = nullptr;
 CToolPanel::PickColourFn CToolPanel::s_pfnPickColour = nullptr;
+BOOL(WINAPI* CToolPanel::s_pfnGetClipCursor)(LPRECT) = ::GetClipCursor;
 
-BEGIN_MESSAGE_MAP(CToolPanel, CSkinPanel)
+BEGIN_MESSAGE_MAP(CToolPanel, CCommandPanel)
     ON_WM_DESTROY()
-    ON_WM_HOTKEY()
     ON_COMMAND_RANGE(IDC_TOOL_OUTLINE, IDC_TOOL_PICK_COLOUR, OnButton)
     ON_MESSAGE(WM_PICKCOLOR, OnPickColour)
     ON_UPDATE_COMMAND_UI(IDC_TOOL_OUTLINE, OnUpdateLayerTool)
@@ -67,7 +67,7 @@ BEGIN_MESSAGE_MAP(CToolPanel, CSkinPanel)
 END_MESSAGE_MAP()
 
 CToolPanel::CToolPanel(CWnd* pParent)
-    : CSkinPanel(IDD_TOOL_PANEL, pParent), m_bLeftUp(0), m_bRightUp(0), m_bLeftDown(0), m_bRightDown(0),
+    : CCommandPanel(IDD_TOOL_PANEL, pParent, s_buttons, m_buttons, buttonCount, s_hotKeys, hotKeyCount), m_bLeftUp(0), m_bRightUp(0), m_bLeftDown(0), m_bRightDown(0),
       m_nColourKind(0)
 {
 }
@@ -80,8 +80,7 @@ CToolPanel::~CToolPanel()
 
 BOOL CToolPanel::OnInitDialog()
 {
-    CSkinPanel::OnInitDialog();
-    BindPanelButtons(this, m_buttons, s_buttons, buttonCount);
+    CCommandPanel::OnInitDialog();
     if (s_pPanel == nullptr)
         s_pPanel = this;
     return TRUE;
@@ -89,32 +88,32 @@ BOOL CToolPanel::OnInitDialog()
 
 void CToolPanel::OnDestroy()
 {
-    UnregisterHotKeys();
     if (s_pPanel == this)
         s_pPanel = nullptr;
-    CSkinPanel::OnDestroy();
+    CCommandPanel::OnDestroy();
 }
 
 BOOL CToolPanel::PreTranslateMessage(MSG* pMsg)
 {
     UpdateDialogControls(this, TRUE);
-    return CSkinPanel::PreTranslateMessage(pMsg);
+    return CCommandPanel::PreTranslateMessage(pMsg);
 }
 
 BOOL CToolPanel::IsCursorConfined()
 {
     RECT rcClip;
-    if (!::GetClipCursor(&rcClip))
+    if (!s_pfnGetClipCursor(&rcClip))
         return FALSE;
     HDC hdc = ::GetDC(nullptr);
     const int cx = ::GetDeviceCaps(hdc, HORZRES), cy = ::GetDeviceCaps(hdc, VERTRES);
     ::ReleaseDC(nullptr, hdc);
-    return rcClip.right - rcClip.left != cx && rcClip.bottom - rcClip.top != cy;
+    return IsClipConfining(rcClip, cx, cy);
 }
 
-void CToolPanel::OnHotKey(UINT nID, UINT, UINT) { RunCommand(nID); }
-
-void CToolPanel::OnButton(UINT nID) { RunCommand(nID); }
+BOOL CToolPanel::IsClipConfining(const RECT& rcClip, int cxScreen, int cyScreen)
+{
+    return rcClip.right - rcClip.left != cxScreen && rcClip.bottom - rcClip.top != cyScreen;
+}
 
 void CToolPanel::RunCommand(UINT nID)
 {

@@ -1,10 +1,9 @@
 // The tool panel left of the view: the editing tools, the light colours and the four
 // corner-light switches; hot keys H, W, X and K.
 #pragma once
-#include "PanelButtons.h"
-#include "SkinPanel.h"
+#include "CommandPanel.h"
 
-class CToolPanel : public CSkinPanel {
+class CToolPanel : public CCommandPanel {
 public:
     explicit CToolPanel(CWnd* pParent = nullptr);
     ~CToolPanel() override;
@@ -16,19 +15,19 @@ public:
     static const CPanelButton s_buttons[buttonCount];
     static const CPanelHotKey s_hotKeys[hotKeyCount];
     CHoverButton m_buttons[buttonCount];
-    CHoverButton* Button(UINT nID) { return FindPanelButton(m_buttons, s_buttons, buttonCount, nID); }
 
     // Focuses the panel and shows the tool buttons from the view's tool.
     void UpdateToolButtons();
     // The four light switches from the frame's, selected while a light is on.
     void UpdateLightButtons();
     void ResetColourButtons();
-    void RegisterHotKeys() { RegisterPanelHotKeys(this, s_hotKeys, hotKeyCount); }
-    void UnregisterHotKeys() { UnregisterPanelHotKeys(this, s_hotKeys, hotKeyCount); }
-    // Runs a button's command, as a click or its hot key does.
-    void RunCommand(UINT nID);
+    void RunCommand(UINT nID) override;
     // While the view has the cursor clipped for a drag, tools are not changed.
     static BOOL IsCursorConfined();
+    // A clip narrower than the screen both across and down confines the cursor.
+    static BOOL IsClipConfining(const RECT& rcClip, int cxScreen, int cyScreen);
+    // Where the clip rectangle is read; tests answer it (the Wine under test keeps no clip).
+    static BOOL(WINAPI* s_pfnGetClipCursor)(LPRECT lpRect);
 
     // The colour dialog of the light colours: the picker of the current mode, opened with a
     // colour; TRUE and the new colour on OK. Null until the pickers exist.
@@ -43,11 +42,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    void OnOK() override {}
-    void OnCancel() override {}
     afx_msg void OnDestroy();
-    afx_msg void OnButton(UINT nID);
-    afx_msg void OnHotKey(UINT nID, UINT nModifiers, UINT nVirtKey);
     afx_msg LRESULT OnPickColour(WPARAM wParam, LPARAM lParam);
     afx_msg void OnUpdateLayerTool(CCmdUI* pCmdUI);
     afx_msg void OnUpdateSelect(CCmdUI* pCmdUI);

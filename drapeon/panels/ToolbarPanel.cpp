@@ -54,9 +54,8 @@ const CPanelHotKey CToolbarPanel::s_hotKeys[hotKeyCount] = {
 CToolbarPanel* CToolbarPanel::s_pPanel = nullptr;
 CToolbarPanel::OpenFileFn CToolbarPanel::s_pfnOpenFile = nullptr;
 
-BEGIN_MESSAGE_MAP(CToolbarPanel, CSkinPanel)
+BEGIN_MESSAGE_MAP(CToolbarPanel, CCommandPanel)
     ON_WM_DESTROY()
-    ON_WM_HOTKEY()
     ON_COMMAND_RANGE(IDC_BAR_NEW, IDC_BAR_OPEN, OnButton)
     ON_COMMAND_RANGE(IDC_BAR_SAVE, IDC_BAR_SAVE, OnButton)
     ON_COMMAND_RANGE(IDC_BAR_PRINT, IDC_BAR_PRINT, OnButton)
@@ -75,7 +74,8 @@ BEGIN_MESSAGE_MAP(CToolbarPanel, CSkinPanel)
 END_MESSAGE_MAP()
 
 CToolbarPanel::CToolbarPanel(CWnd* pParent)
-    : CSkinPanel(IDD_TOOLBAR_PANEL, pParent), m_nLastAction(actionNew), m_bCapture(1)
+    : CCommandPanel(IDD_TOOLBAR_PANEL, pParent, s_buttons, m_buttons, buttonCount, s_hotKeys, hotKeyCount),
+      m_nLastAction(actionNew), m_bCapture(1)
 {
 }
 
@@ -87,8 +87,7 @@ CToolbarPanel::~CToolbarPanel()
 
 BOOL CToolbarPanel::OnInitDialog()
 {
-    CSkinPanel::OnInitDialog();
-    BindPanelButtons(this, m_buttons, s_buttons, buttonCount);
+    CCommandPanel::OnInitDialog();
     if (s_pPanel == nullptr)
         s_pPanel = this;
     return TRUE;
@@ -96,10 +95,9 @@ BOOL CToolbarPanel::OnInitDialog()
 
 void CToolbarPanel::OnDestroy()
 {
-    UnregisterHotKeys();
     if (s_pPanel == this)
         s_pPanel = nullptr;
-    CSkinPanel::OnDestroy();
+    CCommandPanel::OnDestroy();
 }
 
 BOOL CToolbarPanel::PreTranslateMessage(MSG* pMsg)
@@ -114,12 +112,8 @@ BOOL CToolbarPanel::PreTranslateMessage(MSG* pMsg)
             return TRUE;
     }
     UpdateDialogControls(this, TRUE);
-    return CSkinPanel::PreTranslateMessage(pMsg);
+    return CCommandPanel::PreTranslateMessage(pMsg);
 }
-
-void CToolbarPanel::OnHotKey(UINT nID, UINT, UINT) { RunCommand(nID); }
-
-void CToolbarPanel::OnButton(UINT nID) { RunCommand(nID); }
 
 void CToolbarPanel::RunCommand(UINT nID)
 {

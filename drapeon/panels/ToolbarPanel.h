@@ -2,10 +2,9 @@
 // and delete; hot keys Ctrl+N, O, S, P, Z, Y and Y, S, D, F. Its decoration strips follow the
 // view and the page area; the frame places them.
 #pragma once
-#include "PanelButtons.h"
-#include "SkinPanel.h"
+#include "CommandPanel.h"
 
-class CToolbarPanel : public CSkinPanel {
+class CToolbarPanel : public CCommandPanel {
 public:
     explicit CToolbarPanel(CWnd* pParent = nullptr);
     ~CToolbarPanel() override;
@@ -16,7 +15,6 @@ public:
     static const CPanelButton s_buttons[buttonCount];
     static const CPanelHotKey s_hotKeys[hotKeyCount];
     CHoverButton m_buttons[buttonCount];
-    CHoverButton* Button(UINT nID) { return FindPanelButton(m_buttons, s_buttons, buttonCount, nID); }
 
     enum { actionNew, actionOpen, actionSave, actionPrint, actionUndo, actionRedo };
     int m_nLastAction;
@@ -24,9 +22,7 @@ public:
 
     // Focuses the panel and shows every button from the view's and the frame's state.
     void UpdateButtons();
-    void RegisterHotKeys() { RegisterPanelHotKeys(this, s_hotKeys, hotKeyCount); }
-    void UnregisterHotKeys() { UnregisterPanelHotKeys(this, s_hotKeys, hotKeyCount); }
-    void RunCommand(UINT nID);
+    void RunCommand(UINT nID) override;
 
     // The file browser's open command; null until the browser exists.
     typedef void (*OpenFileFn)(BOOL bGridFiles);
@@ -36,11 +32,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    void OnOK() override {}
-    void OnCancel() override {}
     afx_msg void OnDestroy();
-    afx_msg void OnHotKey(UINT nID, UINT nModifiers, UINT nVirtKey);
-    afx_msg void OnButton(UINT nID);
     afx_msg void OnUpdateUndo(CCmdUI* pCmdUI);
     afx_msg void OnUpdateRedo(CCmdUI* pCmdUI);
     afx_msg void OnUpdateSelectionCommand(CCmdUI* pCmdUI);

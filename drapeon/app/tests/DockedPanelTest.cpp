@@ -4,6 +4,7 @@
 #include "ToolFixture.h"
 
 #include "CoolTabCtrl.h"
+#include "DrapeonDoc.h"
 #include "PanelIds.h"
 #include "PanelMessages.h"
 #include "SelectionPanel.h"
@@ -82,7 +83,7 @@ protected:
     }
     void TearDown() override
     {
-        ::ClipCursor(nullptr);
+        CToolPanel::s_pfnGetClipCursor = ::GetClipCursor;
         Destroy(m_ownTools);
         Destroy(m_ownBar);
         Tools::TearDown();
@@ -187,18 +188,35 @@ TEST_F(DockedPanels, HotKeysRunTheirButtonsCommands)
     EXPECT_EQ(ToolState(IDC_TOOL_FILL), CHoverButton::stateNormal) << "the tool panel follows the toolbar";
 }
 
+// The clip rectangle the view set for a drag (Wine keeps none here, so the test gives it).
+RECT g_rcClip;
+BOOL WINAPI TestClip(LPRECT lpRect)
+{
+    *lpRect = g_rcClip;
+    return TRUE;
+}
+
+TEST(CursorConfinement, OnlyAClipSmallerBothWaysConfines)
+{
+    EXPECT_FALSE(CToolPanel::IsClipConfining(CRect(0, 0, 1024, 768), 1024, 768));
+    EXPECT_FALSE(CToolPanel::IsClipConfining(CRect(0, 0, 500, 768), 1024, 768));
+    EXPECT_FALSE(CToolPanel::IsClipConfining(CRect(0, 100, 1024, 300), 1024, 768));
+    EXPECT_TRUE(CToolPanel::IsClipConfining(CRect(241, 20, 731, 708), 1024, 768));
+}
+
 TEST_F(DockedPanels, HWhileTheCursorIsClippedForADragChangesNothing)
 {
     EXPECT_FALSE(CToolPanel::IsCursorConfined());
-    ::ClipCursor(CRect(10, 10, 60, 60));
+    CToolPanel::s_pfnGetClipCursor = TestClip;
+    g_rcClip = CRect(241, 20, 731, 708);
     EXPECT_TRUE(CToolPanel::IsCursorConfined());
     View()->m_nTool = V::toolSelect;
     HotKey(m_pTools, IDC_TOOL_OUTLINE);
     HotKey(m_pBar, IDC_BAR_ZOOM);
     EXPECT_EQ(View()->m_nTool, V::toolSelect);
-    ::ClipCursor(nullptr);
-    EXPECT_FALSE(CToolPanel::IsCursorConfined());
+    g_rcClip = CRect(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
     HotKey(m_pTools, IDC_TOOL_OUTLINE);
+    CToolPanel::s_pfnGetClipCursor = ::GetClipCursor;
     EXPECT_EQ(View()->m_nTool, V::toolOutline);
 }
 
@@ -253,6 +271,10 @@ TEST_F(DockedPanels, TheUndoButtonStaysEnabledWhileUndoStepsRemain)
     ASSERT_GT(View()->GetUndoIndex(), 0);
     EXPECT_EQ(BarState(IDC_BAR_UNDO), CHoverButton::stateNormal);
     EXPECT_TRUE(BarEnabled(IDC_BAR_UNDO));
+    // Redo can run now, yet its button waits for the next message through the bar.
+    EXPECT_EQ(BarState(IDC_BAR_REDO), CHoverButton::stateNormal);
+    EXPECT_FALSE(BarEnabled(IDC_BAR_REDO));
+    PassMessage(m_pBar);
     EXPECT_TRUE(BarEnabled(IDC_BAR_REDO));
     while (View()->GetUndoIndex() > 0) {
         EXPECT_TRUE(BarEnabled(IDC_BAR_UNDO));
@@ -271,6 +293,34 @@ TEST_F(DockedPanels, TheUndoButtonStaysEnabledWhileUndoStepsRemain)
     EXPECT_FALSE(BarEnabled(IDC_BAR_UNDO));
     PassMessage(m_pBar);
     EXPECT_TRUE(BarEnabled(IDC_BAR_UNDO));
+}
+
+TEST_F(DockedPanels, TheFileButtonsSaveExportAndStartANewDesign)
+{
+    // Save of a design without a path asks for one and keeps it.
+    const CString path = *m_tree / "saved.s3d";
+    AfxSetDialogTestHook(AfxTestFileAnswer(path));
+    Press(m_pBar, IDC_BAR_SAVE);
+    EXPECT_FALSE(AfxIsDialogTestHookPending());
+    EXPECT_FALSE(AfxTestReadFile(path).empty());
+    EXPECT_EQ(g_pDoc->GetPathName().CompareNoCase(path), 0);
+    EXPECT_EQ(m_pBar->m_nLastAction, CToolbarPanel::actionSave);
+    // Save as exports under another name and leaves the design bound to its own.
+    const CString exported = *m_tree / "exported.s3d";
+    AfxSetDialogTestHook(AfxTestFileAnswer(exported));
+    Press(m_pBar, IDC_BAR_SAVE_AS);
+    EXPECT_FALSE(AfxTestReadFile(exported).empty());
+    EXPECT_EQ(g_pDoc->GetPathName().CompareNoCase(path), 0);
+    // New starts an untitled design.
+    Press(m_pBar, IDC_BAR_NEW);
+    EXPECT_TRUE(g_pDoc->GetPathName().IsEmpty());
+    EXPECT_EQ(m_pBar->m_nLastAction, CToolbarPanel::actionNew);
+    EXPECT_TRUE(m_boxes->Boxes().empty());
+    // Without layers there is nothing to export: no dialog.
+    ASSERT_EQ(Frame()->GetLayerCount(), 0);
+    Press(m_pBar, IDC_BAR_SAVE_AS);
+    PassMessage(m_pBar);
+    EXPECT_FALSE(m_pBar->Button(IDC_BAR_SAVE_AS)->IsWindowEnabled());
 }
 
 TEST_F(DockedPanels, TheCaptureButtonAndTheViewsCommandKeepOneSwitch)
