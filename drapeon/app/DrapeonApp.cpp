@@ -1,6 +1,7 @@
 #include "DrapeonApp.h"
 
 #include "ColourPicking.h"
+#include "ToolPanel.h"
 
 #include "SplashWindow.h"
 
@@ -119,8 +120,10 @@ BOOL CDrapeonApp::InitInstance()
     LoadStdProfileSettings(4);
     if (m_nStartPause < 0)
         m_nStartPause = (int)GetProfileInt("Settings", "StartPause", 5000);
-    // The colour books lie in the install folder.
+    // The colour books lie in the install folder; the tool panel's light colours are chosen in
+    // the colour dialog of the picker mode.
     SetColourBookFolder(m_profile.m_strInstallFolder);
+    CToolPanel::s_pfnPickColour = &RunColourPicker;
 
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CDrapeonDoc), RUNTIME_CLASS(CMainFrame),
                                           RUNTIME_CLASS(CDrapeonView)));

@@ -128,13 +128,6 @@ public:
     void SetLightColour(int nKind, COLORREF cr);
     // The three colours at the left-up light's intensity.
     void GetLightColours(COLORREF& ambient, COLORREF& specular, COLORREF& diffuse) const;
-    // ---- light colours chosen by the user (MainFrameColours.cpp)
-    // A light colour kind's colour as it is kept (1 ambient, 2 diffuse, 3 the arrow line's).
-    COLORREF GetLightColour(int nKind) const;
-    // The colour dialog of the picker mode, owned by pOwner, on crStart; after OK the colour
-    // becomes the kind's and the view is repainted. TRUE when it was set.
-    BOOL PickLightColour(int nKind, CWnd* pOwner, COLORREF crStart);
-    BOOL PickLightColour(int nKind, CWnd* pOwner) { return PickLightColour(nKind, pOwner, GetLightColour(nKind)); }
 
     // ---- the lighting display list
     // Only the first call is taken: the view makes the list once.

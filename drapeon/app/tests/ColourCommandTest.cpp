@@ -9,12 +9,15 @@
 #include "LinePropertyDialog.h"
 #include "PickColorDlg.h"
 #include "ReplaceColourDialog.h"
+#include "PanelIds.h"
+#include "ToolPanel.h"
 
 #include "testing/fwtesting.h"
 
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -38,19 +41,32 @@ protected:
     }
 };
 
-TEST_F(ColourCommands, TheAmbientColourChosenInThePickerLightsTheLeftUpLight)
+TEST_F(ColourCommands, TheAmbientButtonsPickerLightsTheLeftUpLight)
 {
     CMainFrame* f = Frame();
+    std::unique_ptr<CToolPanel> own;
+    CToolPanel* pTools = CToolPanel::Get();
+    if (pTools == nullptr) {
+        own = std::make_unique<CToolPanel>();
+        ASSERT_TRUE(own->Create(f));
+        pTools = own.get();
+    }
+    CToolPanel::s_pfnPickColour = &RunColourPicker;
+    auto press = [pTools](UINT nID) {
+        pTools->SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), (LPARAM)pTools->GetDlgItem(nID)->m_hWnd);
+    };
     f->SwitchLeftUpLight(1);
     f->m_fLightIntensity[0] = 1.0f;
     g_nColorPickerMode = 1;
-    AnswerWith<CPickColorDlg>([](CPickColorDlg* p) {
+    AnswerWith<CPickColorDlg>([pTools](CPickColorDlg* p) {
+        EXPECT_EQ(p->GetParent(), pTools);
         EXPECT_EQ(p->m_crInitial, RGB(255, 255, 255)) << "the frame's ambient colour";
         p->SetDlgItemText(IDC_PICK_GREEN, "0");
         p->SetDlgItemText(IDC_PICK_BLUE, "51");
         p->SendMessage(WM_COMMAND, IDOK);
     });
-    EXPECT_TRUE(f->PickLightColour(CMainFrame::colourAmbient, f));
+    press(IDC_TOOL_AMBIENT);
+    EXPECT_FALSE(AfxIsDialogTestHookPending()) << "the picker opened";
     EXPECT_EQ(f->m_crAmbient, RGB(255, 0, 51));
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -61,22 +77,22 @@ TEST_F(ColourCommands, TheAmbientColourChosenInThePickerLightsTheLeftUpLight)
     EXPECT_NEAR(v[1], 0.0f, 1e-5);
     EXPECT_NEAR(v[2], 0.2f, 1e-5);
 
-    // The arrow line's colour is the specular one; a cancelled picker changes nothing.
-    AnswerWith<CPickColorDlg>([](CPickColorDlg* p) { p->SendMessage(WM_COMMAND, IDCANCEL); });
-    EXPECT_FALSE(f->PickLightColour(CMainFrame::colourSpecular, f));
-    EXPECT_EQ(f->m_crSpecular, RGB(255, 255, 255));
-
-    // In book mode the colour book opens on the kind's colour.
-    g_nColorPickerMode = 2;
-    f->m_crDiffuse = RGB(1, 2, 3);
+    // COSTUME: the picker ends as cancelled and the panel, asked again by the posted message,
+    // opens the colour book on the arrow line's colour.
+    f->m_crSpecular = RGB(1, 2, 3);
+    AnswerWith<CPickColorDlg>([](CPickColorDlg* p) { p->SendDlgItemMessage(IDC_PICK_COSTUME, BM_CLICK); });
+    press(IDC_TOOL_ARROW_LINE);
+    EXPECT_EQ(g_nColorPickerMode, 2);
+    EXPECT_EQ(f->m_crSpecular, RGB(1, 2, 3));
     bool bBook = false;
     AnswerWith<CColorCardDlg>([&bBook](CColorCardDlg* p) {
         bBook = p->m_crInitial == RGB(1, 2, 3);
-        p->SendMessage(WM_COMMAND, IDOK);
+        p->SendMessage(WM_COMMAND, IDCANCEL);
     });
-    EXPECT_TRUE(f->PickLightColour(CMainFrame::colourDiffuse, f));
+    Pump();
     EXPECT_TRUE(bBook);
-    EXPECT_EQ(f->m_crDiffuse, RGB(1, 2, 3)) << "no chip chosen: the colour it opened on";
+    EXPECT_EQ(f->m_crSpecular, RGB(1, 2, 3)) << "a cancelled book keeps the colour";
+    CToolPanel::s_pfnPickColour = nullptr;
 }
 
 TEST_F(ColourCommands, OkInTheLinePropertiesSetsThePatternOnTheSelectedLine)
