@@ -44,6 +44,16 @@ inline bool TakePostedPickColour(CWnd* pWnd, LPARAM* plParam)
     return true;
 }
 
+// A pixel of a dialog as the screen shows it: the dialog and every control painted again.
+inline COLORREF ShownPixel(CWnd* pDlg, int x, int y)
+{
+    pDlg->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    HDC hdc = ::GetDC(pDlg->m_hWnd);
+    COLORREF cr = ::GetPixel(hdc, x, y);
+    ::ReleaseDC(pDlg->m_hWnd, hdc);
+    return cr;
+}
+
 // A left-button press and release at a client point of a window.
 inline void ClickAt(CWnd* pWnd, int x, int y)
 {

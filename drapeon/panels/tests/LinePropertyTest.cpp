@@ -136,9 +136,10 @@ TEST_F(LineProperty, ASlotTogglesOnEachClickAndThePreviewFollows)
                   const CRect rc = p->ItemRect(IDC_LINE_PREVIEW);
                   const int y = rc.top + rc.Height() / 2;
                   auto at = [&rc](int nSixteenths2) { return rc.left + rc.Width() * nSixteenths2 / 32; };
-                  EXPECT_EQ(PanelPixel(p, at(8), y), RGB(100, 100, 200));
-                  EXPECT_NE(PanelPixel(p, at(17), y), RGB(100, 100, 200));
-                  EXPECT_EQ(PanelPixel(p, at(24), y + 1), RGB(100, 100, 200)) << "four pixels wide";
+                  // The controls around it leave the preview alone.
+                  EXPECT_EQ(ShownPixel(p, at(8), y), RGB(100, 100, 200));
+                  EXPECT_NE(ShownPixel(p, at(17), y), RGB(100, 100, 200));
+                  EXPECT_EQ(ShownPixel(p, at(24), y + 1), RGB(100, 100, 200)) << "four pixels wide";
                   p->SendMessage(WM_COMMAND, IDCANCEL);
               }),
               IDCANCEL);
