@@ -84,14 +84,23 @@ TEST_F(ColourCommands, TheAmbientButtonsPickerLightsTheLeftUpLight)
     press(IDC_TOOL_ARROW_LINE);
     EXPECT_EQ(g_nColorPickerMode, 2);
     EXPECT_EQ(f->m_crSpecular, RGB(1, 2, 3));
+    // Its PICKCOLOR goes back to the panel too, which opens the picker for the same light.
     bool bBook = false;
     AnswerWith<CColorCardDlg>([&bBook](CColorCardDlg* p) {
         bBook = p->m_crInitial == RGB(1, 2, 3);
-        p->SendMessage(WM_COMMAND, IDCANCEL);
+        AnswerWith<CPickColorDlg>([](CPickColorDlg* pPick) {
+            EXPECT_EQ(pPick->m_crInitial, RGB(1, 2, 3));
+            pPick->SetDlgItemText(IDC_PICK_RED, "40");
+            pPick->SendMessage(WM_COMMAND, IDOK);
+        });
+        p->SendDlgItemMessage(IDC_BOOK_PICKCOLOR, BM_CLICK);
     });
     Pump();
     EXPECT_TRUE(bBook);
-    EXPECT_EQ(f->m_crSpecular, RGB(1, 2, 3)) << "a cancelled book keeps the colour";
+    EXPECT_EQ(g_nColorPickerMode, 1);
+    Pump();
+    EXPECT_FALSE(AfxIsDialogTestHookPending()) << "the picker opened again";
+    EXPECT_EQ(f->m_crSpecular, RGB(40, 2, 3));
     CToolPanel::s_pfnPickColour = nullptr;
 }
 
