@@ -3,15 +3,13 @@
 
     make-colour-cursor.py APP_RES_SCRIPT OUTDIR
 """
-import importlib.util
 import os
+import runpy
 import sys
 
 
 def main():
-    spec = importlib.util.spec_from_file_location("app_resources", sys.argv[1])
-    res = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(res)
+    cursor_file = runpy.run_path(sys.argv[1])["cursor_file"]
     out = sys.argv[2]
     os.makedirs(out, exist_ok=True)
 
@@ -21,7 +19,7 @@ def main():
         c.rect(12, 12, 18, 18)
 
     with open(os.path.join(out, "cursor152.cur"), "wb") as f:
-        f.write(res.cursor_file(pick, (15, 15)))
+        f.write(cursor_file(pick, (15, 15)))
 
 
 if __name__ == "__main__":
