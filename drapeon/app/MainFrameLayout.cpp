@@ -62,16 +62,23 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CMainFrame::CreatePanels()
 {
-    // The file browser comes with the browser itself; its place is first.
-    if (m_titleBar.Create(IDD_TITLE_BAR, this))
-        m_titleBar.SetBackground(IDB_PANEL_SKIN, CSkinPanel::modeTile);
+    // The file browser comes with the browser itself; its place is first. Each panel tiles
+    // the skin itself and stays hidden until the frame shows it.
+    m_toolPanel.Create(this);
+    m_selectionPanel.Create(this);
 
     // Made as any window and then stripped, as the pages expect their holder.
     if (m_tabCtrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), this, IDC_COOL_TAB)) {
         m_tabCtrl.ModifyStyle(WS_CLIPCHILDREN | WS_CAPTION | 0x1, 0, 0);
         m_tabCtrl.Layout();
         m_tabCtrl.SelectPage(pageLayers);
+        m_selectionPanel.m_pTab = &m_tabCtrl;
     }
+
+    m_toolbar.Create(this);
+    m_titleBar.Create(this);
+    m_sideBar.Create(this);
+    m_popupBar.Create(this);
 }
 
 BOOL CMainFrame::LoadingLayers(int* pnTotal, int* pnRead)
@@ -157,7 +164,9 @@ std::vector<std::pair<CWnd*, CRect>> CMainFrame::PanelSlots() const
 {
     CMainFrame* self = const_cast<CMainFrame*>(this);
     std::vector<std::pair<CWnd*, CRect>> slots = {
-        {&self->m_titleBar, m_layout.rcTitle},
+        {&self->m_titleBar, m_layout.rcTitle},         {&self->m_toolbar, m_layout.rcToolbar},
+        {&self->m_toolPanel, m_layout.rcTool},         {&self->m_popupBar, m_layout.rcPopup},
+        {&self->m_selectionPanel, m_layout.rcSelection}, {&self->m_sideBar, m_layout.rcSide},
     };
     std::vector<std::pair<CWnd*, CRect>> made;
     for (const auto& slot : slots)
@@ -167,11 +176,6 @@ std::vector<std::pair<CWnd*, CRect>> CMainFrame::PanelSlots() const
 }
 
 namespace {
-
-// Children of the panels that the frame's layout places.
-const int kPageBanners[] = {1141, 1142, 1143, 1144, 1149, 1150};
-const int kSideStrip = 1135, kPopupStrip = 1136;
-const int kViewStrip = 1130, kViewStripEnd = 1131, kTabStrip = 1132, kTabStripEnd = 1133, kToolbarCorner = 1134;
 
 void PlaceChild(CWnd* pPanel, int nID, const CRect& rc, BOOL bShow)
 {
@@ -211,15 +215,29 @@ void CMainFrame::PostRaisePanels()
         return;
     m_bRaisePosted = TRUE;
     PostMessage(WM_RAISEPANELS);
+    // The X window of a frame just activated or shown can still be raised a while later,
+    // with nothing said to the frame: a few rounds more put the panels back over it.
+    m_nRaiseRounds = kRaiseRounds;
+    SetTimer(kRaiseTimer, kRaiseInterval, nullptr);
+}
+
+void CMainFrame::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kRaiseTimer) {
+        CFrameWnd::OnTimer(nIDEvent);
+        return;
+    }
+    if (--m_nRaiseRounds <= 0)
+        KillTimer(kRaiseTimer);
+    OnRaisePanels(0, 0);
 }
 
 LRESULT CMainFrame::OnRaisePanels(WPARAM, LPARAM)
 {
-    // Only while the program is in front: the panels never go over another program's windows.
-    // What the restacking itself tells the frame asks for no second round.
-    DWORD dwProcess = 0;
-    ::GetWindowThreadProcessId(::GetForegroundWindow(), &dwProcess);
-    if (IsWindowVisible() && !IsIconic() && dwProcess == ::GetCurrentProcessId())
+    // Only while the program is in front (another program's active window leaves this thread
+    // none): the panels never go over another program's windows. What the restacking itself
+    // tells the frame asks for no second round.
+    if (IsWindowVisible() && !IsIconic() && IsFrameWindow(::GetActiveWindow()))
         RaisePanels();
     m_bRaisePosted = FALSE;
     return 0;
@@ -232,34 +250,22 @@ void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
         PostRaisePanels();
 }
 
-CWnd* CMainFrame::PanelWindow(UINT nIDTemplate) const
-{
-    for (CWnd* p : Panels()) {
-        const CDialog* pDialog = dynamic_cast<const CDialog*>(p);
-        if (pDialog != nullptr && pDialog->m_lpszTemplateName == MAKEINTRESOURCE(nIDTemplate))
-            return p;
-    }
-    return nullptr;
-}
-
 void CMainFrame::PlaceInsidePanels()
 {
     const CFrameLayout& l = m_layout;
     const BOOL bView = l.ViewVisible(), bTab = l.TabVisible();
     // The six page banners share one place; the panel shows one of them.
-    for (int nID : kPageBanners) {
-        CWnd* pBanner = PanelWindow(IDD_SELECTION_PANEL);
-        if (pBanner != nullptr && (pBanner = pBanner->GetDlgItem(nID)) != nullptr)
-            pBanner->SetWindowPos(nullptr, 0, 72, 241, 58, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    PlaceChild(PanelWindow(IDD_SIDE_BAR), kSideStrip, l.SideBarButton(), bView);
-    PlaceChild(PanelWindow(IDD_POPUP_BAR), kPopupStrip, l.PopupBarButton(), bTab);
-    CWnd* pToolbar = PanelWindow(IDD_TOOLBAR_PANEL);
-    PlaceChild(pToolbar, kViewStrip, l.ToolbarStrip(l.rcView), bView);
-    PlaceChild(pToolbar, kViewStripEnd, l.ToolbarStripEnd(l.rcView), bView);
-    PlaceChild(pToolbar, kTabStrip, l.ToolbarStrip(l.rcTab), bTab);
-    PlaceChild(pToolbar, kTabStripEnd, l.ToolbarStripEnd(l.rcTab), bTab);
-    PlaceChild(pToolbar, kToolbarCorner, l.ToolbarCorner(), TRUE);
+    if (m_selectionPanel.m_hWnd != nullptr)
+        for (int i = 0; i < CSelectionPanel::pageCount; i++)
+            if (m_selectionPanel.Banner(i).m_hWnd != nullptr)
+                m_selectionPanel.Banner(i).SetWindowPos(nullptr, 0, 72, 241, 58, SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceChild(&m_sideBar, IDC_SIDE_STRIP, l.SideBarButton(), bView);
+    PlaceChild(&m_popupBar, IDC_POPUP_STRIP, l.PopupBarButton(), bTab);
+    PlaceChild(&m_toolbar, IDC_BAR_VIEW_STRIP, l.ToolbarStrip(l.rcView), bView);
+    PlaceChild(&m_toolbar, IDC_BAR_VIEW_STRIP_END, l.ToolbarStripEnd(l.rcView), bView);
+    PlaceChild(&m_toolbar, IDC_BAR_TAB_STRIP, l.ToolbarStrip(l.rcTab), bTab);
+    PlaceChild(&m_toolbar, IDC_BAR_TAB_STRIP_END, l.ToolbarStripEnd(l.rcTab), bTab);
+    PlaceChild(&m_toolbar, IDC_BAR_CORNER, l.ToolbarCorner(), TRUE);
 }
 
 void CMainFrame::OnSize(UINT nType, int cx, int cy)

@@ -11,7 +11,11 @@
 #include "SceneFrame.h"
 #include "CoolTabCtrl.h"
 #include "SceneHost.h"
+#include "SelectionPanel.h"
+#include "SideBars.h"
 #include "TitleBarPanel.h"
+#include "ToolPanel.h"
+#include "ToolbarPanel.h"
 
 #include <GL/gl.h>
 
@@ -220,7 +224,12 @@ public:
     void BeginTextureProgress(int nSteps);
     void StepTextureProgress(int n);
     void EndTextureProgress();
+    CToolPanel m_toolPanel;
+    CSelectionPanel m_selectionPanel;
+    CToolbarPanel m_toolbar;
     CTitleBarPanel m_titleBar;
+    CSideBarPanel m_sideBar;
+    CPopupBarPanel m_popupBar;
     CCoolTabCtrl m_tabCtrl;
     void OpenGridFile(LPCTSTR lpszPath);
     void OpenOutlineFile(LPCTSTR lpszPath);
@@ -274,13 +283,13 @@ protected:
     afx_msg LRESULT OnUpdateHotKeys(WPARAM, LPARAM);
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg LRESULT OnRaisePanels(WPARAM, LPARAM);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
 private:
     void ShowPage(int nPage);
     // Every docked panel that has a window, in the order they are shown.
     std::vector<CWnd*> Panels() const;
-    CWnd* PanelWindow(UINT nIDTemplate) const;
     // Each panel with a window and its rectangle of the last layout.
     std::vector<std::pair<CWnd*, CRect>> PanelSlots() const;
     static CRect NonReversed(const CRect& rc);
@@ -289,6 +298,8 @@ private:
     void RaisePanels();
     void PostRaisePanels();
     BOOL m_bRaisePosted = FALSE;
+    enum { kRaiseTimer = 0x155, kRaiseInterval = 250, kRaiseRounds = 8 };
+    int m_nRaiseRounds = 0;
     // The panels and the tab control in OnCreate's order; the layout inside the panels.
     void CreatePanels();
     void PlaceInsidePanels();
