@@ -135,9 +135,9 @@ BOOL CDrapeonApp::InitInstance()
     LoadStdProfileSettings(4);
     if (m_nStartPause < 0)
         m_nStartPause = (int)GetProfileInt("Settings", "StartPause", 5000);
-    // The colour books lie in the install folder; the tool panel's light colours are chosen in
-    // the colour dialog of the picker mode.
-    SetColourBookFolder(m_profile.m_strInstallFolder);
+    // The colour books lie in the install folder (RUVOVEZ); the tool panel's light colours are
+    // chosen in the colour dialog of the picker mode.
+    SetColourBookFolder(m_profile.m_strDataRoot);
     CToolPanel::s_pfnPickColour = &RunColourPicker;
     SetColourSwitchTarget(&SwitchTargetOf);
 

@@ -104,6 +104,31 @@ TEST_F(ColourCommands, TheAmbientButtonsPickerLightsTheLeftUpLight)
     CToolPanel::s_pfnPickColour = nullptr;
 }
 
+TEST_F(ColourCommands, TheColourBookReadsTheBooksOfTheInstallFolder)
+{
+    const CString strFolder = m_app->m_profile.m_strDataRoot;
+    ASSERT_FALSE(strFolder.IsEmpty());
+    auto write = [](const CString& strPath, const char* text) {
+        CFile file(strPath, CFile::modeCreate | CFile::modeWrite);
+        file.Write(text, (UINT)strlen(text));
+    };
+    write(strFolder + "\\books.ini", "[SUM]\r\nSUM=1\r\n[BOOKS]\r\n0=demo, 4\r\n");
+    write(strFolder + "\\demo.ini", "[SUM]\r\nSUM=2\r\n[PANTONE]\r\n0=D1,0,0,1,0\r\n1=D2,1,0,0,0\r\n");
+    g_nColorPickerMode = 2;
+    int nBooks = -1, nChips = -1;
+    AnswerWith<CColorCardDlg>([&](CColorCardDlg* p) {
+        nBooks = p->m_wndBooks.GetCount();
+        nChips = p->ChipCount();
+        p->SendMessage(WM_COMMAND, IDOK);
+    });
+    COLORREF cr = 0;
+    EXPECT_TRUE(RunColourPicker(Frame(), RGB(250, 250, 10), &cr));
+    EXPECT_EQ(nBooks, 1);
+    EXPECT_EQ(nChips, 2);
+    CFile::Remove(strFolder + "\\books.ini");
+    CFile::Remove(strFolder + "\\demo.ini");
+}
+
 TEST_F(ColourCommands, OkInTheLinePropertiesSetsThePatternOnTheSelectedLine)
 {
     CTopstitchLine* line = Line(-30, 0, 30, 0);
