@@ -185,5 +185,5 @@ void CMainFrame::OnActivateApp(BOOL bActive, DWORD dwThreadID)
     // Again after the panels' own handling of the switch, whatever order they get it in.
     PostMessage(WM_UPDATEHOTKEYS, 1);
     if (bActive)
-        PostRaisePanels();
+        PostRaisePanels(TRUE);
 }
