@@ -229,4 +229,35 @@ TEST_F(ColourCommands, AReplacedFabricColourTakesTheResultAndCancelKeepsTheFabri
     EXPECT_EQ(View()->m_nUndoCount, nUndo + 1);
 }
 
+TEST_F(ColourCommands, AGridsReplacedFabricColourTakesTheResultAndLosesItsPath)
+{
+    View()->m_nTool = CDrapeonView::toolGrid;
+    Click(-20, 20);
+    Click(20, 20);
+    Click(20, -20);
+    Click(-20, -20);
+    View()->m_nTool = CDrapeonView::toolSelect;
+    ASSERT_GT(Frame()->GetGridCount(), 0);
+    CFabricGrid* g = Frame()->GetGrid(Frame()->GetGridCount() - 1);
+    View()->m_pSelGrid = g;
+    View()->m_pSelOutline = nullptr;
+    g->ApplyFabric();
+    CFabricTexture* pFabric = g->GetCurrentFabric();
+    ASSERT_NE(pFabric, nullptr);
+    pFabric->SetPicture(SmallPicture());
+    g->m_strFabricPath = "C:\\somewhere\\fabric.bmp";
+
+    AnswerWith<CReplaceColourDialog>([](CReplaceColourDialog* p) {
+        EXPECT_TRUE(p->Replace(RGB(0, 0, 255)));
+        p->SendMessage(WM_COMMAND, IDOK);
+    });
+    View()->ReplaceFabricColour();
+    EXPECT_FALSE(AfxIsDialogTestHookPending());
+    ASSERT_NE(pFabric->GetPicture(), nullptr);
+    const std::vector<BYTE> after = PictureBytes(pFabric->GetPicture());
+    EXPECT_EQ(after[sizeof(BITMAPINFOHEADER)], 255) << "the black pixel is blue now";
+    EXPECT_TRUE(g->m_strFabricPath.IsEmpty());
+    EXPECT_TRUE(View()->GetDocument()->IsModified());
+}
+
 } // namespace
