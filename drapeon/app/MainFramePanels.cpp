@@ -44,7 +44,9 @@ BOOL CMainFrame::IsFrameWindow(HWND hWnd) const
     for (CWnd* p : Panels())
         if (p->m_hWnd == hWnd)
             return TRUE;
-    return FALSE;
+    // The popup bar's thumbnail is a part of that panel, with nothing to type into.
+    const CWnd* pPopup = m_popupBar.m_pPopup;
+    return pPopup != nullptr && pPopup->m_hWnd == hWnd;
 }
 
 void CMainFrame::ShowPage(int nPage)
@@ -184,6 +186,4 @@ void CMainFrame::OnActivateApp(BOOL bActive, DWORD dwThreadID)
         HoldHotKeys(FALSE, TRUE);
     // Again after the panels' own handling of the switch, whatever order they get it in.
     PostMessage(WM_UPDATEHOTKEYS, 1);
-    if (bActive)
-        PostRaisePanels(TRUE);
 }
