@@ -1,5 +1,8 @@
 #include "DrapeonApp.h"
 
+#include "ColourPicking.h"
+#include "ToolPanel.h"
+
 #include "SplashWindow.h"
 
 #include "DrapeonDoc.h"
@@ -102,6 +105,21 @@ BOOL CDrapeonApp::PreTranslateMessage(MSG* pMsg)
     return CWinApp::PreTranslateMessage(pMsg);
 }
 
+namespace {
+// Who hears a colour dialog's switch button: the tool panel when it opened the dialog (a light
+// colour stays a light colour in the other dialog), else the parameter page, page 4 of the
+// frame's tabs; none found, the dialog's parent.
+HWND SwitchTargetOf(CWnd* pParent)
+{
+    CToolPanel* pTools = CToolPanel::Get();
+    if (pParent != nullptr && pTools != nullptr && pParent->m_hWnd == pTools->m_hWnd)
+        return pParent->m_hWnd;
+    CMainFrame* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    CWnd* pPage = pFrame != nullptr && pFrame->m_tabCtrl.m_hWnd != nullptr ? pFrame->m_tabCtrl.GetPage(4) : nullptr;
+    return pPage != nullptr ? pPage->GetSafeHwnd() : nullptr;
+}
+} // namespace
+
 BOOL CDrapeonApp::InitInstance()
 {
     CSplashWindow::EnableSplash(TRUE);
@@ -118,6 +136,11 @@ BOOL CDrapeonApp::InitInstance()
     LoadStdProfileSettings(4);
     if (m_nStartPause < 0)
         m_nStartPause = (int)GetProfileInt("Settings", "StartPause", 5000);
+    // The colour books lie in the install folder (RUVOVEZ); the tool panel's light colours are
+    // chosen in the colour dialog of the picker mode.
+    SetColourBookFolder(m_profile.m_strDataRoot);
+    CToolPanel::s_pfnPickColour = &RunColourPicker;
+    SetColourSwitchTarget(&SwitchTargetOf);
 
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CDrapeonDoc), RUNTIME_CLASS(CMainFrame),
                                           RUNTIME_CLASS(CDrapeonView)));

@@ -216,6 +216,12 @@ public:
     // The selected layer's thumbnail made again and shown in the popup.
     void UpdateThumbnailAndPopup();
 
+    // ---- the stitch and fabric colour dialogs (DrapeonViewColours.cpp)
+    // The selected topstitch line's pattern and width in the line property dialog.
+    void EditStitchProperties();
+    // The current fabric of the selected outline or grid recoloured in the replace-colour dialog.
+    void ReplaceFabricColour();
+
     // ---- keys and deletion (DrapeonViewKeys.cpp)
     // Each selected kind after its own question: grid, outline, button, topstitch line.
     void DeleteSelection();

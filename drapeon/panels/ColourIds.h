@@ -1,0 +1,57 @@
+// Resource numbers of the 3D style program's colour dialogs.
+#pragma once
+
+#define IDC_COLOUR_PICK_CURSOR 152
+
+// Colour picker 151.
+#define IDD_PICK_COLOUR 151
+#define IDC_PICK_COSTUME 1074
+#define IDC_PICK_FIELD_PLACE 1075
+#define IDC_PICK_BAR_PLACE 1055
+#define IDC_OLD_COLOUR 1057
+#define IDC_NEW_COLOUR 1056
+#define IDC_RADIO_R 1058
+#define IDC_PICK_RED 1059
+#define IDC_RADIO_G 1060
+#define IDC_PICK_GREEN 1061
+#define IDC_RADIO_B 1062
+#define IDC_PICK_BLUE 1063
+#define IDC_RADIO_H 1064
+#define IDC_PICK_HUE 1065
+#define IDC_PICK_CYAN 1066
+#define IDC_RADIO_S 1067
+#define IDC_PICK_SATURATION 1068
+#define IDC_RADIO_V 1069
+#define IDC_PICK_VALUE 1070
+#define IDC_PICK_MAGENTA 1071
+#define IDC_PICK_YELLOW 1072
+#define IDC_PICK_BLACK 1073
+#define IDC_PICK_FIELD 10004
+#define IDC_PICK_BAR 10005
+
+// Colour book 405 (its chip area, slider and swatches take the picker's numbers).
+#define IDD_COLOUR_BOOK 405
+#define IDC_BOOK_PICKCOLOR 1209
+#define IDC_BOOK_NUMBER 1210
+#define IDC_BOOK_KEY 1211
+#define IDC_BOOK_CYAN 1212
+#define IDC_BOOK_MAGENTA 1213
+#define IDC_BOOK_YELLOW 1214
+#define IDC_BOOK_BLACK 1215
+#define IDC_BOOK_BOOKS 1216
+
+// Replace colour 182.
+#define IDD_REPLACE_COLOUR 182
+#define IDC_REPLACE_OLD 1114
+#define IDC_REPLACE_SOURCE_PLACE 1117
+#define IDC_REPLACE_RESULT_PLACE 1118
+#define IDC_REPLACE_NEW 1122
+#define IDC_REPLACE_SOURCE 117
+#define IDC_REPLACE_RESULT 118
+
+// Line property 172.
+#define IDD_LINE_PROPERTY 172
+#define IDC_STITCH_SLOT_FIRST 1079
+#define IDC_STITCH_SLOT_LAST 1094
+#define IDC_LINE_WIDTH 1096
+#define IDC_LINE_PREVIEW 1100
