@@ -31,6 +31,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (m_titleBar.Create(IDD_TITLE_BAR, this))
         m_titleBar.SetBackground(IDB_PANEL_SKIN, CSkinPanel::modeTile);
 
+    CreatePages(static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams));
+
     ModifyStyle(WS_CAPTION, 0, SWP_FRAMECHANGED);
     MoveWindow(0, 0, 1000, 500);
 
@@ -66,6 +68,7 @@ BOOL CMainFrame::LoadingLayers(int* pnTotal, int* pnRead)
 
 void CMainFrame::OnDestroy()
 {
+    DestroyPages();
     if (m_pProgress != nullptr) {
         if (m_pProgress->m_hWnd != nullptr)
             m_pProgress->DestroyWindow();
@@ -108,7 +111,9 @@ void CMainFrame::RecalcLayout(BOOL bNotify)
     };
     if (IsWindowVisible())
         place(m_titleBar, m_layout.rcTitle);
-    CView* pView = GetActiveView();
+    PlacePages();
+    // The pages are views too: only the 3D view goes where the layout puts the view.
+    CView* pView = dynamic_cast<CDrapeonView*>(GetActiveView());
     if (pView == nullptr)
         pView = dynamic_cast<CView*>(GetDlgItem(AFX_IDW_PANE_FIRST));
     if (pView != nullptr && pView->m_hWnd != nullptr) {

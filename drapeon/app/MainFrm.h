@@ -12,12 +12,16 @@
 #include "SceneHost.h"
 #include "TitleBarPanel.h"
 
+#include "CoolTabCtrl.h"
+
 #include <GL/gl.h>
 
 #include <functional>
 
 class CButtonAdornment;
 class CControlPoint;
+class CFileBrowserDialog;
+class CLayerView;
 class CFabricGrid;
 class CLayer;
 class COutlinePart;
@@ -217,6 +221,20 @@ public:
     void OpenGridFile(LPCTSTR lpszPath);
     void OpenOutlineFile(LPCTSTR lpszPath);
 
+    // ---- the page area and the file browser (MainFramePages.cpp)
+    CCoolTabCtrl m_tabCtrl;
+    // The layer manager, page 0; null before the pages are made.
+    CLayerView* LayerView() const;
+    // Shown centred over the frame for the file type (0 designs, 1 layers, 2 grids, 3
+    // outlines), marked open and on top.
+    void ShowFileBrowser(int nFileType);
+    // The toolbar's Open: grid files when the selected outline lacks a grid, else designs.
+    void ShowFileBrowserForOpen();
+    CFileBrowserDialog* FileBrowser() const { return m_pFileBrowser; }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Whether the context menu of the layer tree checks "show all layers".
+    int m_bShowAllLayers = 1;
+
     // Window state the view keeps here.
     CRect m_rcPicture;      // the view's client rectangle, as of its last paint
     HCURSOR m_hToolCursor;  // the cursor the view shows
@@ -232,6 +250,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    CFileBrowserDialog* m_pFileBrowser = nullptr;
+    // Creates the browser hidden and the page area with its pages; places the page area.
+    void CreatePages(CCreateContext* pContext);
+    void DestroyPages();
+    void PlacePages();
+    void KeepBrowserOnTop();
     CProgressDialog* m_pProgress = nullptr;
     CFrameLayout m_layout;
     // Realises the view's palette; TRUE when entries changed (the frame is repainted then).

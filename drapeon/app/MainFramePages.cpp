@@ -1,0 +1,91 @@
+// The frame's page area (the layer manager on page 0) and the file browser it keeps hidden
+// until the toolbar or the layer manager asks for it.
+#include "MainFrm.h"
+
+#include "DrapeonView.h"
+#include "FileBrowserDialog.h"
+#include "LayerIds.h"
+#include "LayerView.h"
+#include "PanelIds.h"
+
+void CMainFrame::CreatePages(CCreateContext* pContext)
+{
+    (void)pContext;
+    m_pFileBrowser = new CFileBrowserDialog;
+    if (m_pFileBrowser->Create(IDD_FILE_BROWSER, this)) {
+        m_pFileBrowser->ShowWindow(SW_HIDE);
+    } else {
+        delete m_pFileBrowser;
+        m_pFileBrowser = nullptr;
+    }
+    if (!m_tabCtrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), this, IDC_COOL_TAB))
+        return;
+    m_tabCtrl.ModifyStyle(WS_CLIPCHILDREN | WS_CAPTION | 0x1, 0, 0);
+    // The pages are no views of the document: the document's views stay the 3D view alone.
+    m_tabCtrl.AddView(RUNTIME_CLASS(CLayerView), nullptr, "");
+    m_tabCtrl.Layout();
+    m_tabCtrl.SelectPage(0);
+}
+
+void CMainFrame::DestroyPages()
+{
+    if (m_pFileBrowser != nullptr) {
+        if (m_pFileBrowser->m_hWnd != nullptr)
+            m_pFileBrowser->DestroyWindow();
+        delete m_pFileBrowser;
+        m_pFileBrowser = nullptr;
+    }
+}
+
+void CMainFrame::PlacePages()
+{
+    if (m_tabCtrl.m_hWnd == nullptr)
+        return;
+    CRect rc = m_layout.rcTab;
+    if (!m_layout.TabVisible())
+        rc.SetRect(rc.left, rc.top, rc.left, rc.top);
+    m_tabCtrl.MoveWindow(&rc);
+    m_tabCtrl.Layout();
+}
+
+CLayerView* CMainFrame::LayerView() const
+{
+    return m_tabCtrl.m_hWnd != nullptr ? dynamic_cast<CLayerView*>(m_tabCtrl.GetPage(0)) : nullptr;
+}
+
+void CMainFrame::ShowFileBrowser(int nFileType)
+{
+    if (m_pFileBrowser == nullptr || m_pFileBrowser->m_hWnd == nullptr)
+        return;
+    m_pFileBrowser->ShowWindow(SW_SHOW);
+    m_pFileBrowser->CenterWindow();
+    m_pFileBrowser->SetFileType(nFileType);
+    m_pFileBrowser->SetOpen(TRUE);
+    m_pFileBrowser->BringWindowToTop();
+}
+
+void CMainFrame::ShowFileBrowserForOpen()
+{
+    ShowFileBrowser(g_pView != nullptr && g_pView->SelectedOutlineLacksGrid() ? CFileBrowserDialog::typeGrid
+                                                                             : CFileBrowserDialog::typeDesign);
+}
+
+// Raised over the frame and its panels, without taking the activation; windows of its own
+// (its questions) stay above it.
+void CMainFrame::KeepBrowserOnTop()
+{
+    const HWND hBrowser = m_pFileBrowser->m_hWnd;
+    HWND hAbove = ::GetWindow(hBrowser, GW_HWNDPREV);
+    while (hAbove != nullptr && !::IsWindowVisible(hAbove))
+        hAbove = ::GetWindow(hAbove, GW_HWNDPREV);
+    if (hAbove == nullptr || (hAbove != m_hWnd && ::GetWindow(hAbove, GW_OWNER) != m_hWnd))
+        return;
+    m_pFileBrowser->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_pFileBrowser != nullptr && m_pFileBrowser->m_hWnd != nullptr && m_pFileBrowser->IsOpen())
+        KeepBrowserOnTop();
+    return CFrameWnd::PreTranslateMessage(pMsg);
+}
