@@ -178,5 +178,6 @@ void CDrapeonDoc::SaveAsExport()
         OnSaveDocument(name);
 }
 
-// The panels' hot keys are released here once the panels hold any.
+// The panels' hot keys need no release here: the frame lets go of them while the question
+// about saving is up, as for every box, and the panels take them along when they close.
 BOOL CDrapeonDoc::CanCloseFrame(CFrameWnd* pFrame) { return CDocument::CanCloseFrame(pFrame); }

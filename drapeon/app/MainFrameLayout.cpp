@@ -27,14 +27,16 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     CSplashWindow::ShowSplash(this);
     SetIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME), TRUE);
+    CRect rcBorder(10, 10, 50, 50);
+    NegotiateBorderSpace(borderRequest, &rcBorder);
 
-    if (m_titleBar.Create(IDD_TITLE_BAR, this))
-        m_titleBar.SetBackground(IDB_PANEL_SKIN, CSkinPanel::modeTile);
-
-    CreatePages(static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams));
+    CreatePanels();
 
     ModifyStyle(WS_CAPTION, 0, SWP_FRAMECHANGED);
     MoveWindow(0, 0, 1000, 500);
+    NegotiateBorderSpace(borderRequest, &rcBorder);
+    CRect rcSet(10, 10, 100, 100);
+    NegotiateBorderSpace(borderSet, &rcSet);
 
     const CDrapeonApp* pApp = dynamic_cast<CDrapeonApp*>(AfxGetApp());
     const int nPause = pApp != nullptr ? pApp->m_nStartPause : 0;
@@ -48,12 +50,29 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
     CLayerProgressCtrl::SetLoadingSource(&CMainFrame::LoadingLayers);
 
-    if (m_titleBar.m_hWnd != nullptr) {
-        m_titleBar.ShowWindow(SW_SHOW);
-        m_titleBar.UpdateWindow();
+    // Each panel painted before the next one shows.
+    for (CWnd* pPanel : Panels()) {
+        pPanel->ShowWindow(SW_SHOW);
+        pPanel->UpdateWindow();
     }
     CSplashWindow::HideSplash();
+    StartHotKeys();
     return 0;
+}
+
+void CMainFrame::CreatePanels()
+{
+    CreateFileBrowser();
+    if (m_titleBar.Create(IDD_TITLE_BAR, this))
+        m_titleBar.SetBackground(IDB_PANEL_SKIN, CSkinPanel::modeTile);
+
+    // Made as any window and then stripped, as the pages expect their holder.
+    if (m_tabCtrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), this, IDC_COOL_TAB)) {
+        m_tabCtrl.ModifyStyle(WS_CLIPCHILDREN | WS_CAPTION | 0x1, 0, 0);
+        AddPages();
+        m_tabCtrl.Layout();
+        m_tabCtrl.SelectPage(pageLayers);
+    }
 }
 
 BOOL CMainFrame::LoadingLayers(int* pnTotal, int* pnRead)
@@ -68,6 +87,7 @@ BOOL CMainFrame::LoadingLayers(int* pnTotal, int* pnRead)
 
 void CMainFrame::OnDestroy()
 {
+    StopHotKeys();
     DestroyPages();
     if (m_pProgress != nullptr) {
         if (m_pProgress->m_hWnd != nullptr)
@@ -100,32 +120,142 @@ void CMainFrame::RecalcLayout(BOOL bNotify)
     }
     m_layout = CFrameLayout::FromClient(rc);
     // The panels are top-level windows over the frame's client area.
-    const auto place = [this](CWnd& panel, const CRect& rcPanel) {
-        if (panel.m_hWnd == nullptr)
-            return;
-        CRect rcScreen = rcPanel;
-        ClientToScreen(&rcScreen);
-        // On top of the frame: a maximised frame is raised over windows left below it.
-        panel.SetWindowPos(&CWnd::wndTop, rcScreen.left, rcScreen.top, rcScreen.Width(), rcScreen.Height(),
-                           SWP_NOACTIVATE | SWP_SHOWWINDOW);
-    };
-    if (IsWindowVisible())
-        place(m_titleBar, m_layout.rcTitle);
-    PlacePages();
+    if (IsWindowVisible()) {
+        for (const auto& slot : PanelSlots()) {
+            CRect rcScreen = slot.second;
+            ClientToScreen(&rcScreen);
+            slot.first->SetWindowPos(nullptr, rcScreen.left, rcScreen.top, rcScreen.Width(), rcScreen.Height(),
+                                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        }
+        PlaceInsidePanels();
+        PostRaisePanels();
+    }
+    if (m_tabCtrl.m_hWnd != nullptr) {
+        const CRect rcTab = NonReversed(m_layout.rcTab);
+        m_tabCtrl.MoveWindow(&rcTab);
+        m_tabCtrl.UpdatePages();
+    }
     // The pages are views too: only the 3D view goes where the layout puts the view.
     CView* pView = dynamic_cast<CDrapeonView*>(GetActiveView());
     if (pView == nullptr)
         pView = dynamic_cast<CView*>(GetDlgItem(AFX_IDW_PANE_FIRST));
     if (pView != nullptr && pView->m_hWnd != nullptr) {
-        // A view of no width or height keeps an empty rectangle rather than a reversed one.
-        CRect rcView = m_layout.rcView;
-        if (!m_layout.ViewVisible())
-            rcView.SetRect(rcView.left, rcView.top, rcView.left, rcView.top);
+        const CRect rcView = NonReversed(m_layout.rcView);
         pView->MoveWindow(&rcView);
         pView->Invalidate(FALSE);
     }
     (void)bNotify;
     m_bInRecalcLayout = FALSE;
+}
+
+// A strip of no width or height keeps an empty rectangle rather than a reversed one.
+CRect CMainFrame::NonReversed(const CRect& rc)
+{
+    if (rc.Width() > 0 && rc.Height() > 0)
+        return rc;
+    return CRect(rc.left, rc.top, rc.left, rc.top);
+}
+
+std::vector<std::pair<CWnd*, CRect>> CMainFrame::PanelSlots() const
+{
+    CMainFrame* self = const_cast<CMainFrame*>(this);
+    std::vector<std::pair<CWnd*, CRect>> slots = {
+        {&self->m_titleBar, m_layout.rcTitle},
+    };
+    std::vector<std::pair<CWnd*, CRect>> made;
+    for (const auto& slot : slots)
+        if (slot.first->m_hWnd != nullptr)
+            made.push_back({slot.first, NonReversed(slot.second)});
+    return made;
+}
+
+namespace {
+
+// Children of the panels that the frame's layout places.
+const int kPageBanners[] = {1141, 1142, 1143, 1144, 1149, 1150};
+const int kSideStrip = 1135, kPopupStrip = 1136;
+const int kViewStrip = 1130, kViewStripEnd = 1131, kTabStrip = 1132, kTabStripEnd = 1133, kToolbarCorner = 1134;
+
+void PlaceChild(CWnd* pPanel, int nID, const CRect& rc, BOOL bShow)
+{
+    CWnd* pChild = pPanel != nullptr && pPanel->m_hWnd != nullptr ? pPanel->GetDlgItem(nID) : nullptr;
+    if (pChild == nullptr)
+        return;
+    if (bShow)
+        pChild->SetWindowPos(nullptr, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    else
+        pChild->ShowWindow(SW_HIDE);
+}
+
+} // namespace
+
+// Under Wine the maximised frame can end up over the panels it owns, on the screen even where
+// the window list has them above it: activating the frame raises its X window alone. Placing
+// a panel on top again changes nothing while the list already has it there, so each goes
+// below the frame first and then to the top, which restacks it for real.
+void CMainFrame::RaisePanels()
+{
+    const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    for (CWnd* p : Panels()) {
+        if (!p->IsWindowVisible())
+            continue;
+        ::SetWindowPos(p->m_hWnd, m_hWnd, 0, 0, 0, 0, flags);
+        ::SetWindowPos(p->m_hWnd, HWND_TOP, 0, 0, 0, 0, flags);
+    }
+}
+
+void CMainFrame::PostRaisePanels()
+{
+    if (m_bRaisePosted || m_hWnd == nullptr)
+        return;
+    m_bRaisePosted = TRUE;
+    PostMessage(WM_RAISEPANELS);
+}
+
+LRESULT CMainFrame::OnRaisePanels(WPARAM, LPARAM)
+{
+    // What the restacking itself tells the frame asks for no second round.
+    if (IsWindowVisible() && !IsIconic())
+        RaisePanels();
+    m_bRaisePosted = FALSE;
+    return 0;
+}
+
+void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    CFrameWnd::OnActivate(nState, pWndOther, bMinimized);
+    if (nState != WA_INACTIVE)
+        PostRaisePanels();
+}
+
+CWnd* CMainFrame::PanelWindow(UINT nIDTemplate) const
+{
+    for (CWnd* p : Panels()) {
+        const CDialog* pDialog = dynamic_cast<const CDialog*>(p);
+        if (pDialog != nullptr && pDialog->m_lpszTemplateName == MAKEINTRESOURCE(nIDTemplate))
+            return p;
+    }
+    return nullptr;
+}
+
+void CMainFrame::PlaceInsidePanels()
+{
+    const CFrameLayout& l = m_layout;
+    const BOOL bView = l.ViewVisible(), bTab = l.TabVisible();
+    // The six page banners share one place; the panel shows one of them.
+    for (int nID : kPageBanners) {
+        CWnd* pBanner = PanelWindow(IDD_SELECTION_PANEL);
+        if (pBanner != nullptr && (pBanner = pBanner->GetDlgItem(nID)) != nullptr)
+            pBanner->SetWindowPos(nullptr, 0, 72, 241, 58, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    PlaceChild(PanelWindow(IDD_SIDE_BAR), kSideStrip, l.SideBarButton(), bView);
+    PlaceChild(PanelWindow(IDD_POPUP_BAR), kPopupStrip, l.PopupBarButton(), bTab);
+    CWnd* pToolbar = PanelWindow(IDD_TOOLBAR_PANEL);
+    PlaceChild(pToolbar, kViewStrip, l.ToolbarStrip(l.rcView), bView);
+    PlaceChild(pToolbar, kViewStripEnd, l.ToolbarStripEnd(l.rcView), bView);
+    PlaceChild(pToolbar, kTabStrip, l.ToolbarStrip(l.rcTab), bTab);
+    PlaceChild(pToolbar, kTabStripEnd, l.ToolbarStripEnd(l.rcTab), bTab);
+    PlaceChild(pToolbar, kToolbarCorner, l.ToolbarCorner(), TRUE);
 }
 
 void CMainFrame::OnSize(UINT nType, int cx, int cy)
@@ -190,6 +320,39 @@ void CMainFrame::PlaceProgressBar()
     CPoint pt(rc.left, rc.top + (rc.Height() - 20) / 2);
     ClientToScreen(&pt);
     m_pProgress->Place(pt.x, pt.y, m_layout.rcView.left, 20);
+}
+
+void CMainFrame::BeginTextureProgress(int nSteps)
+{
+    if (m_pProgress == nullptr || m_pProgress->m_hWnd == nullptr)
+        return;
+    m_savedProgress.push_back({m_pProgress->m_nTotal, m_pProgress->m_nDone});
+    PlaceProgressBar();
+    m_pProgress->Begin(nSteps);
+    m_pProgress->m_nDone = 0;
+}
+
+void CMainFrame::StepTextureProgress(int n)
+{
+    if (m_pProgress == nullptr || m_pProgress->m_hWnd == nullptr || m_savedProgress.empty())
+        return;
+    for (int i = 0; i < n; i++)
+        m_pProgress->Step();
+}
+
+void CMainFrame::EndTextureProgress()
+{
+    if (m_pProgress == nullptr || m_pProgress->m_hWnd == nullptr || m_savedProgress.empty())
+        return;
+    const CSavedProgress saved = m_savedProgress.back();
+    m_savedProgress.pop_back();
+    if (saved.nTotal <= 0) {
+        m_pProgress->Finish();
+        return;
+    }
+    m_pProgress->Begin(saved.nTotal);
+    m_pProgress->m_progress.SetPos(saved.nDone);
+    m_pProgress->m_nDone = saved.nDone;
 }
 
 void CMainFrame::OpenGridFile(LPCTSTR lpszPath)

@@ -8,9 +8,8 @@
 #include "LayerView.h"
 #include "PanelIds.h"
 
-void CMainFrame::CreatePages(CCreateContext* pContext)
+void CMainFrame::CreateFileBrowser()
 {
-    (void)pContext;
     m_pFileBrowser = new CFileBrowserDialog;
     if (m_pFileBrowser->Create(IDD_FILE_BROWSER, this)) {
         m_pFileBrowser->ShowWindow(SW_HIDE);
@@ -18,13 +17,12 @@ void CMainFrame::CreatePages(CCreateContext* pContext)
         delete m_pFileBrowser;
         m_pFileBrowser = nullptr;
     }
-    if (!m_tabCtrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), this, IDC_COOL_TAB))
-        return;
-    m_tabCtrl.ModifyStyle(WS_CLIPCHILDREN | WS_CAPTION | 0x1, 0, 0);
+}
+
+void CMainFrame::AddPages()
+{
     // The pages are no views of the document: the document's views stay the 3D view alone.
     m_tabCtrl.AddView(RUNTIME_CLASS(CLayerView), nullptr, "");
-    m_tabCtrl.Layout();
-    m_tabCtrl.SelectPage(0);
 }
 
 void CMainFrame::DestroyPages()
@@ -35,17 +33,6 @@ void CMainFrame::DestroyPages()
         delete m_pFileBrowser;
         m_pFileBrowser = nullptr;
     }
-}
-
-void CMainFrame::PlacePages()
-{
-    if (m_tabCtrl.m_hWnd == nullptr)
-        return;
-    CRect rc = m_layout.rcTab;
-    if (!m_layout.TabVisible())
-        rc.SetRect(rc.left, rc.top, rc.left, rc.top);
-    m_tabCtrl.MoveWindow(&rc);
-    m_tabCtrl.Layout();
 }
 
 CLayerView* CMainFrame::LayerView() const
@@ -83,9 +70,7 @@ void CMainFrame::KeepBrowserOnTop()
     m_pFileBrowser->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
+BOOL CMainFrame::FileBrowserOpen() const
 {
-    if (m_pFileBrowser != nullptr && m_pFileBrowser->m_hWnd != nullptr && m_pFileBrowser->IsOpen())
-        KeepBrowserOnTop();
-    return CFrameWnd::PreTranslateMessage(pMsg);
+    return m_pFileBrowser != nullptr && m_pFileBrowser->m_hWnd != nullptr && m_pFileBrowser->IsOpen();
 }

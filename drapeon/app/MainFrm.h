@@ -9,14 +9,14 @@
 #include "FrameLayout.h"
 #include "PointIndex.h"
 #include "SceneFrame.h"
+#include "CoolTabCtrl.h"
 #include "SceneHost.h"
 #include "TitleBarPanel.h"
-
-#include "CoolTabCtrl.h"
 
 #include <GL/gl.h>
 
 #include <functional>
+#include <vector>
 
 class CButtonAdornment;
 class CControlPoint;
@@ -217,12 +217,49 @@ public:
     // The progress dialog over the toolbar, left of the view.
     void PlaceProgressBar();
     CProgressDialog* ProgressDialog() const { return m_pProgress; }
+    // Texture building shows its own count on the bar; the layers' count, when DrawLayers
+    // showed one, comes back at its end.
+    void BeginTextureProgress(int nSteps);
+    void StepTextureProgress(int n);
+    void EndTextureProgress();
     CTitleBarPanel m_titleBar;
+    CCoolTabCtrl m_tabCtrl;
     void OpenGridFile(LPCTSTR lpszPath);
     void OpenOutlineFile(LPCTSTR lpszPath);
+    // The keyboard focus follows the mouse over the tool panel, the toolbar and the view.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    // ---- the page area and the file browser (MainFramePages.cpp)
-    CCoolTabCtrl m_tabCtrl;
+    // ---- the pages beside the view, chosen by the selection panel
+    void ShowLayerPage() { ShowPage(pageLayers); }
+    void ShowFabricPage() { ShowPage(pageFabrics); }
+    void ShowAdornmentPage() { ShowPage(pageAdornments); }
+    void ShowModelPage() { ShowPage(pageModels); }
+    void ShowParameterPage() { ShowPage(pageParameters); }
+    void ShowBackgroundPage() { ShowPage(pageBackgrounds); }
+    enum { pageLayers, pageFabrics, pageAdornments, pageModels, pageParameters, pageBackgrounds };
+
+    // ---- the panels' system-wide hot keys
+    // Both panels' keys at once; when they are held is UpdateHotKeys' business alone.
+    void RegisterHotKeys();
+    void UnregisterHotKeys();
+    // The keys are held exactly while a key can only mean a command: the program is active,
+    // no modal loop runs (the frame and its panels are enabled), the frame or one of its
+    // panels is the active window and no edit control has the focus. Every dialog, message
+    // box and text field of the program is covered so, whoever opens it. Runs on activation,
+    // focus and enable changes of the thread's windows.
+    void UpdateHotKeys();
+    BOOL HotKeysWanted(HWND hActive, HWND hFocus) const;
+    BOOL HotKeysHeld() const { return m_bHotKeysHeld; }
+    // Posted to the frame: look again, once the activation or focus change that caused it is
+    // over. wParam 1 acts even when the keys seem to be as they should.
+    enum : UINT { WM_UPDATEHOTKEYS = WM_APP + 0x155 };
+    // Posted to the frame after it was activated, shown or restacked: the panels go back
+    // over it.
+    enum : UINT { WM_RAISEPANELS = WM_APP + 0x156 };
+    // The frame itself or one of its docked panels.
+    BOOL IsFrameWindow(HWND hWnd) const;
+
+    // ---- the pages and the file browser (MainFramePages.cpp)
     // The layer manager, page 0; null before the pages are made.
     CLayerView* LayerView() const;
     // Shown centred over the frame for the file type (0 designs, 1 layers, 2 grids, 3
@@ -231,7 +268,7 @@ public:
     // The toolbar's Open: grid files when the selected outline lacks a grid, else designs.
     void ShowFileBrowserForOpen();
     CFileBrowserDialog* FileBrowser() const { return m_pFileBrowser; }
-    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL FileBrowserOpen() const;
     // Whether the context menu of the layer tree checks "show all layers".
     int m_bShowAllLayers = 1;
 
@@ -247,16 +284,51 @@ protected:
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     afx_msg BOOL OnQueryNewPalette();
     afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
+    afx_msg void OnEnable(BOOL bEnable);
+    afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
+    afx_msg LRESULT OnUpdateHotKeys(WPARAM, LPARAM);
+    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    afx_msg LRESULT OnRaisePanels(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
     CFileBrowserDialog* m_pFileBrowser = nullptr;
-    // Creates the browser hidden and the page area with its pages; places the page area.
-    void CreatePages(CCreateContext* pContext);
+    // The browser, made hidden; the pages of the page area.
+    void CreateFileBrowser();
+    void AddPages();
     void DestroyPages();
-    void PlacePages();
+    // Over the frame and its panels while it is open, without taking the activation.
     void KeepBrowserOnTop();
+    void ShowPage(int nPage);
+    // Every docked panel that has a window, in the order they are shown.
+    std::vector<CWnd*> Panels() const;
+    CWnd* PanelWindow(UINT nIDTemplate) const;
+    // Each panel with a window and its rectangle of the last layout.
+    std::vector<std::pair<CWnd*, CRect>> PanelSlots() const;
+    static CRect NonReversed(const CRect& rc);
+    // Brings the panels over the frame wherever the window system put them.
+    void RaisePanels();
+    void PostRaisePanels();
+    BOOL m_bRaisePosted = FALSE;
+    // The panels and the tab control in OnCreate's order; the layout inside the panels.
+    void CreatePanels();
+    void PlaceInsidePanels();
+    BOOL m_bHotKeysHeld = FALSE;
+    // Registers or releases unless they are so already; bForce acts in any case.
+    void HoldHotKeys(BOOL bHold, BOOL bForce);
+    // From the panels' creation to the frame's end the frame watches the thread's windows.
+    void StartHotKeys();
+    void StopHotKeys();
+    // Activation and focus changes of the thread, seen before they happen.
+    static LRESULT CALLBACK HotKeyCbtHook(int nCode, WPARAM wParam, LPARAM lParam);
+    static HHOOK s_hCbtHook;
+    static CMainFrame* s_pHotKeyFrame;
     CProgressDialog* m_pProgress = nullptr;
+    // What the bar showed when a texture took it over; nTotal 0: nothing.
+    struct CSavedProgress {
+        int nTotal, nDone;
+    };
+    std::vector<CSavedProgress> m_savedProgress;
     CFrameLayout m_layout;
     // Realises the view's palette; TRUE when entries changed (the frame is repainted then).
     BOOL RealiseViewPalette();
@@ -287,6 +359,9 @@ private:
         void AddAdornment(CButtonAdornment* pButton) override { m_pFrame->AddAdornment(pButton); }
         CLayer* CurrentLayer() const override;
         void SetToolCursor(HCURSOR hCursor) override { m_pFrame->m_hToolCursor = hCursor; }
+        void BeginProgress(int nSteps) override { m_pFrame->BeginTextureProgress(nSteps); }
+        void StepProgress(int n) override { m_pFrame->StepTextureProgress(n); }
+        void EndProgress() override { m_pFrame->EndTextureProgress(); }
 
     private:
         CMainFrame* m_pFrame;

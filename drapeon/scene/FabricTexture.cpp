@@ -2,6 +2,7 @@
 
 #include "Dib.h"
 #include "ResizeBitmap.h"
+#include "SceneFrame.h"
 #include "TexturePixels.h"
 
 #include <GL/glu.h>
@@ -163,10 +164,23 @@ void CFabricTexture::PowerOfTwoSize(int* pWidth, int* pHeight)
     *pHeight = PowerOfTwoSide(*pHeight);
 }
 
+namespace {
+
+// The frame's progress bar for the length of one conversion, ended however it ends.
+class CTextureProgress {
+public:
+    explicit CTextureProgress(int nSteps) { SceneFrame().BeginProgress(nSteps); }
+    ~CTextureProgress() { SceneFrame().EndProgress(); }
+    void Step(int n) { SceneFrame().StepProgress(n); }
+};
+
+} // namespace
+
 std::vector<BYTE> CFabricTexture::MakeRgba(const BYTE* pBits, int nWidth, int nHeight, BYTE nAlpha) const
 {
     CTexelSettings settings = {m_nLight, m_bHollowedOut != 0, (uint32_t)m_crHollow, m_nCommercial};
-    return MakeRgbaTexels(pBits, nWidth, nHeight, nAlpha, settings);
+    CTextureProgress progress(nWidth * nHeight);
+    return MakeRgbaTexels(pBits, nWidth, nHeight, nAlpha, settings, [&] { progress.Step(nWidth); });
 }
 
 bool CFabricTexture::MakeWorking(LPCTSTR lpszPath)
@@ -335,7 +349,8 @@ bool CFabricTexture::BuildPicture(bool bAlpha, int nTolerance)
             // White within the tolerance is the picture's see-through ground.
             CTexelSettings white = {0, true, 0xFFFFFF, nTolerance};
             try {
-                m_rgba = MakeRgbaTexels(work.Bits(), nWidth, nHeight, 255, white);
+                CTextureProgress progress(nHeight);
+                m_rgba = MakeRgbaTexels(work.Bits(), nWidth, nHeight, 255, white, [&] { progress.Step(1); });
             } catch (const std::bad_alloc&) {
                 std::vector<BYTE>().swap(m_rgba);
             }

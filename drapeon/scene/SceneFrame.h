@@ -27,6 +27,11 @@ public:
     // The view's selected layer, or null.
     virtual CLayer* CurrentLayer() const = 0;
     virtual void SetToolCursor(HCURSOR hCursor) = 0;
+    // The frame's progress bar while a texture is built: nSteps to come, n of them done, and
+    // the end, which gives the bar back to whatever showed on it before.
+    virtual void BeginProgress(int nSteps) {}
+    virtual void StepProgress(int n) {}
+    virtual void EndProgress() {}
 
 protected:
     ~CSceneFrame() = default;

@@ -103,6 +103,78 @@ HWND PanelWithChild(DWORD dwProcess, int nId)
     return find.found;
 }
 
+// The panels tile the skin from their own top-left corner, and every tile starts with a
+// dark 4 x 4 block: where those blocks lie on the screen tells where each panel is.
+const COLORREF kTileCorner = RGB(90, 110, 150);
+
+bool IsTileCorner(const CScreenShot& s, int x, int y)
+{
+    for (int dy = 0; dy < 4; dy++)
+        for (int dx = 0; dx < 4; dx++)
+            if (s.At(x + dx, y + dy) != kTileCorner)
+                return false;
+    return s.At(x - 1, y) != kTileCorner && s.At(x, y - 1) != kTileCorner && s.At(x + 4, y) != kTileCorner &&
+           s.At(x, y + 4) != kTileCorner;
+}
+
+struct PanelPlace {
+    const char* name;
+    CRect rc; // on the screen, the frame's client area being the whole 1024 x 768 screen
+};
+
+const PanelPlace kPanelPlaces[] = {
+    {"title bar", CRect(0, 0, 1024, 20)},         {"toolbar", CRect(0, 708, 1024, 768)},
+    {"tool panel", CRect(0, 20, 241, 708)},       {"side bar", CRect(731, 20, 757, 708)},
+    {"selection panel", CRect(757, 20, 998, 150)}, {"popup bar", CRect(998, 20, 1024, 708)},
+};
+
+// Empty when the panel shows at its place: some of its tiles' corners where its own tiling
+// puts them and none elsewhere (a panel out of place, or another one over it).
+CString PanelMisplaced(const CScreenShot& s, const PanelPlace& place)
+{
+    const CRect& rc = place.rc;
+    int nAligned = 0;
+    CString strStray;
+    for (int y = rc.top; y + 4 <= rc.bottom; y++)
+        for (int x = rc.left; x + 4 <= rc.right; x++) {
+            if (!IsTileCorner(s, x, y))
+                continue;
+            if ((x - rc.left) % 32 == 0 && (y - rc.top) % 32 == 0)
+                nAligned++;
+            else if (strStray.IsEmpty())
+                strStray.Format("%s: a tile starts at (%d, %d); ", place.name, x, y);
+        }
+    if (!strStray.IsEmpty())
+        return strStray;
+    if (nAligned == 0)
+        return CString(place.name) + ": not on the screen; ";
+    return CString();
+}
+
+TEST_F(DrapeonScreen, ShowsTheSixPanelsAtTheirPlacesAroundTheView)
+{
+    CTestTree tree("plain");
+    ASSERT_TRUE(m_run.Start());
+    HWND hMain = m_run.WaitForMainWindow(IsStartedFrame);
+    ASSERT_NE(hMain, nullptr);
+    m_run.WaitForIdle();
+    CRect frame = ClientRectOnScreen(hMain);
+    ASSERT_EQ(frame, CRect(0, 0, 1024, 768)) << "the layout's places are those of a 1024 x 768 screen";
+    HWND hView = ChildWithId(hMain, AFX_IDW_PANE_FIRST);
+    ASSERT_NE(hView, nullptr);
+    EXPECT_EQ(ClientRectOnScreen(hView), CRect(241, 20, 731, 708));
+    CString strWrong;
+    auto shows = [&](const CScreenShot& s) {
+        strWrong.Empty();
+        for (const PanelPlace& place : kPanelPlaces)
+            strWrong += PanelMisplaced(s, place);
+        return strWrong.IsEmpty();
+    };
+    CScreenShot shot;
+    EXPECT_TRUE(shot.CaptureUntil(hMain, shows, 15000)) << (LPCTSTR)strWrong << (LPCTSTR)shot.Report(frame, "drapeon-panels");
+    EXPECT_EQ(CloseAndWait(hMain), 0u);
+}
+
 TEST_F(Program, EndsThroughTheTitleBarsCloseButton)
 {
     CTestTree tree("plain");

@@ -23,7 +23,7 @@ int PowerOfTwoSide(int nSide)
 uint32_t Rgb24Stride(int nWidth) { return ((uint32_t)nWidth * 3 + 3) & ~3u; }
 
 std::vector<uint8_t> MakeRgbaTexels(const uint8_t* pRows, int nWidth, int nHeight, uint8_t nAlpha,
-                                    const CTexelSettings& settings)
+                                    const CTexelSettings& settings, const std::function<void()>& onRow)
 {
     std::vector<uint8_t> out;
     if (pRows == nullptr || nWidth < 1 || nHeight < 1 || (uint64_t)nWidth * nHeight * 4 > kMaxTexelBytes)
@@ -44,6 +44,8 @@ std::vector<uint8_t> MakeRgbaTexels(const uint8_t* pRows, int nWidth, int nHeigh
             texel[2] = (uint8_t)ClampInt(pixel[0] + settings.nLight, 0, 255);
             texel[3] = bNear ? 0 : nAlpha;
         }
+        if (onRow)
+            onRow();
     }
     return out;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // The largest side of a tiled texture.
@@ -22,9 +23,10 @@ int PowerOfTwoSide(int nSide);
 // Bytes per row of 24-bit pixels, padded to 4.
 uint32_t Rgb24Stride(int nWidth);
 // RGBA texels of width x height pixels, rows packed in the picture's own (bottom-up) order.
-// Empty for a size below 1 or rows too large to address.
+// Empty for a size below 1 or rows too large to address. onRow, when given, hears after each
+// row (the progress bar of large fabrics).
 std::vector<uint8_t> MakeRgbaTexels(const uint8_t* pRows, int nWidth, int nHeight, uint8_t nAlpha,
-                                    const CTexelSettings& settings);
+                                    const CTexelSettings& settings, const std::function<void()>& onRow = {});
 // A texture of width x height texels covered by copies of a tile of u x v texels (both
 // bottom-up): the tile's top row on the texture's top row and its left column on the left;
 // tiles cut at the right and bottom keep their left columns and top rows.

@@ -1,0 +1,197 @@
+// The frame and its panels at run time: when the panels' system-wide hot keys are held, the
+// focus that follows the mouse, the page area, and the progress bar of texture building.
+#include "DrapeonTesting.h"
+#include "DrapeonView.h"
+#include "FabricTexture.h"
+#include "MainFrm.h"
+#include "PanelIds.h"
+#include "ProgressDialog.h"
+#include "SceneFrame.h"
+#include "TexturePixels.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+class FramePanels : public CDrapeonProgramTest {
+protected:
+    void SetUp() override
+    {
+        CDrapeonProgramTest::SetUp();
+        // Other programs may run on the same screen: the frame is made the active window.
+        Frame()->SetForegroundWindow();
+        Frame()->SetActiveWindow();
+        View()->SetFocus();
+        Pump();
+    }
+    // An edit control in the frame, as the pages beside the view hold them.
+    HWND MakeEdit()
+    {
+        return ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 250, 30, 80, 20, Frame()->m_hWnd, nullptr,
+                                 nullptr, nullptr);
+    }
+};
+
+TEST_F(FramePanels, HotKeysAreHeldWhileTheFrameIsActiveAndNoTextFieldHasTheFocus)
+{
+    ASSERT_EQ(::GetActiveWindow(), Frame()->m_hWnd);
+    EXPECT_TRUE(Frame()->HotKeysHeld());
+
+    HWND hEdit = MakeEdit();
+    ASSERT_NE(hEdit, nullptr);
+    ::SetFocus(hEdit);
+    // Released before the text field has the focus, not after the next message.
+    EXPECT_FALSE(Frame()->HotKeysHeld());
+    Pump();
+    EXPECT_FALSE(Frame()->HotKeysHeld());
+
+    View()->SetFocus();
+    Pump();
+    EXPECT_TRUE(Frame()->HotKeysHeld());
+    ::DestroyWindow(hEdit);
+}
+
+TEST_F(FramePanels, AModalDialogOfAnyoneReleasesTheHotKeysUntilItEnds)
+{
+    ASSERT_TRUE(Frame()->HotKeysHeld());
+    BOOL bHeldInside = TRUE;
+    AfxSetDialogTestHook([&](CDialog* pDlg) {
+        bHeldInside = Frame()->HotKeysHeld();
+        pDlg->EndDialog(IDCANCEL);
+    });
+    CDialog dialog(IDD_PROGRESS, View());
+    dialog.DoModal();
+    EXPECT_FALSE(bHeldInside);
+    Pump();
+    EXPECT_TRUE(Frame()->HotKeysHeld());
+
+    // The same for a dialog owned by a panel: the frame stays enabled, the dialog is active.
+    bHeldInside = TRUE;
+    AfxSetDialogTestHook([&](CDialog* pDlg) {
+        Pump();
+        bHeldInside = Frame()->HotKeysHeld();
+        pDlg->EndDialog(IDCANCEL);
+    });
+    CDialog owned(IDD_PROGRESS, &Frame()->m_titleBar);
+    owned.DoModal();
+    EXPECT_FALSE(bHeldInside);
+    Frame()->SetActiveWindow();
+    Pump();
+    EXPECT_TRUE(Frame()->HotKeysHeld());
+}
+
+// A window of another thread taking the activation is another application to the frame.
+TEST_F(FramePanels, SwitchingToAnotherApplicationReleasesTheHotKeysAndBackTakesThem)
+{
+    ASSERT_TRUE(Frame()->HotKeysHeld());
+    HANDLE hShown = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE hDone = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::thread other([&] {
+        HWND h = ::CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                   nullptr, nullptr, nullptr);
+        ::SetForegroundWindow(h);
+        ::SetEvent(hShown);
+        while (::MsgWaitForMultipleObjects(1, &hDone, FALSE, 5000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+            MSG msg;
+            while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+                ::DispatchMessageW(&msg);
+        }
+        ::DestroyWindow(h);
+    });
+    ::WaitForSingleObject(hShown, 5000);
+    for (int i = 0; i < 50 && Frame()->HotKeysHeld(); i++) {
+        Pump();
+        ::Sleep(10);
+    }
+    EXPECT_FALSE(Frame()->HotKeysHeld());
+    Frame()->SetForegroundWindow();
+    for (int i = 0; i < 50 && !Frame()->HotKeysHeld(); i++) {
+        Pump();
+        ::Sleep(10);
+    }
+    EXPECT_TRUE(Frame()->HotKeysHeld());
+    ::SetEvent(hDone);
+    other.join();
+    ::CloseHandle(hShown);
+    ::CloseHandle(hDone);
+}
+
+TEST_F(FramePanels, TheFocusFollowsTheMouseIntoTheViewButNotDuringAModalLoop)
+{
+    HWND hEdit = MakeEdit();
+    ::SetFocus(hEdit);
+    CRect rcView = Frame()->LastLayout().rcView;
+    Frame()->ClientToScreen(&rcView);
+    MSG msg = {};
+    msg.hwnd = Frame()->m_hWnd;
+    msg.message = WM_MOUSEMOVE;
+    msg.pt = rcView.CenterPoint();
+
+    Frame()->EnableWindow(FALSE);
+    Frame()->PreTranslateMessage(&msg);
+    EXPECT_EQ(::GetFocus(), hEdit);
+    Frame()->EnableWindow(TRUE);
+    Pump();
+
+    msg.pt = CPoint(rcView.left - 5, rcView.top + 5);
+    Frame()->PreTranslateMessage(&msg);
+    EXPECT_EQ(::GetFocus(), hEdit);
+    msg.pt = rcView.CenterPoint();
+    Frame()->PreTranslateMessage(&msg);
+    EXPECT_EQ(::GetFocus(), View()->m_hWnd);
+    ::DestroyWindow(hEdit);
+}
+
+TEST_F(FramePanels, ThePageAreaIsTheTabControlBesideTheView)
+{
+    CCoolTabCtrl& tab = Frame()->m_tabCtrl;
+    ASSERT_NE(tab.m_hWnd, nullptr);
+    EXPECT_EQ(tab.GetDlgCtrlID(), IDC_COOL_TAB);
+    EXPECT_EQ(tab.GetStyle() & (WS_CLIPCHILDREN | WS_CAPTION | 0x1), 0u);
+    CRect rc;
+    tab.GetWindowRect(&rc);
+    Frame()->ScreenToClient(&rc);
+    EXPECT_EQ(rc, Frame()->LastLayout().rcTab);
+    CRect client;
+    Frame()->GetClientRect(&client);
+    if (client.Size() == CSize(1024, 768)) {
+        EXPECT_EQ(rc, CRect(757, 150, 998, 708));
+    }
+}
+
+TEST_F(FramePanels, TextureBuildingShowsItsCountAndGivesTheLayersTheirsBack)
+{
+    CProgressDialog* pDlg = Frame()->ProgressDialog();
+    ASSERT_NE(pDlg, nullptr);
+    // Alone: shown for the conversion, hidden after it.
+    SceneFrame().BeginProgress(100);
+    EXPECT_TRUE(pDlg->IsWindowVisible());
+    SceneFrame().StepProgress(25);
+    EXPECT_STREQ(pDlg->m_progress.ProgressText(), "完成 25%");
+    SceneFrame().EndProgress();
+    EXPECT_FALSE(pDlg->IsWindowVisible());
+
+    // Inside the drawing of the layers, which counts them on the same bar.
+    Frame()->PlaceProgressBar();
+    pDlg->Begin(4);
+    pDlg->Step();
+    SceneFrame().BeginProgress(10);
+    SceneFrame().StepProgress(5);
+    EXPECT_STREQ(pDlg->m_progress.ProgressText(), "完成 50%");
+    SceneFrame().EndProgress();
+    EXPECT_TRUE(pDlg->IsWindowVisible());
+    EXPECT_EQ(pDlg->m_nTotal, 4);
+    EXPECT_EQ(pDlg->m_nDone, 1);
+    EXPECT_STREQ(pDlg->m_progress.ProgressText(), "完成 25%");
+    pDlg->Finish();
+
+    // A real conversion runs the bar to its end and leaves it hidden.
+    CFabricTexture texture;
+    std::vector<BYTE> rows(Rgb24Stride(8) * 8, 0x80);
+    EXPECT_EQ(texture.MakeRgba(rows.data(), 8, 8, 255).size(), 8u * 8 * 4);
+    EXPECT_FALSE(pDlg->IsWindowVisible());
+}
+
+} // namespace
