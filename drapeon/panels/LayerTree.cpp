@@ -277,7 +277,7 @@ void CLayerTree::ExchangeItems()
 
 void CLayerTree::EndDragImage()
 {
-    CImageList::DragLeave(nullptr);
+    ::ImageList_DragLeave(nullptr);
     CImageList::EndDrag();
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();

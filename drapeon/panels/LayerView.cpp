@@ -268,9 +268,9 @@ void CLayerView::OnDeleteLayer()
     g_pView->TakeUndoSnapshot();
     // The view lets go of the layer before it goes.
     g_pView->ClearSelection();
-    pFrame->RemoveSceneItem(d - 1, CMainFrame::itemLayer);
     if (d - 1 < pFrame->m_layerSlots.GetSize())
         pFrame->m_layerSlots.RemoveAt(d - 1);
+    pFrame->RemoveSceneItem(d - 1, CMainFrame::itemLayer);
     for (int i = 0; i < pFrame->m_layerSlots.GetSize(); i++)
         pFrame->m_layerSlots[i] = i;
     if (g_pDoc != nullptr)

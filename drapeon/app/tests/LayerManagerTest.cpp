@@ -103,7 +103,10 @@ TEST_F(LayerManager, TheTreeListsTheLayersFromTheLastBetweenTheFixedEntries)
 
 TEST_F(LayerManager, TheButtonsStandInARowBelowTheTree)
 {
-    m_pView->MoveWindow(0, 0, 230, 400);
+    // A client area of 230 x 400 inside the page's border.
+    CRect outer(0, 0, 230, 400);
+    ::AdjustWindowRectEx(&outer, m_pView->GetStyle(), FALSE, m_pView->GetExStyle());
+    m_pView->MoveWindow(0, 0, outer.Width(), outer.Height());
     CRect tree, rc[4];
     Tree().GetWindowRect(&tree);
     m_pView->ScreenToClient(&tree);
@@ -478,7 +481,10 @@ TEST_F(LayerFiles, TheInsertDialogPutsTheFileAboveBelowOrNowhere)
         EXPECT_TRUE(m_bAsked);
         EXPECT_EQ(Names(), c.want);
         EXPECT_EQ(View()->m_pSelLayer, l[1]);
-        // The tree marks the layer selected before.
+        if (c.command == IDC_OPENLAY_CANCEL)
+            continue;
+        // The tree, filled again, marks the layer selected before.
+        EXPECT_EQ(m_pView->GetItemCount(), 7);
         HTREEITEM hSel = Tree().GetSelectedItem();
         ASSERT_NE(hSel, nullptr);
         EXPECT_EQ(Tree().GetItemText(hSel), CString("L2"));
