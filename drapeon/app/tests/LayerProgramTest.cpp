@@ -61,8 +61,8 @@ class LayerProgram : public CDrapeonProgramTest {
 protected:
     void SetUp() override
     {
-        NoStartPauseForPrograms();
         CDrapeonProgramTest::SetUp();
+        NoStartPauseForPrograms();
     }
 };
 
