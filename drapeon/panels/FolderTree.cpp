@@ -39,7 +39,41 @@ CString CFolderTree::Extension(const CString& path)
     return ext;
 }
 
-CFolderTree::CFolderTree() : m_bShowFiles(FALSE), m_nFileType(typeDesign) {}
+CFolderTree::CFolderTree() : m_bShowFiles(FALSE), m_nFileType(typeDesign), m_nRedrawOff(0) {}
+
+void CFolderTree::RedrawOff()
+{
+    if (m_nRedrawOff++ == 0)
+        SetRedraw(FALSE);
+}
+
+void CFolderTree::RedrawOn()
+{
+    if (m_nRedrawOff > 0 && --m_nRedrawOff == 0)
+        SetRedraw(TRUE);
+}
+
+void CFolderTree::KeepFirstVisibleOutside(HTREEITEM hItem)
+{
+    // Wine's control keeps a first visible item that is deleted while the redraw is off, and
+    // fails once the redraw comes back: the item itself is made the first visible one then.
+    for (HTREEITEM h = GetFirstVisibleItem(); h != nullptr; h = GetParentItem(h)) {
+        if (GetParentItem(h) == hItem) {
+            Select(hItem, TVGN_FIRSTVISIBLE);
+            break;
+        }
+    }
+}
+
+void CFolderTree::DeleteChildren(HTREEITEM hItem)
+{
+    KeepFirstVisibleOutside(hItem);
+    for (HTREEITEM h = GetChildItem(hItem); h != nullptr;) {
+        HTREEITEM hNext = GetNextSiblingItem(h);
+        DeleteItem(h);
+        h = hNext;
+    }
+}
 
 CFolderTree::~CFolderTree()
 {
@@ -176,7 +210,7 @@ void CFolderTree::FillFolder(HTREEITEM hParent, const CString& path)
     }
     find.Close();
     SortPaths(folders);
-    SetRedraw(FALSE);
+    RedrawOff();
     HCURSOR hOld = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
     for (INT_PTR i = 0; i < folders.GetSize(); i++) {
         HTREEITEM h = InsertPathItem(hParent, folders[i]);
@@ -189,7 +223,7 @@ void CFolderTree::FillFolder(HTREEITEM hParent, const CString& path)
             InsertPathItem(hParent, m_fileList[i]);
     }
     ::SetCursor(hOld);
-    SetRedraw(TRUE);
+    RedrawOn();
 }
 
 CString CFolderTree::GetItemPath(HTREEITEM hItem) const
@@ -221,11 +255,7 @@ void CFolderTree::Refresh(HTREEITEM hItem)
     const CString path = GetItemPath(hItem);
     if (path.IsEmpty())
         return;
-    for (HTREEITEM h = GetChildItem(hItem); h != nullptr;) {
-        HTREEITEM hNext = GetNextSiblingItem(h);
-        DeleteItem(h);
-        h = hNext;
-    }
+    DeleteChildren(hItem);
     FillFolder(hItem, path);
     NotifyListChanged();
 }
@@ -270,7 +300,7 @@ BOOL CFolderTree::SelectPath(LPCTSTR lpszPath)
     }
     if (hTop == nullptr)
         return FALSE;
-    SetRedraw(FALSE);
+    RedrawOff();
     BOOL bSelected = FALSE;
     if (dwAttrs & FILE_ATTRIBUTE_DIRECTORY) {
         // A folder: walk down from the top item, one component at a time.
@@ -282,6 +312,7 @@ BOOL CFolderTree::SelectPath(LPCTSTR lpszPath)
         const auto open = [this](HTREEITEM h) {
             if (GetItemState(h, TVIS_EXPANDEDONCE) & TVIS_EXPANDEDONCE) {
                 Expand(h, TVE_EXPAND);
+                KeepFirstVisibleOutside(h);
                 Expand(h, TVE_COLLAPSE | TVE_COLLAPSERESET);
                 InsertItem("", h);
             }
@@ -313,7 +344,7 @@ BOOL CFolderTree::SelectPath(LPCTSTR lpszPath)
         if (hFile != nullptr)
             SelectItem(hFile);
     }
-    SetRedraw(TRUE);
+    RedrawOn();
     return bSelected;
 }
 
@@ -352,11 +383,7 @@ void CFolderTree::OnItemExpanded(NMHDR* pNMHDR, LRESULT* pResult)
         Refresh(hItem);
         return;
     }
-    for (HTREEITEM h = GetChildItem(hItem); h != nullptr;) {
-        HTREEITEM hNext = GetNextSiblingItem(h);
-        DeleteItem(h);
-        h = hNext;
-    }
+    DeleteChildren(hItem);
     InsertItem("", hItem);
     const CString path = GetItemPath(hItem);
     if (!path.IsEmpty()) {

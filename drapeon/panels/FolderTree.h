@@ -50,5 +50,11 @@ protected:
 
 private:
     void PickFiles(LPARAM bOpen);
+    void DeleteChildren(HTREEITEM hItem);
+    void KeepFirstVisibleOutside(HTREEITEM hItem);
+    // The redraw switch, nested: off until the outermost caller switches it on again.
+    void RedrawOff();
+    void RedrawOn();
+    int m_nRedrawOff;
     void NotifyListChanged();
 };

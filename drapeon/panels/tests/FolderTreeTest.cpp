@@ -157,3 +157,32 @@ TEST_F(FolderTree, SelectPathOpensTheTreeDownToAFolderAndFillsItsFiles)
 }
 
 } // namespace
+namespace {
+
+// Opening a folder again while the tree is scrolled into it deletes the first visible item
+// with the redraw off, which Wine's control did not survive.
+TEST_F(FolderTree, SelectingAgainAFolderScrolledIntoKeepsTheTreeWhole)
+{
+    for (int i = 0; i < 40; i++) {
+        CString name;
+        name.Format("sub\\inner\\f%02d", i);
+        ::CreateDirectoryW(AfxGbkToWide(m_dir / name).c_str(), nullptr);
+    }
+    m_tree.MoveWindow(0, 0, 200, 120);
+    m_tree.m_nFileType = CFolderTree::typeLayer;
+    ASSERT_TRUE(m_tree.Init(nullptr, TRUE));
+    const CString deep = m_dir / "sub\\inner\\f39";
+    for (int round = 0; round < 3; round++) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(m_tree.SelectPath(deep));
+        m_tree.EnsureVisible(m_tree.GetSelectedItem());
+        PumpPanelMessages();
+        EXPECT_EQ(m_tree.GetItemPath(m_tree.GetSelectedItem()).CompareNoCase(deep), 0);
+        ASSERT_NE(m_tree.GetFirstVisibleItem(), nullptr);
+        ASSERT_TRUE(m_tree.SelectPath(m_dir / "sub\\inner"));
+        PumpPanelMessages();
+        EXPECT_EQ(Files(), std::vector<std::string>{"deep.lay"});
+    }
+}
+
+} // namespace
