@@ -186,6 +186,15 @@ public:
     BOOL HasEditableSelection() const;
     BOOL SelectedOutlineLacksGrid() const;
 
+    // ---- the panels the handlers refresh (DrapeonViewPanels.cpp)
+    void UpdateToolPanel();
+    void UpdateToolbar();
+    // The toolbar's capture switch from the view's, and its buttons.
+    void UpdateToolbarCapture();
+    void RedrawLayerPopup();
+    // The selected layer's thumbnail made again and shown in the popup.
+    void UpdateThumbnailAndPopup();
+
     // ---- keys and deletion (DrapeonViewKeys.cpp)
     // Each selected kind after its own question: grid, outline, button, topstitch line.
     void DeleteSelection();

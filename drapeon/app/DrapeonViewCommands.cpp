@@ -59,6 +59,8 @@ void CDrapeonView::ChooseTool(int nTool)
     m_nTool = nTool;
     switch (nTool) {
     case toolMove:
+        UpdateToolPanel();
+        UpdateToolbar();
         if (GetSafeHwnd() != nullptr)
             SetFocus();
         break;
@@ -94,6 +96,7 @@ void CDrapeonView::OnUpdateToolCommand(CCmdUI* pCmdUI)
 void CDrapeonView::OnCapturePoint()
 {
     m_bCapturePoint = !m_bCapturePoint;
+    UpdateToolbarCapture();
     if (GetSafeHwnd() != nullptr)
         SetFocus();
 }
@@ -133,6 +136,9 @@ void CDrapeonView::SelectLayerObject(CLayer* pLayer)
     m_nSelPoint = -1;
     m_nTool = toolSelect;
     m_pSelLayer = pLayer;
+    RedrawLayerPopup();
+    UpdateToolPanel();
+    UpdateToolbar();
 }
 
 void CDrapeonView::SelectLayer(int n)

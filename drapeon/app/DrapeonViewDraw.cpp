@@ -146,9 +146,9 @@ void CDrapeonView::DblClkOutline()
     }
     MarkModified();
     Repaint();
-    if (m_pSelLayer != nullptr)
-        m_pSelLayer->UpdateThumbnail();
+    UpdateThumbnailAndPopup();
     m_nTool = toolSelect;
+    UpdateToolPanel();
     ReleaseMouse();
 }
 

@@ -96,6 +96,8 @@ void CDrapeonView::CreateGridFromCorners()
         MarkModified();
         Repaint();
         m_nTool = toolSelect;
+        UpdateToolPanel();
+        UpdateToolbar();
     }
     for (CControlPoint& c : m_gridCorners)
         c = CControlPoint();

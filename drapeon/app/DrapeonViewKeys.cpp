@@ -85,6 +85,7 @@ void CDrapeonView::DeleteSelection()
         Repaint();
         m_nSelPoint = -1;
         m_bFabricPreview = 0;
+        UpdateToolbar();
     }
     if (m_pSelOutline != nullptr && AfxMessageBox("are you sure del outline", MB_YESNO) == IDYES) {
         COutlinePart* o = m_pSelOutline;
@@ -103,6 +104,8 @@ void CDrapeonView::DeleteSelection()
         m_bFabricPreview = 0;
         MarkModified();
         Repaint();
+        RedrawLayerPopup();
+        UpdateToolbar();
         if (m_pSelLayer != nullptr)
             m_pSelLayer->UpdateThumbnail();
     }
@@ -121,12 +124,14 @@ void CDrapeonView::DeleteSelection()
         DeleteSelectedTopstitch();
         MarkModified();
         Repaint();
+        UpdateToolbar();
     }
 }
 
 void CDrapeonView::OnDeleteObject()
 {
     DeleteSelection();
+    UpdateToolbar();
     if (GetSafeHwnd() != nullptr)
         SetFocus();
 }
@@ -190,8 +195,7 @@ void CDrapeonView::KeyEnter()
                 o->DrawUngriddedFabric();
                 o->BuildMeshList();
                 o->BuildFillList();
-                if (m_pSelLayer != nullptr)
-                    m_pSelLayer->UpdateThumbnail();
+                UpdateThumbnailAndPopup();
                 Repaint();
             }
         } else if (o->GetGrid() != nullptr && m_bHandlesChanged) {
@@ -205,8 +209,7 @@ void CDrapeonView::KeyEnter()
             Repaint();
         } else {
             RefreshSharedAtPoint(o, 1);
-            if (m_pSelLayer != nullptr)
-                m_pSelLayer->UpdateThumbnail();
+            UpdateThumbnailAndPopup();
             Repaint();
         }
         m_bDragPoint = 0;

@@ -106,6 +106,7 @@ void CDrapeonView::PressSelect(const CControlPoint& p, UINT, int nHitKind)
             if (m_pSelGrid != nullptr)
                 m_pSelGrid->SetFabricShown(3);
             m_pSelGrid = m_pClipGrid = pHit->GetGrid();
+            UpdateToolPanel();
         }
         m_fillFabrics.clear();
         pHit->CopyFabricsTo(m_fillFabrics);
@@ -118,6 +119,7 @@ void CDrapeonView::PressSelect(const CControlPoint& p, UINT, int nHitKind)
             pHit->BuildFillList();
         }
         Repaint();
+        UpdateToolbar();
         return;
     }
     bool bFreePoint = m_nSelPoint >= 0 && !m_pSelLayer->GridsUsePoint(GetMainFrame()->GetPoint(m_nSelPoint));
@@ -125,6 +127,7 @@ void CDrapeonView::PressSelect(const CControlPoint& p, UINT, int nHitKind)
         if ((m_pSelOutline != nullptr && m_pSelOutline->GetGrid() == nullptr) || m_pSelTopstitch != nullptr)
             return;
         if (m_pSelGrid == nullptr && m_pSelLayer->HitGrid(p, &nIndex)) {
+            UpdateToolPanel();
             CFabricGrid* g = m_pSelLayer->GetGrid(nIndex);
             m_bSnapshotPending = 1;
             m_pSelGrid = m_pClipGrid = g;
@@ -133,6 +136,7 @@ void CDrapeonView::PressSelect(const CControlPoint& p, UINT, int nHitKind)
             g->CopyFabricsTo(m_fillFabrics);
             m_bDragPoint = 1;
             Repaint();
+            UpdateToolbar();
         }
         return;
     }
@@ -145,6 +149,7 @@ void CDrapeonView::PressSelect(const CControlPoint& p, UINT, int nHitKind)
         m_pSelButton = m_pSelLayer->GetAdornment(nIndex);
         m_pSelButton->SetSelected(1);
         Repaint();
+        UpdateToolbar();
     }
 }
 

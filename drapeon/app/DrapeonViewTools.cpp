@@ -558,6 +558,8 @@ void CDrapeonView::OnRButtonDown(UINT nFlags, CPoint point)
         Repaint();
         if (m_nTool != toolSelect && m_nTool != toolZoom && m_nTool != toolTopstitch)
             m_nTool = toolSelect;
+        UpdateToolPanel();
+        UpdateToolbar();
         if (GetSafeHwnd() != nullptr)
             Render();
     }

@@ -7,12 +7,23 @@
 #include "LayerIds.h"
 #include "LayerView.h"
 #include "PanelIds.h"
+#include "ToolbarPanel.h"
+
+namespace {
+// The toolbar's Open: grid files when the selected outline has no grid yet, else designs.
+void OpenFromToolbar(BOOL bGridFiles)
+{
+    if (CMainFrame* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+        pFrame->ShowFileBrowser(bGridFiles ? CFileBrowserDialog::typeGrid : CFileBrowserDialog::typeDesign);
+}
+} // namespace
 
 void CMainFrame::CreateFileBrowser()
 {
     m_pFileBrowser = new CFileBrowserDialog;
     if (m_pFileBrowser->Create(IDD_FILE_BROWSER, this)) {
         m_pFileBrowser->ShowWindow(SW_HIDE);
+        CToolbarPanel::s_pfnOpenFile = &OpenFromToolbar;
     } else {
         delete m_pFileBrowser;
         m_pFileBrowser = nullptr;
@@ -27,6 +38,8 @@ void CMainFrame::AddPages()
 
 void CMainFrame::DestroyPages()
 {
+    if (CToolbarPanel::s_pfnOpenFile == &OpenFromToolbar)
+        CToolbarPanel::s_pfnOpenFile = nullptr;
     if (m_pFileBrowser != nullptr) {
         if (m_pFileBrowser->m_hWnd != nullptr)
             m_pFileBrowser->DestroyWindow();
@@ -49,12 +62,6 @@ void CMainFrame::ShowFileBrowser(int nFileType)
     m_pFileBrowser->SetFileType(nFileType);
     m_pFileBrowser->SetOpen(TRUE);
     m_pFileBrowser->BringWindowToTop();
-}
-
-void CMainFrame::ShowFileBrowserForOpen()
-{
-    ShowFileBrowser(g_pView != nullptr && g_pView->SelectedOutlineLacksGrid() ? CFileBrowserDialog::typeGrid
-                                                                             : CFileBrowserDialog::typeDesign);
 }
 
 // Raised over the frame and its panels, without taking the activation; windows of its own

@@ -265,8 +265,6 @@ public:
     // Shown centred over the frame for the file type (0 designs, 1 layers, 2 grids, 3
     // outlines), marked open and on top.
     void ShowFileBrowser(int nFileType);
-    // The toolbar's Open: grid files when the selected outline lacks a grid, else designs.
-    void ShowFileBrowserForOpen();
     CFileBrowserDialog* FileBrowser() const { return m_pFileBrowser; }
     BOOL FileBrowserOpen() const;
     // Whether the context menu of the layer tree checks "show all layers".

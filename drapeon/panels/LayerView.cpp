@@ -277,6 +277,7 @@ void CLayerView::OnDeleteLayer()
         g_pDoc->SetModifiedFlag();
     RepaintView();
     FillTree();
+    g_pView->UpdateToolPanel();
 }
 
 void CLayerView::OnSaveLayer()

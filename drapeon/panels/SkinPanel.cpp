@@ -1,7 +1,10 @@
 #include "SkinPanel.h"
 
+#include "PanelIds.h"
+
 BEGIN_MESSAGE_MAP(CSkinPanel, CDialog)
     ON_WM_ERASEBKGND()
+    ON_WM_SETFOCUS()
     ON_WM_CTLCOLOR()
     ON_WM_QUERYNEWPALETTE()
     ON_WM_PALETTECHANGED()
@@ -25,11 +28,21 @@ void CSkinPanel::SetBackground(UINT nIDBitmap, int nMode)
     m_dib.LoadResource(nIDBitmap);
 }
 
+BOOL CSkinPanel::Create(CWnd* pParent)
+{
+    if (!CDialog::Create(m_lpszTemplateName, pParent))
+        return FALSE;
+    SetBackground(IDB_PANEL_SKIN, modeTile);
+    return TRUE;
+}
+
 BOOL CSkinPanel::DestroyWindow()
 {
     m_dib.Free();
     return CDialog::DestroyWindow();
 }
+
+void CSkinPanel::OnSetFocus(CWnd*) {}
 
 BOOL CSkinPanel::OnEraseBkgnd(CDC* pDC)
 {

@@ -12,6 +12,10 @@ public:
     ~CSkinPanel() override;
 
     void SetBackground(UINT nIDBitmap, int nMode);
+    using CDialog::Create;
+    // A docked panel: made from its own template, owned by the parent and hidden, with the
+    // panels' skin tiled behind it.
+    BOOL Create(CWnd* pParent);
     BOOL DestroyWindow() override;
 
     CSkinDib m_dib;
@@ -20,6 +24,9 @@ public:
 
 protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    // The panel keeps the focus itself: the dialog manager would hand it on to a button, which
+    // shows itself selected once it loses it again.
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg BOOL OnQueryNewPalette();
     afx_msg void OnPaletteChanged(CWnd* pFocusWnd);

@@ -7,6 +7,9 @@
 #include "Layer.h"
 #include "LayerIds.h"
 #include "LayerView.h"
+#include "OutlinePart.h"
+#include "PanelIds.h"
+#include "ToolbarPanel.h"
 #include "core/DesignFile.h"
 
 #include "testing/fwtesting.h"
@@ -128,12 +131,23 @@ TEST_F(FileBrowser, IsMadeHiddenAndShownForATypeCentredAndOpen)
     EXPECT_EQ(m_pBrowser->GetFileType(), CFileBrowserDialog::typeLayer);
     m_pBrowser->GetWindowText(caption);
     EXPECT_EQ(caption, CString("OPEN LAYER"));
-    // The layer manager's open button asks for layer files, the toolbar's Open for designs.
+    // The layer manager's open button asks for layer files, the toolbar's Open for designs
+    // or grids.
     m_pBrowser->OnCancel();
     EXPECT_FALSE(m_pBrowser->IsWindowVisible());
     EXPECT_FALSE(m_pBrowser->IsOpen());
-    Frame()->ShowFileBrowserForOpen();
+    CToolbarPanel* pToolbar = CToolbarPanel::Get();
+    ASSERT_NE(pToolbar, nullptr);
+    pToolbar->SendMessage(WM_COMMAND, IDC_BAR_OPEN);
     EXPECT_EQ(m_pBrowser->GetFileType(), CFileBrowserDialog::typeDesign);
+    EXPECT_TRUE(m_pBrowser->IsOpen());
+    m_pBrowser->OnCancel();
+    // Grid files for a selected outline without its grid.
+    COutlinePart outline;
+    View()->m_pSelOutline = &outline;
+    pToolbar->SendMessage(WM_COMMAND, IDC_BAR_OPEN);
+    View()->m_pSelOutline = nullptr;
+    EXPECT_EQ(m_pBrowser->GetFileType(), CFileBrowserDialog::typeGrid);
     m_pBrowser->OnCancel();
     Frame()->LayerView()->SendMessage(WM_COMMAND, ID_OPEN_LAYER);
     EXPECT_EQ(m_pBrowser->GetFileType(), CFileBrowserDialog::typeLayer);
