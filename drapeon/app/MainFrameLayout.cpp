@@ -62,9 +62,10 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CMainFrame::CreatePanels()
 {
+    // Each panel tiles the skin itself and stays hidden until the frame shows it.
     CreateFileBrowser();
-    if (m_titleBar.Create(IDD_TITLE_BAR, this))
-        m_titleBar.SetBackground(IDB_PANEL_SKIN, CSkinPanel::modeTile);
+    m_toolPanel.Create(this);
+    m_selectionPanel.Create(this);
 
     // Made as any window and then stripped, as the pages expect their holder.
     if (m_tabCtrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), this, IDC_COOL_TAB)) {
@@ -72,7 +73,13 @@ void CMainFrame::CreatePanels()
         AddPages();
         m_tabCtrl.Layout();
         m_tabCtrl.SelectPage(pageLayers);
+        m_selectionPanel.m_pTab = &m_tabCtrl;
     }
+
+    m_toolbar.Create(this);
+    m_titleBar.Create(this);
+    m_sideBar.Create(this);
+    m_popupBar.Create(this);
 }
 
 BOOL CMainFrame::LoadingLayers(int* pnTotal, int* pnRead)
@@ -160,7 +167,9 @@ std::vector<std::pair<CWnd*, CRect>> CMainFrame::PanelSlots() const
 {
     CMainFrame* self = const_cast<CMainFrame*>(this);
     std::vector<std::pair<CWnd*, CRect>> slots = {
-        {&self->m_titleBar, m_layout.rcTitle},
+        {&self->m_titleBar, m_layout.rcTitle},         {&self->m_toolbar, m_layout.rcToolbar},
+        {&self->m_toolPanel, m_layout.rcTool},         {&self->m_popupBar, m_layout.rcPopup},
+        {&self->m_selectionPanel, m_layout.rcSelection}, {&self->m_sideBar, m_layout.rcSide},
     };
     std::vector<std::pair<CWnd*, CRect>> made;
     for (const auto& slot : slots)
@@ -170,11 +179,6 @@ std::vector<std::pair<CWnd*, CRect>> CMainFrame::PanelSlots() const
 }
 
 namespace {
-
-// Children of the panels that the frame's layout places.
-const int kPageBanners[] = {1141, 1142, 1143, 1144, 1149, 1150};
-const int kSideStrip = 1135, kPopupStrip = 1136;
-const int kViewStrip = 1130, kViewStripEnd = 1131, kTabStrip = 1132, kTabStripEnd = 1133, kToolbarCorner = 1134;
 
 void PlaceChild(CWnd* pPanel, int nID, const CRect& rc, BOOL bShow)
 {
@@ -189,18 +193,22 @@ void PlaceChild(CWnd* pPanel, int nID, const CRect& rc, BOOL bShow)
 
 } // namespace
 
-// Under Wine the maximised frame can end up over the panels it owns, on the screen even where
-// the window list has them above it: activating the frame raises its X window alone. Placing
-// a panel on top again changes nothing while the list already has it there, so each goes
-// below the frame first and then to the top, which restacks it for real.
+// Under Wine the maximised frame can end up over the windows it owns, on the screen even
+// where the window list has them above it: activating the frame raises its X window alone.
+// Placing a window on top changes nothing while the list has it there already, so each owned
+// window goes below the frame first and then to the top, bottom one first: the screen then
+// shows the list's order again, panels, progress bar and boxes alike.
 void CMainFrame::RaisePanels()
 {
+    std::vector<HWND> owned; // the topmost first
+    for (HWND h = ::GetWindow(m_hWnd, GW_HWNDFIRST); h != nullptr; h = ::GetWindow(h, GW_HWNDNEXT))
+        if (h != m_hWnd && ::IsWindowVisible(h) && ::GetWindow(h, GW_OWNER) == m_hWnd &&
+            !(::GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_TOPMOST))
+            owned.push_back(h);
     const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-    for (CWnd* p : Panels()) {
-        if (!p->IsWindowVisible())
-            continue;
-        ::SetWindowPos(p->m_hWnd, m_hWnd, 0, 0, 0, 0, flags);
-        ::SetWindowPos(p->m_hWnd, HWND_TOP, 0, 0, 0, 0, flags);
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
+        ::SetWindowPos(*it, m_hWnd, 0, 0, 0, 0, flags);
+        ::SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, flags);
     }
 }
 
@@ -214,8 +222,11 @@ void CMainFrame::PostRaisePanels()
 
 LRESULT CMainFrame::OnRaisePanels(WPARAM, LPARAM)
 {
+    // Only while the program is in front: the panels never go over another program's windows.
     // What the restacking itself tells the frame asks for no second round.
-    if (IsWindowVisible() && !IsIconic())
+    DWORD dwProcess = 0;
+    ::GetWindowThreadProcessId(::GetForegroundWindow(), &dwProcess);
+    if (IsWindowVisible() && !IsIconic() && dwProcess == ::GetCurrentProcessId())
         RaisePanels();
     m_bRaisePosted = FALSE;
     return 0;
@@ -228,34 +239,22 @@ void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
         PostRaisePanels();
 }
 
-CWnd* CMainFrame::PanelWindow(UINT nIDTemplate) const
-{
-    for (CWnd* p : Panels()) {
-        const CDialog* pDialog = dynamic_cast<const CDialog*>(p);
-        if (pDialog != nullptr && pDialog->m_lpszTemplateName == MAKEINTRESOURCE(nIDTemplate))
-            return p;
-    }
-    return nullptr;
-}
-
 void CMainFrame::PlaceInsidePanels()
 {
     const CFrameLayout& l = m_layout;
     const BOOL bView = l.ViewVisible(), bTab = l.TabVisible();
     // The six page banners share one place; the panel shows one of them.
-    for (int nID : kPageBanners) {
-        CWnd* pBanner = PanelWindow(IDD_SELECTION_PANEL);
-        if (pBanner != nullptr && (pBanner = pBanner->GetDlgItem(nID)) != nullptr)
-            pBanner->SetWindowPos(nullptr, 0, 72, 241, 58, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    PlaceChild(PanelWindow(IDD_SIDE_BAR), kSideStrip, l.SideBarButton(), bView);
-    PlaceChild(PanelWindow(IDD_POPUP_BAR), kPopupStrip, l.PopupBarButton(), bTab);
-    CWnd* pToolbar = PanelWindow(IDD_TOOLBAR_PANEL);
-    PlaceChild(pToolbar, kViewStrip, l.ToolbarStrip(l.rcView), bView);
-    PlaceChild(pToolbar, kViewStripEnd, l.ToolbarStripEnd(l.rcView), bView);
-    PlaceChild(pToolbar, kTabStrip, l.ToolbarStrip(l.rcTab), bTab);
-    PlaceChild(pToolbar, kTabStripEnd, l.ToolbarStripEnd(l.rcTab), bTab);
-    PlaceChild(pToolbar, kToolbarCorner, l.ToolbarCorner(), TRUE);
+    if (m_selectionPanel.m_hWnd != nullptr)
+        for (int i = 0; i < CSelectionPanel::pageCount; i++)
+            if (m_selectionPanel.Banner(i).m_hWnd != nullptr)
+                m_selectionPanel.Banner(i).SetWindowPos(nullptr, 0, 72, 241, 58, SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceChild(&m_sideBar, IDC_SIDE_STRIP, l.SideBarButton(), bView);
+    PlaceChild(&m_popupBar, IDC_POPUP_STRIP, l.PopupBarButton(), bTab);
+    PlaceChild(&m_toolbar, IDC_BAR_VIEW_STRIP, l.ToolbarStrip(l.rcView), bView);
+    PlaceChild(&m_toolbar, IDC_BAR_VIEW_STRIP_END, l.ToolbarStripEnd(l.rcView), bView);
+    PlaceChild(&m_toolbar, IDC_BAR_TAB_STRIP, l.ToolbarStrip(l.rcTab), bTab);
+    PlaceChild(&m_toolbar, IDC_BAR_TAB_STRIP_END, l.ToolbarStripEnd(l.rcTab), bTab);
+    PlaceChild(&m_toolbar, IDC_BAR_CORNER, l.ToolbarCorner(), TRUE);
 }
 
 void CMainFrame::OnSize(UINT nType, int cx, int cy)

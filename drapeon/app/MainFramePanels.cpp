@@ -27,7 +27,9 @@ std::vector<CWnd*> CMainFrame::Panels() const
 {
     CMainFrame* self = const_cast<CMainFrame*>(this);
     std::vector<CWnd*> panels;
-    for (CWnd* p : {static_cast<CWnd*>(&self->m_titleBar)})
+    for (CWnd* p : {static_cast<CWnd*>(&self->m_toolPanel), static_cast<CWnd*>(&self->m_selectionPanel),
+                    static_cast<CWnd*>(&self->m_titleBar), static_cast<CWnd*>(&self->m_toolbar),
+                    static_cast<CWnd*>(&self->m_sideBar), static_cast<CWnd*>(&self->m_popupBar)})
         if (p->m_hWnd != nullptr)
             panels.push_back(p);
     return panels;
@@ -65,19 +67,39 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
         CPoint pt = pMsg->pt;
         ScreenToClient(&pt);
         CWnd* pTarget = nullptr;
-        if (m_layout.rcView.PtInRect(pt))
+        if (m_layout.rcTool.PtInRect(pt))
+            pTarget = &m_toolPanel;
+        else if (m_layout.rcToolbar.PtInRect(pt))
+            pTarget = &m_toolbar;
+        else if (m_layout.rcView.PtInRect(pt))
             pTarget = GetActiveView();
         if (pTarget != nullptr && pTarget->m_hWnd != nullptr && ::GetFocus() != pTarget->m_hWnd) {
-            pTarget->SetActiveWindow();
+            // A panel is a window of its own to activate; the view's frame is activated by the focus.
+            if (pTarget != GetActiveView())
+                pTarget->SetActiveWindow();
             pTarget->SetFocus();
         }
     }
     return CFrameWnd::PreTranslateMessage(pMsg);
 }
 
-void CMainFrame::RegisterHotKeys() { m_bHotKeysHeld = TRUE; }
+void CMainFrame::RegisterHotKeys()
+{
+    if (m_toolbar.m_hWnd != nullptr)
+        m_toolbar.RegisterHotKeys();
+    if (m_toolPanel.m_hWnd != nullptr)
+        m_toolPanel.RegisterHotKeys();
+    m_bHotKeysHeld = TRUE;
+}
 
-void CMainFrame::UnregisterHotKeys() { m_bHotKeysHeld = FALSE; }
+void CMainFrame::UnregisterHotKeys()
+{
+    if (m_toolbar.m_hWnd != nullptr)
+        m_toolbar.UnregisterHotKeys();
+    if (m_toolPanel.m_hWnd != nullptr)
+        m_toolPanel.UnregisterHotKeys();
+    m_bHotKeysHeld = FALSE;
+}
 
 BOOL CMainFrame::HotKeysWanted(HWND hActive, HWND hFocus) const
 {

@@ -11,7 +11,11 @@
 #include "SceneFrame.h"
 #include "CoolTabCtrl.h"
 #include "SceneHost.h"
+#include "SelectionPanel.h"
+#include "SideBars.h"
 #include "TitleBarPanel.h"
+#include "ToolPanel.h"
+#include "ToolbarPanel.h"
 
 #include <GL/gl.h>
 
@@ -222,7 +226,12 @@ public:
     void BeginTextureProgress(int nSteps);
     void StepTextureProgress(int n);
     void EndTextureProgress();
+    CToolPanel m_toolPanel;
+    CSelectionPanel m_selectionPanel;
+    CToolbarPanel m_toolbar;
     CTitleBarPanel m_titleBar;
+    CSideBarPanel m_sideBar;
+    CPopupBarPanel m_popupBar;
     CCoolTabCtrl m_tabCtrl;
     void OpenGridFile(LPCTSTR lpszPath);
     void OpenOutlineFile(LPCTSTR lpszPath);
@@ -300,11 +309,11 @@ private:
     void ShowPage(int nPage);
     // Every docked panel that has a window, in the order they are shown.
     std::vector<CWnd*> Panels() const;
-    CWnd* PanelWindow(UINT nIDTemplate) const;
     // Each panel with a window and its rectangle of the last layout.
     std::vector<std::pair<CWnd*, CRect>> PanelSlots() const;
     static CRect NonReversed(const CRect& rc);
-    // Brings the panels over the frame wherever the window system put them.
+    // Shows the panels and the frame's other windows over it again, wherever the window system
+    // put them on the screen.
     void RaisePanels();
     void PostRaisePanels();
     BOOL m_bRaisePosted = FALSE;

@@ -8,12 +8,31 @@
 #include "ProgressDialog.h"
 #include "SceneFrame.h"
 #include "TexturePixels.h"
+#include "ToolPanel.h"
+#include "ToolbarPanel.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
 namespace {
+
+// How many of the panels' fourteen keys a window of this program's other than the panels
+// could take (each given back at once).
+int FreeHotKeys()
+{
+    HWND hProbe = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    std::vector<CPanelHotKey> keys(CToolPanel::s_hotKeys, CToolPanel::s_hotKeys + CToolPanel::hotKeyCount);
+    keys.insert(keys.end(), CToolbarPanel::s_hotKeys, CToolbarPanel::s_hotKeys + CToolbarPanel::hotKeyCount);
+    int n = 0, id = 100;
+    for (const CPanelHotKey& k : keys)
+        if (::RegisterHotKey(hProbe, ++id, k.nModifiers, k.nVirtKey)) {
+            n++;
+            ::UnregisterHotKey(hProbe, id);
+        }
+    ::DestroyWindow(hProbe);
+    return n;
+}
 
 class FramePanels : public CDrapeonProgramTest {
 protected:
@@ -38,6 +57,7 @@ TEST_F(FramePanels, HotKeysAreHeldWhileTheFrameIsActiveAndNoTextFieldHasTheFocus
 {
     ASSERT_EQ(::GetActiveWindow(), Frame()->m_hWnd);
     EXPECT_TRUE(Frame()->HotKeysHeld());
+    EXPECT_EQ(FreeHotKeys(), 0);
 
     HWND hEdit = MakeEdit();
     ASSERT_NE(hEdit, nullptr);
@@ -46,10 +66,12 @@ TEST_F(FramePanels, HotKeysAreHeldWhileTheFrameIsActiveAndNoTextFieldHasTheFocus
     EXPECT_FALSE(Frame()->HotKeysHeld());
     Pump();
     EXPECT_FALSE(Frame()->HotKeysHeld());
+    EXPECT_EQ(FreeHotKeys(), 14);
 
     View()->SetFocus();
     Pump();
     EXPECT_TRUE(Frame()->HotKeysHeld());
+    EXPECT_EQ(FreeHotKeys(), 0);
     ::DestroyWindow(hEdit);
 }
 
@@ -57,15 +79,19 @@ TEST_F(FramePanels, AModalDialogOfAnyoneReleasesTheHotKeysUntilItEnds)
 {
     ASSERT_TRUE(Frame()->HotKeysHeld());
     BOOL bHeldInside = TRUE;
+    int nFreeInside = 0;
     AfxSetDialogTestHook([&](CDialog* pDlg) {
         bHeldInside = Frame()->HotKeysHeld();
+        nFreeInside = FreeHotKeys();
         pDlg->EndDialog(IDCANCEL);
     });
     CDialog dialog(IDD_PROGRESS, View());
     dialog.DoModal();
     EXPECT_FALSE(bHeldInside);
+    EXPECT_EQ(nFreeInside, 14);
     Pump();
     EXPECT_TRUE(Frame()->HotKeysHeld());
+    EXPECT_EQ(FreeHotKeys(), 0);
 
     // The same for a dialog owned by a panel: the frame stays enabled, the dialog is active.
     bHeldInside = TRUE;
@@ -106,12 +132,14 @@ TEST_F(FramePanels, SwitchingToAnotherApplicationReleasesTheHotKeysAndBackTakesT
         ::Sleep(10);
     }
     EXPECT_FALSE(Frame()->HotKeysHeld());
+    EXPECT_EQ(FreeHotKeys(), 14);
     Frame()->SetForegroundWindow();
     for (int i = 0; i < 50 && !Frame()->HotKeysHeld(); i++) {
         Pump();
         ::Sleep(10);
     }
     EXPECT_TRUE(Frame()->HotKeysHeld());
+    EXPECT_EQ(FreeHotKeys(), 0);
     ::SetEvent(hDone);
     other.join();
     ::CloseHandle(hShown);
@@ -135,12 +163,29 @@ TEST_F(FramePanels, TheFocusFollowsTheMouseIntoTheViewButNotDuringAModalLoop)
     Frame()->EnableWindow(TRUE);
     Pump();
 
-    msg.pt = CPoint(rcView.left - 5, rcView.top + 5);
+    // Over the side bar nothing moves.
+    msg.pt = CPoint(rcView.right + 5, rcView.top + 5);
     Frame()->PreTranslateMessage(&msg);
     EXPECT_EQ(::GetFocus(), hEdit);
     msg.pt = rcView.CenterPoint();
     Frame()->PreTranslateMessage(&msg);
     EXPECT_EQ(::GetFocus(), View()->m_hWnd);
+
+    // The tool panel and the toolbar are activated as well: their keys and buttons work at once.
+    struct {
+        CWnd* pPanel;
+        CRect rc;
+    } panels[] = {{&Frame()->m_toolPanel, Frame()->LastLayout().rcTool},
+                  {&Frame()->m_toolbar, Frame()->LastLayout().rcToolbar}};
+    for (auto& p : panels) {
+        Frame()->ClientToScreen(&p.rc);
+        msg.pt = p.rc.CenterPoint();
+        Frame()->PreTranslateMessage(&msg);
+        EXPECT_EQ(::GetFocus(), p.pPanel->m_hWnd);
+        EXPECT_EQ(::GetActiveWindow(), p.pPanel->m_hWnd);
+        Pump();
+        EXPECT_TRUE(Frame()->HotKeysHeld());
+    }
     ::DestroyWindow(hEdit);
 }
 

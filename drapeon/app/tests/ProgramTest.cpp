@@ -8,6 +8,8 @@
 #include "WindowTexts.h"
 #include "testing/fwtesting.h"
 
+#include <algorithm>
+
 namespace {
 
 // The frame is shown before it is maximised; the program has started once it is both.
@@ -103,18 +105,21 @@ HWND PanelWithChild(DWORD dwProcess, int nId)
     return find.found;
 }
 
-// The panels tile the skin from their own top-left corner, and every tile starts with a
-// dark 4 x 4 block: where those blocks lie on the screen tells where each panel is.
-const COLORREF kTileCorner = RGB(90, 110, 150);
-
-bool IsTileCorner(const CScreenShot& s, int x, int y)
+// The panels tile the skin from their own top-left corner: a 32 x 32 tile of 8-pixel squares
+// in two blues with a dark 4 x 4 corner (drawn by make-panel-bitmaps.py). Where the squares
+// and corners lie on the screen tells where each panel is.
+COLORREF SkinAt(int x, int y)
 {
-    for (int dy = 0; dy < 4; dy++)
-        for (int dx = 0; dx < 4; dx++)
-            if (s.At(x + dx, y + dy) != kTileCorner)
-                return false;
-    return s.At(x - 1, y) != kTileCorner && s.At(x, y - 1) != kTileCorner && s.At(x + 4, y) != kTileCorner &&
-           s.At(x, y + 4) != kTileCorner;
+    x &= 31;
+    y &= 31;
+    if (x < 4 && y < 4)
+        return RGB(90, 110, 150);
+    return (x / 8 + y / 8) % 2 == 0 ? RGB(197, 212, 233) : RGB(187, 204, 228);
+}
+
+bool IsSkinColour(COLORREF cr)
+{
+    return cr == RGB(90, 110, 150) || cr == RGB(197, 212, 233) || cr == RGB(187, 204, 228);
 }
 
 struct PanelPlace {
@@ -128,26 +133,29 @@ const PanelPlace kPanelPlaces[] = {
     {"selection panel", CRect(757, 20, 998, 150)}, {"popup bar", CRect(998, 20, 1024, 708)},
 };
 
-// Empty when the panel shows at its place: some of its tiles' corners where its own tiling
-// puts them and none elsewhere (a panel out of place, or another one over it).
+// Empty when the panel shows at its place: every pixel of the rectangle in a skin colour is
+// the one the panel's own tiling puts there (buttons and text aside), and enough of the skin
+// shows. A panel out of place, missing or covered shows the tiling of another origin or none.
 CString PanelMisplaced(const CScreenShot& s, const PanelPlace& place)
 {
     const CRect& rc = place.rc;
-    int nAligned = 0;
-    CString strStray;
-    for (int y = rc.top; y + 4 <= rc.bottom; y++)
-        for (int x = rc.left; x + 4 <= rc.right; x++) {
-            if (!IsTileCorner(s, x, y))
+    int nMatching = 0;
+    CString strWrong;
+    for (int y = rc.top; y < rc.bottom; y++)
+        for (int x = rc.left; x < rc.right; x++) {
+            const COLORREF cr = s.At(x, y);
+            if (!IsSkinColour(cr))
                 continue;
-            if ((x - rc.left) % 32 == 0 && (y - rc.top) % 32 == 0)
-                nAligned++;
-            else if (strStray.IsEmpty())
-                strStray.Format("%s: a tile starts at (%d, %d); ", place.name, x, y);
+            if (cr == SkinAt(x - rc.left, y - rc.top))
+                nMatching++;
+            else if (strWrong.IsEmpty())
+                strWrong.Format("%s: (%d, %d) is not its tiling; ", place.name, x, y);
         }
-    if (!strStray.IsEmpty())
-        return strStray;
-    if (nAligned == 0)
-        return CString(place.name) + ": not on the screen; ";
+    if (!strWrong.IsEmpty())
+        return strWrong;
+    // The selection panel's buttons and banner leave the least of its skin free.
+    if (nMatching < std::min(rc.Width() * rc.Height() / 4, 1000))
+        return CString(place.name) + ": too little of it on the screen; ";
     return CString();
 }
 
