@@ -154,6 +154,25 @@ TEST_F(FileBrowser, IsMadeHiddenAndShownForATypeCentredAndOpen)
     EXPECT_TRUE(m_pBrowser->IsOpen());
 }
 
+TEST_F(FileBrowser, WhileOpenItStaysOverTheFrameAndTheMouseMovesNoFocus)
+{
+    Frame()->ShowFileBrowser(CFileBrowserDialog::typeDesign);
+    m_pBrowser->m_tree.SetFocus();
+    // The frame's windows raised over the browser: the next message puts it back on top.
+    Frame()->m_titleBar.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const CRect& rcView = Frame()->LastLayout().rcView;
+    CPoint pt = rcView.CenterPoint();
+    Frame()->ClientToScreen(&pt);
+    MSG msg = {View()->m_hWnd, WM_MOUSEMOVE, 0, 0, 0, {pt.x, pt.y}};
+    Frame()->PreTranslateMessage(&msg);
+    EXPECT_EQ(::GetFocus(), m_pBrowser->m_tree.m_hWnd);
+    HWND hAbove = ::GetWindow(m_pBrowser->m_hWnd, GW_HWNDPREV);
+    while (hAbove != nullptr && !::IsWindowVisible(hAbove))
+        hAbove = ::GetWindow(hAbove, GW_HWNDPREV);
+    EXPECT_NE(hAbove, Frame()->m_titleBar.m_hWnd);
+    EXPECT_NE(hAbove, Frame()->m_hWnd);
+}
+
 TEST_F(FileBrowser, FilesMakePagesOfTwelve)
 {
     const struct {

@@ -145,6 +145,14 @@ TEST_F(LayerManager, AClickSelectsKeepingTheVisibilityAndASecondClickSwitchesIt)
     EXPECT_EQ(ShownImage(h), CLayerTree::imageVisible);
     EXPECT_EQ(ShownImage(ItemWithData(3)), CLayerTree::imageVisible);
     EXPECT_TRUE(l[2]->IsVisible());
+    // Also for an entry selected without a click, after a click that hid another layer.
+    Click(ItemWithData(3));
+    ASSERT_FALSE(l[2]->IsVisible());
+    m_pView->SelectLayerItem(0);
+    Click(ItemWithData(2));
+    EXPECT_TRUE(l[0]->IsVisible());
+    EXPECT_EQ(ShownImage(ItemWithData(1)), CLayerTree::imageVisible);
+    EXPECT_EQ(ShownImage(ItemWithData(3)), CLayerTree::imageHidden);
 }
 
 TEST_F(LayerManager, TwoClicksOnTheModelEntryHideThePhotographAndTheHeadingIgnoresClicks)
