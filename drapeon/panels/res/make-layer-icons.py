@@ -15,9 +15,9 @@ import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("panel_bitmaps", os.path.join(HERE, "make-panel-bitmaps.py"))
-panel_bitmaps = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(panel_bitmaps)
+found = importlib.util.spec_from_file_location("panel_bitmaps", os.path.join(HERE, "make-panel-bitmaps.py"))
+panel_bitmaps = importlib.util.module_from_spec(found)
+found.loader.exec_module(panel_bitmaps)
 
 SIZE = 32
 
