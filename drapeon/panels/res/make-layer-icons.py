@@ -8,16 +8,15 @@ Icon 158 is an open eye (a shown entry), 157 a struck-out one (a hidden entry), 
 all 32 x 32 at 24 bits with a mask. The buttons are bevelled faces with a sign of their
 command (plus, cross, arrow down, arrow up), one colour per look.
 """
-import importlib.util
 import math
 import os
+import runpy
 import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-found = importlib.util.spec_from_file_location("panel_bitmaps", os.path.join(HERE, "make-panel-bitmaps.py"))
-panel_bitmaps = importlib.util.module_from_spec(found)
-found.loader.exec_module(panel_bitmaps)
+# The bitmap writer and the button faces of the other panels.
+PANEL_BITMAPS = runpy.run_path(os.path.join(HERE, "make-panel-bitmaps.py"))
 
 SIZE = 32
 
@@ -84,7 +83,7 @@ W, H = 40, 34
 
 
 def button(sign, look):
-    face = panel_bitmaps.button(look, W, H)
+    face = PANEL_BITMAPS["button"](look, W, H)
 
     def px(x, y):
         if SIGNS[sign](x, y, W, H):
@@ -105,7 +104,7 @@ def main():
     for number, (sign, look) in sorted(BUTTONS.items()):
         name = "layerbutton%d.bmp" % number
         with open(os.path.join(out, name), "wb") as f:
-            f.write(panel_bitmaps.bmp(W, H, button(sign, look)))
+            f.write(PANEL_BITMAPS["bmp"](W, H, button(sign, look)))
         lines.append('%d BITMAP "%s"' % (number, name))
     with open(os.path.join(out, "LayerIcons.rc2"), "w") as f:
         f.write("\n".join(lines) + "\n")
