@@ -337,7 +337,19 @@ TEST_F(LayerManager, ALabelEditRenamesTheLayerButNotToOneCharacter)
     edit(1, "X");
     EXPECT_EQ(l[0]->GetName(), CString("L1"));
     EXPECT_EQ(Tree().GetItemText(ItemWithData(1)), CString("L1"));
-    edit(1, "Sleeve");
+    // Enter ends the edit through the tree's own look at the key, before any accelerator;
+    // while the edit box has the focus the frame wants no hot keys.
+    {
+        CEdit* pEdit = Tree().EditLabel(ItemWithData(1));
+        ASSERT_NE(pEdit, nullptr);
+        EXPECT_FALSE(Frame()->HotKeysWanted(Frame()->m_hWnd, pEdit->m_hWnd));
+        pEdit->SetWindowText("Sleeve");
+        MSG msg = {pEdit->m_hWnd, WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
+        EXPECT_TRUE(Tree().PreTranslateMessage(&msg));
+        Pump();
+        EXPECT_FALSE(Tree().m_bEditing);
+        EXPECT_EQ(Tree().GetEditControl(), nullptr);
+    }
     EXPECT_EQ(l[0]->GetName(), CString("Sleeve"));
     EXPECT_EQ(Tree().GetItemText(ItemWithData(1)), CString("Sleeve"));
     EXPECT_TRUE(g_pDoc->IsModified());
