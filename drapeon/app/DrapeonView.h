@@ -192,6 +192,8 @@ public:
     // The toolbar's capture switch from the view's, and its buttons.
     void UpdateToolbarCapture();
     void RedrawLayerPopup();
+    // The light switches as the design read set them.
+    void UpdateLightButtons();
     // The selected layer's thumbnail made again and shown in the popup.
     void UpdateThumbnailAndPopup();
 

@@ -309,6 +309,7 @@ scene::DesignResult CDrapeonView::ReadDesign(CFile* pFile, BOOL bFull)
     if (pLast != nullptr)
         m_pSelLayer = pLast;
     pFrame->SceneRead();
+    UpdateLightButtons();
     if (GetSafeHwnd() != nullptr) {
         if (m_hGLRC != nullptr)
             ::wglMakeCurrent(GLDC(), m_hGLRC);

@@ -26,6 +26,12 @@ void CDrapeonView::UpdateToolbarCapture()
     }
 }
 
+void CDrapeonView::UpdateLightButtons()
+{
+    if (CToolPanel* p = CToolPanel::Get())
+        p->UpdateLightButtons();
+}
+
 void CDrapeonView::RedrawLayerPopup()
 {
     if (CPopupBarPanel* p = CPopupBarPanel::Get())

@@ -218,15 +218,29 @@ void CMainFrame::PostRaisePanels()
         return;
     m_bRaisePosted = TRUE;
     PostMessage(WM_RAISEPANELS);
+    // The X window of a frame just activated or shown can still be raised a while later,
+    // with nothing said to the frame: a few rounds more put the panels back over it.
+    m_nRaiseRounds = kRaiseRounds;
+    SetTimer(kRaiseTimer, kRaiseInterval, nullptr);
+}
+
+void CMainFrame::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kRaiseTimer) {
+        CFrameWnd::OnTimer(nIDEvent);
+        return;
+    }
+    if (--m_nRaiseRounds <= 0)
+        KillTimer(kRaiseTimer);
+    OnRaisePanels(0, 0);
 }
 
 LRESULT CMainFrame::OnRaisePanels(WPARAM, LPARAM)
 {
-    // Only while the program is in front: the panels never go over another program's windows.
-    // What the restacking itself tells the frame asks for no second round.
-    DWORD dwProcess = 0;
-    ::GetWindowThreadProcessId(::GetForegroundWindow(), &dwProcess);
-    if (IsWindowVisible() && !IsIconic() && dwProcess == ::GetCurrentProcessId())
+    // Only while the program is in front (another program's active window leaves this thread
+    // none): the panels never go over another program's windows. What the restacking itself
+    // tells the frame asks for no second round.
+    if (IsWindowVisible() && !IsIconic() && IsFrameWindow(::GetActiveWindow()))
         RaisePanels();
     m_bRaisePosted = FALSE;
     return 0;

@@ -296,6 +296,7 @@ protected:
     afx_msg LRESULT OnUpdateHotKeys(WPARAM, LPARAM);
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg LRESULT OnRaisePanels(WPARAM, LPARAM);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -317,6 +318,8 @@ private:
     void RaisePanels();
     void PostRaisePanels();
     BOOL m_bRaisePosted = FALSE;
+    enum { kRaiseTimer = 0x155, kRaiseInterval = 250, kRaiseRounds = 8 };
+    int m_nRaiseRounds = 0;
     // The panels and the tab control in OnCreate's order; the layout inside the panels.
     void CreatePanels();
     void PlaceInsidePanels();

@@ -178,8 +178,10 @@ TEST_F(DrapeonScreen, ShowsTheSixPanelsAtTheirPlacesAroundTheView)
             strWrong += PanelMisplaced(s, place);
         return strWrong.IsEmpty();
     };
+    // As the program left the screen: nothing here raises or activates its frame first.
     CScreenShot shot;
-    EXPECT_TRUE(shot.CaptureUntil(hMain, shows, 15000)) << (LPCTSTR)strWrong << (LPCTSTR)shot.Report(frame, "drapeon-panels");
+    EXPECT_TRUE(WaitUntil([&] { return shot.Capture() && shows(shot); }, 15000))
+        << (LPCTSTR)strWrong << (LPCTSTR)shot.Report(frame, "drapeon-panels");
     EXPECT_EQ(CloseAndWait(hMain), 0u);
 }
 
