@@ -135,6 +135,19 @@ TEST_F(LayerManager, AClickSelectsKeepingTheVisibilityAndASecondClickSwitchesIt)
     h = ItemWithData(2);
     EXPECT_EQ(Tree().GetSelectedItem(), h);
     EXPECT_EQ(View()->m_pSelLayer, l[1]);
+    // The selected entry's text in blue inside a dotted blue frame.
+    {
+        CRect rc;
+        Tree().GetItemRect(h, &rc, TRUE);
+        Tree().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        CClientDC dc(&Tree());
+        int nBlue = 0;
+        for (int x = rc.left; x < rc.right + 10; x++)
+            nBlue += dc.GetPixel(x, rc.top) == RGB(0, 0, 255) ? 1 : 0;
+        EXPECT_GT(nBlue, 3);
+        EXPECT_LT(nBlue, rc.Width() + 10);
+        EXPECT_EQ(dc.GetPixel(rc.right + 5, rc.top + 3), RGB(0xC5, 0xD4, 0xE9));
+    }
     EXPECT_FALSE(l[1]->IsVisible());
     EXPECT_EQ(ShownImage(h), CLayerTree::imageHidden);
     Click(h);
@@ -450,13 +463,16 @@ protected:
             out.push_back((LPCTSTR)Frame()->GetLayer(i)->GetName());
         return out;
     }
-    // The insert dialog answered with the command; its place and choice are kept.
+    // The insert dialog answered with the command (0: its close box); its place is kept.
     void AnswerInsert(UINT nCommand)
     {
         AfxSetDialogTestHook([this, nCommand](CDialog* pDlg) {
             m_bAsked = true;
             pDlg->GetWindowRect(&m_rcDialog);
-            pDlg->SendMessage(WM_COMMAND, nCommand);
+            if (nCommand != 0)
+                pDlg->SendMessage(WM_COMMAND, nCommand);
+            else
+                pDlg->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
         });
     }
     bool m_bAsked = false;
@@ -487,6 +503,7 @@ TEST_F(LayerFiles, TheInsertDialogPutsTheFileAboveBelowOrNowhere)
         {"YES above", IDOK, {"L1", "L2", "New", "L3"}},
         {"Esc below", IDCANCEL, {"L1", "New", "L2", "L3"}},
         {"CANCLE none", IDC_OPENLAY_CANCEL, {"L1", "L2", "L3"}},
+        {"close box below", 0, {"L1", "New", "L2", "L3"}},
     };
     const CString path = LayerFile("New");
     for (const auto& c : cases) {
@@ -528,7 +545,6 @@ TEST_F(LayerFiles, ADamagedOrMissingFileGivesOneMessageAndTheNextStillOpens)
     paths.Add(damaged);
     paths.Add(m_dir / "missing.lay");
     paths.Add(good);
-    const SceneSnapshot before(*Frame());
     m_app->OpenLayerFiles(paths);
     ASSERT_EQ(m_boxes->Boxes().size(), 2u);
     EXPECT_EQ(m_boxes->Boxes()[1].text, CString("error when open layer file"));
@@ -537,7 +553,6 @@ TEST_F(LayerFiles, ADamagedOrMissingFileGivesOneMessageAndTheNextStillOpens)
     HTREEITEM hSel = Tree().GetSelectedItem();
     ASSERT_NE(hSel, nullptr);
     EXPECT_EQ(Tree().GetItemText(hSel), CString("Good"));
-    (void)before;
 }
 
 TEST_F(LayerFiles, SeveralFilesGoInTurnAfterTheFirst)
