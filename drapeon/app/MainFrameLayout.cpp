@@ -134,7 +134,7 @@ void CMainFrame::RecalcLayout(BOOL bNotify)
             slot.first->SetWindowPos(nullptr, rcScreen.left, rcScreen.top, rcScreen.Width(), rcScreen.Height(),
                                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
         }
-        PlaceInsidePanels();
+        PlaceInsidePanels(m_layout);
         PostRaisePanels();
     }
     if (m_tabCtrl.m_hWnd != nullptr) {
@@ -253,9 +253,8 @@ void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
         PostRaisePanels();
 }
 
-void CMainFrame::PlaceInsidePanels()
+void CMainFrame::PlaceInsidePanels(const CFrameLayout& l)
 {
-    const CFrameLayout& l = m_layout;
     const BOOL bView = l.ViewVisible(), bTab = l.TabVisible();
     // The six page banners share one place; the panel shows one of them.
     if (m_selectionPanel.m_hWnd != nullptr)

@@ -217,6 +217,9 @@ public:
     void RecalcLayout(BOOL bNotify = TRUE) override;
     // The rectangles of the last layout, in client coordinates.
     const CFrameLayout& LastLayout() const { return m_layout; }
+    // The strips inside the side bar, the popup bar and the toolbar, and the page banners, as
+    // the layout puts them; a strip that follows a view or page area of no size is hidden.
+    void PlaceInsidePanels(const CFrameLayout& l);
     CFrameLayout Layout() const;
     // The progress dialog over the toolbar, left of the view.
     void PlaceProgressBar();
@@ -322,7 +325,6 @@ private:
     int m_nRaiseRounds = 0;
     // The panels and the tab control in OnCreate's order; the layout inside the panels.
     void CreatePanels();
-    void PlaceInsidePanels();
     BOOL m_bHotKeysHeld = FALSE;
     // Registers or releases unless they are so already; bForce acts in any case.
     void HoldHotKeys(BOOL bHold, BOOL bForce);

@@ -206,6 +206,79 @@ TEST_F(FramePanels, ThePageAreaIsTheTabControlBesideTheView)
     }
 }
 
+// A page of the page area, as the libraries, the layer manager and the parameter panel will be.
+class CPlainPage : public CWnd {
+    DECLARE_DYNCREATE(CPlainPage)
+public:
+    BOOL Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* pParent, UINT nID, CCreateContext*) override
+    {
+        return CWnd::Create(AfxRegisterWndClass(0), nullptr, dwStyle, rect, pParent, nID);
+    }
+    void PostNcDestroy() override { delete this; }
+};
+
+TEST_F(FramePanels, TheSixPageOperationsShowTheirPageInThePageArea)
+{
+    CCoolTabCtrl& tab = Frame()->m_tabCtrl;
+    for (int i = 0; i < 6; i++)
+        ASSERT_TRUE(tab.AddView(RUNTIME_CLASS(CPlainPage), nullptr, ""));
+    // Pages keep 10 pixels of the page area free on either side.
+    CRect rcPages;
+    tab.GetPageRect(&rcPages);
+    rcPages.DeflateRect(10, 0);
+    void (CMainFrame::*show[6])() = {&CMainFrame::ShowLayerPage,     &CMainFrame::ShowFabricPage,
+                                     &CMainFrame::ShowAdornmentPage, &CMainFrame::ShowModelPage,
+                                     &CMainFrame::ShowParameterPage, &CMainFrame::ShowBackgroundPage};
+    for (int n : {3, 0, 5, 1, 4, 2}) {
+        (Frame()->*show[n])();
+        EXPECT_EQ(tab.GetCurPage(), n);
+        for (int i = 0; i < 6; i++)
+            EXPECT_EQ(tab.GetPage(i)->IsWindowVisible() != FALSE, i == n) << n << " " << i;
+        CRect rc;
+        tab.GetPage(n)->GetWindowRect(&rc);
+        tab.ScreenToClient(&rc);
+        EXPECT_EQ(rc, rcPages) << n;
+    }
+}
+
+TEST_F(FramePanels, TheStripsFollowTheViewAndThePageAreaAndGoWithoutThem)
+{
+    CFrameLayout l = Frame()->LastLayout();
+    ASSERT_TRUE(l.ViewVisible());
+    ASSERT_TRUE(l.TabVisible());
+    CWnd* pSide = Frame()->m_sideBar.GetDlgItem(IDC_SIDE_STRIP);
+    CWnd* pPopup = Frame()->m_popupBar.GetDlgItem(IDC_POPUP_STRIP);
+    CWnd* pViewStrip = Frame()->m_toolbar.GetDlgItem(IDC_BAR_VIEW_STRIP);
+    CWnd* pViewEnd = Frame()->m_toolbar.GetDlgItem(IDC_BAR_VIEW_STRIP_END);
+    CWnd* pTabStrip = Frame()->m_toolbar.GetDlgItem(IDC_BAR_TAB_STRIP);
+    ASSERT_TRUE(pSide && pPopup && pViewStrip && pViewEnd && pTabStrip);
+    const auto inPanel = [](CWnd* pChild) {
+        CRect rc;
+        pChild->GetWindowRect(&rc);
+        pChild->GetParent()->ScreenToClient(&rc);
+        return rc;
+    };
+    EXPECT_TRUE(pSide->IsWindowVisible());
+    EXPECT_EQ(inPanel(pSide), CRect(0, 2, 5, l.rcView.Height()));
+    EXPECT_EQ(inPanel(pPopup), CRect(0, 74, 5, 74 + l.rcTab.Height() + 56));
+    EXPECT_EQ(inPanel(pViewStrip), CRect(l.rcView.left + 2, 0, l.rcView.right, 5));
+    EXPECT_EQ(inPanel(pViewEnd), CRect(l.rcView.right, 0, l.rcView.right + 5, 5));
+    EXPECT_EQ(inPanel(pTabStrip), CRect(l.rcTab.left + 2, 0, l.rcTab.right, 5));
+    for (int i = 0; i < CSelectionPanel::pageCount; i++)
+        EXPECT_EQ(inPanel(&Frame()->m_selectionPanel.Banner(i)), CRect(0, 72, 241, 130)) << i;
+
+    // A client of 534 pixels or less leaves the view no width: what follows it goes.
+    Frame()->PlaceInsidePanels(CFrameLayout::FromClient(CRect(0, 0, 520, 768)));
+    EXPECT_FALSE(pSide->IsWindowVisible());
+    EXPECT_FALSE(pViewStrip->IsWindowVisible());
+    EXPECT_FALSE(pViewEnd->IsWindowVisible());
+    EXPECT_TRUE(pPopup->IsWindowVisible());
+    EXPECT_TRUE(pTabStrip->IsWindowVisible());
+    Frame()->RecalcLayout();
+    EXPECT_TRUE(pSide->IsWindowVisible());
+    EXPECT_TRUE(pViewStrip->IsWindowVisible());
+}
+
 TEST_F(FramePanels, TextureBuildingShowsItsCountAndGivesTheLayersTheirsBack)
 {
     CProgressDialog* pDlg = Frame()->ProgressDialog();
@@ -240,3 +313,5 @@ TEST_F(FramePanels, TextureBuildingShowsItsCountAndGivesTheLayersTheirsBack)
 }
 
 } // namespace
+
+IMPLEMENT_DYNCREATE(CPlainPage, CWnd)
