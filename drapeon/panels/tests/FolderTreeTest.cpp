@@ -151,6 +151,21 @@ TEST_F(FolderTree, SelectPathOpensTheTreeDownToAFolderAndFillsItsFiles)
     ASSERT_EQ(m_host.m_picked.size(), 1u);
     EXPECT_EQ(m_host.m_picked[0], (std::pair<WPARAM, LPARAM>(0, 0)));
 
+    // Collapsing a folder makes it the folder of the page again.
+    HTREEITEM hSub = m_tree.GetParentItem(m_tree.GetParentItem(m_tree.GetSelectedItem()));
+    ASSERT_EQ(m_tree.GetItemText(hSub), CString("sub"));
+    HTREEITEM hTop = m_tree.GetParentItem(hSub);
+    m_host.m_nListChanged = 0;
+    NMTREEVIEWW n = {};
+    n.hdr.hwndFrom = m_tree.m_hWnd;
+    n.hdr.idFrom = IDC_BROWSER_TREE;
+    n.hdr.code = TVN_ITEMEXPANDEDW;
+    n.action = TVE_COLLAPSE;
+    n.itemNew.hItem = hTop;
+    m_host.SendMessage(WM_NOTIFY, IDC_BROWSER_TREE, (LPARAM)&n);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"A.LAY", "b.lay"}));
+    EXPECT_EQ(m_host.m_nListChanged, 1);
+
     EXPECT_FALSE(m_tree.SelectPath(m_dir / "missing"));
     EXPECT_FALSE(m_tree.SelectPath("Q:\\nowhere"));
     EXPECT_FALSE(m_tree.SelectPath(""));
