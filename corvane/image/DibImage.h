@@ -102,6 +102,31 @@ public:
     BOOL PasteWithMask(const CDibImage& pattern, const CDibImage& key, int x, int y);
     BOOL SplitChannels(CDibImage* pRed, CDibImage* pGreen, CDibImage* pBlue) const;
 
+    // Neighbourhood filters over the mask; FALSE without a picture or for one that is not 24-bit.
+    BOOL ApplyFilter(class CImageFilter& filter);
+    BOOL Blur();
+    BOOL SharpenMore();
+    BOOL Sharpen();
+    BOOL DetectHorizontalEdges();
+    BOOL DetectVerticalEdges();
+    BOOL DetectEdges();
+    BOOL AddNoise(int nPercent); // 1..100, from the program's one generator
+
+    // Colour adjustments over the mask; percentages of 100 change nothing.
+    BOOL AdjustBrightness(int nPercent);
+    BOOL AdjustContrast(int nPercent);
+    BOOL AdjustHue(int nPercent);
+    BOOL AdjustGamma(float fExponent);
+    BOOL AdjustSaturation(int nPercent);
+    BOOL AdjustHighlights(int nPercent);
+    BOOL AdjustMidtones(int nPercent);
+    BOOL AdjustShadows(int nPercent);
+    BOOL AdjustRed(int nPercent);
+    BOOL AdjustGreen(int nPercent);
+    BOOL AdjustBlue(int nPercent);
+    BOOL Invert();
+    BOOL MakeGray();
+
     BOOL PushUndo(LPCTSTR lpszAction);
     BOOL Undo();
 

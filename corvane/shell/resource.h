@@ -302,6 +302,46 @@
 #define ID_INDICATOR_PROGRESS 61449
 
 
+// The value dialogs of the filters and colour adjustments.
+#define IDD_NOISE 106
+#define IDD_BRIGHTNESS 252
+#define IDD_CONTRAST 253
+#define IDD_TONALITY 254
+#define IDD_GRAY 255
+#define IDD_SATURATION 256
+#define IDD_HIGHLIGHT 257
+#define IDD_MIDTONES 258
+#define IDD_SHADOWS 259
+#define IDD_REDS 260
+#define IDD_GREENS 261
+#define IDD_BLUES 262
+#define IDC_NOISE_VALUE 1185
+#define IDC_BRIGHTNESS_VALUE 1020
+#define IDC_CONTRAST_VALUE 1175
+#define IDC_TONALITY_VALUE 1176
+#define IDC_GRAY_VALUE 1177
+#define IDC_SATURATION_VALUE 1178
+#define IDC_HIGHLIGHT_VALUE 1179
+#define IDC_MIDTONES_VALUE 1180
+#define IDC_SHADOWS_VALUE 1181
+#define IDC_REDS_VALUE 1182
+#define IDC_GREENS_VALUE 1183
+#define IDC_BLUES_VALUE 1184
+#define IDC_VALUE_SPIN 1146
+
+// Cutting border.
+#define IDD_CUT_BORDER 268
+#define IDC_CUT_LEFT 1202
+#define IDC_CUT_RIGHT 1204
+#define IDC_CUT_TOP 1205
+#define IDC_CUT_BOTTOM 1206
+#define IDC_CUT_WIDTH 1022
+
+// Rotating the style by any angle.
+#define IDD_ROTATE_STYLE 225
+#define IDC_ROTATE_ANGLE 1050
+#define IDC_ROTATE_RESIZE 1164
+
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)
 #endif

@@ -22,6 +22,36 @@ CMainFrame* MainFrame() { return DYNAMIC_DOWNCAST(CMainFrame, AfxGetMainWnd()); 
 
 BEGIN_MESSAGE_MAP(CCorvaneView, CScrollView)
     ON_MESSAGE(WM_FABRICCHOSEN, OnFabricChosen)
+    ON_COMMAND_RANGE(ID_BRIGHTNESS, ID_BLUES, OnImageCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_BRIGHTNESS, ID_BLUES, OnUpdateImageCommand)
+    ON_COMMAND_RANGE(ID_INVERT, ID_INVERT, OnImageCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_INVERT, ID_INVERT, OnUpdateImageCommand)
+    ON_COMMAND_RANGE(ID_TONALITY, ID_TONALITY, OnImageCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TONALITY, ID_TONALITY, OnUpdateImageCommand)
+    ON_COMMAND_RANGE(ID_CONTRAST, ID_GRAY_WHITE, OnImageCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_CONTRAST, ID_GRAY_WHITE, OnUpdateImageCommand)
+    ON_COMMAND_RANGE(ID_FLIP_HORIZONTAL, ID_CHECK_VERTICAL_EDGES, OnImageCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_FLIP_HORIZONTAL, ID_CHECK_VERTICAL_EDGES, OnUpdateImageCommand)
+    ON_COMMAND(ID_CUT_EDGES, OnCutEdges)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_CUT_EDGES, ID_CUT_EDGES, OnUpdateImageCommand)
+    ON_COMMAND_RANGE(ID_ROTATE_90CW, ID_ROTATE_90CW, OnRotateFixed)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ROTATE_90CW, ID_ROTATE_90CW, OnUpdateImageCommand)
+    ON_COMMAND_RANGE(ID_ROTATE_180, ID_ROTATE_180, OnRotateFixed)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ROTATE_180, ID_ROTATE_180, OnUpdateImageCommand)
+    ON_COMMAND_RANGE(ID_ROTATE_90CCW, ID_ROTATE_90CCW, OnRotateFixed)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ROTATE_90CCW, ID_ROTATE_90CCW, OnUpdateImageCommand)
+    ON_COMMAND_RANGE(ID_SHARPEN_MORE, ID_SHARPEN_MORE, OnImageCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_SHARPEN_MORE, ID_SHARPEN_MORE, OnUpdateImageCommand)
+    ON_COMMAND(ID_ROTATE_ARBITRARY, OnRotateArbitrary)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ROTATE_ARBITRARY, ID_ROTATE_ARBITRARY, OnUpdateImageCommand)
+    ON_COMMAND(ID_RESIZE_STYLE, OnResizeStyle)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_RESIZE_STYLE, ID_RESIZE_STYLE, OnUpdateImageCommand)
+    ON_COMMAND(ID_RESUME_ORIGINAL, OnResumeOriginal)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_RESUME_ORIGINAL, ID_RESUME_ORIGINAL, OnUpdateImageCommand)
+    ON_COMMAND(ID_RGB_CHANNEL, OnRgbChannel)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_RGB_CHANNEL, ID_RGB_CHANNEL, OnUpdateImageCommand)
+    ON_COMMAND(ID_WINDOW_NEW, OnWindowNew)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_WINDOW_NEW, ID_WINDOW_NEW, OnUpdateImageCommand)
     ON_COMMAND_RANGE(ID_PICK_COLOR, ID_PICK_COLOR, OnColorTool)
     ON_UPDATE_COMMAND_UI_RANGE(ID_PICK_COLOR, ID_PICK_COLOR, OnUpdateColorTool)
     ON_COMMAND_RANGE(ID_TOOL_REPLACE_COLOR, ID_TOOL_REPLACE_COLOR, OnColorTool)
@@ -219,17 +249,21 @@ void CCorvaneView::FitChildFrame()
     pParent->SendMessage(WM_FITCHILDFRAME, (WPARAM)cx, (LPARAM)cy);
 }
 
-void CCorvaneView::ReplaceImage(HBITMAP hBitmap, int nWidth, int nHeight)
+void CCorvaneView::ReplaceImage(HBITMAP hBitmap, int nWidth, int nHeight, BOOL bInvalidate)
 {
     CCorvaneDoc* pDoc = GetDocument();
     HBITMAP hOld = pDoc->m_hBitmap;
+    BOOL bResized = pDoc->m_nScrollWidth != nWidth || pDoc->m_nScrollHeight != nHeight;
     pDoc->m_hBitmap = m_hImage = hBitmap;
     pDoc->m_nImageWidth = pDoc->m_nScrollWidth = nWidth;
     pDoc->m_nImageHeight = pDoc->m_nScrollHeight = nHeight;
     if (hOld != nullptr && hOld != hBitmap)
         DeleteObject(hOld);
-    SetZoomScrollSizes();
-    Invalidate();
+    // Setting the scroll sizes repaints the whole view.
+    if (bInvalidate || bResized)
+        SetZoomScrollSizes();
+    if (bInvalidate)
+        Invalidate();
 }
 
 

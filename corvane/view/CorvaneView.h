@@ -14,10 +14,12 @@
 #include "fw.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
-class CCorvaneDoc;
 class CDibImage;
+
+class CCorvaneDoc;
 class CMainFrame;
 
 // An undo snapshot not written yet: the picture as a packed bitmap, owned until written, and
@@ -63,7 +65,36 @@ public:
 
     // The one way to put another picture in place of the working image: the document gets
     // the same handle and the size, and the old bitmap is deleted once.
-    void ReplaceImage(HBITMAP hBitmap, int nWidth, int nHeight);
+    // bInvalidate FALSE: the caller repaints what changed.
+    void ReplaceImage(HBITMAP hBitmap, int nWidth, int nHeight, BOOL bInvalidate = TRUE);
+
+    // The image commands of the Colors, Image and Edit menus: the picture as an image
+    // object limited to the selection, one operation, the picture put back with one undo
+    // snapshot and the changed box repainted.
+    BOOL RunImageOperation(BOOL bBackground, const std::function<BOOL(CDibImage&)>& op);
+    afx_msg void OnImageCommand(UINT nID);
+    // The rotations by a right angle or two: the whole picture grows into its new size
+    // without a selection, a selection turns in place.
+    afx_msg void OnRotateFixed(UINT nID);
+    afx_msg void OnCutEdges();
+    BOOL RotateView(float fAngle, BOOL bResize, BOOL bFitSize);
+    // The image's picture as the view's, with the document's sizes, scroll sizes and child
+    // frame following it; FALSE (the view unchanged) when it cannot be shown.
+    BOOL TakeResizedImage(CDibImage& image);
+    afx_msg void OnUpdateImageCommand(CCmdUI* pCmdUI);
+
+    // Rotation by any angle, resizing, reloading from the file, and copies of the picture or
+    // its channels as new styles.
+    afx_msg void OnRotateArbitrary();
+    afx_msg void OnResizeStyle();
+    afx_msg void OnResumeOriginal();
+    afx_msg void OnRgbChannel();
+    afx_msg void OnWindowNew();
+    // The picture becomes the box of the old one (white where it reaches beyond), with one
+    // snapshot; FALSE, after the message, when the new picture cannot be had.
+    BOOL ResizePicture(const CRect& rcNew);
+    // Numbers the copies New Window makes of this view.
+    int m_nCopyCount = 0;
 
     // Writes the view's grids beside the picture path ("style.net" beside a "style.bmp");
     // a view that never held grids of its own writes none and leaves a grid file alone.

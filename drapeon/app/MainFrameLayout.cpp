@@ -135,7 +135,7 @@ void CMainFrame::RecalcLayout(BOOL bNotify)
                                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
         }
         PlaceInsidePanels(m_layout);
-        PostRaisePanels();
+        PostRaisePanels(FALSE);
     }
     if (m_tabCtrl.m_hWnd != nullptr) {
         const CRect rcTab = NonReversed(m_layout.rcTab);
@@ -205,23 +205,28 @@ void CMainFrame::RaisePanels()
         if (h != m_hWnd && ::IsWindowVisible(h) && ::GetWindow(h, GW_OWNER) == m_hWnd &&
             !(::GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_TOPMOST))
             owned.push_back(h);
-    const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    // Nothing of theirs changed: the window system shows what they drew already.
+    const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW;
     for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
         ::SetWindowPos(*it, m_hWnd, 0, 0, 0, 0, flags);
         ::SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, flags);
     }
 }
 
-void CMainFrame::PostRaisePanels()
+void CMainFrame::PostRaisePanels(BOOL bActivated)
 {
-    if (m_bRaisePosted || m_hWnd == nullptr)
+    if (m_hWnd == nullptr)
         return;
-    m_bRaisePosted = TRUE;
-    PostMessage(WM_RAISEPANELS);
-    // The X window of a frame just activated or shown can still be raised a while later,
-    // with nothing said to the frame: a few rounds more put the panels back over it.
-    m_nRaiseRounds = kRaiseRounds;
-    SetTimer(kRaiseTimer, kRaiseInterval, nullptr);
+    if (!m_bRaisePosted) {
+        m_bRaisePosted = TRUE;
+        PostMessage(WM_RAISEPANELS);
+    }
+    // The X window of a frame just activated can still be raised a while later, with nothing
+    // said to the frame: a few rounds more put the panels back over it.
+    if (bActivated) {
+        m_nRaiseRounds = kRaiseRounds;
+        SetTimer(kRaiseTimer, kRaiseInterval, nullptr);
+    }
 }
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent)
@@ -250,7 +255,7 @@ void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
 {
     CFrameWnd::OnActivate(nState, pWndOther, bMinimized);
     if (nState != WA_INACTIVE)
-        PostRaisePanels();
+        PostRaisePanels(TRUE);
 }
 
 void CMainFrame::PlaceInsidePanels(const CFrameLayout& l)
@@ -338,7 +343,10 @@ void CMainFrame::BeginTextureProgress(int nSteps)
 {
     if (m_pProgress == nullptr || m_pProgress->m_hWnd == nullptr)
         return;
-    m_savedProgress.push_back({m_pProgress->m_nTotal, m_pProgress->m_nDone});
+    const BOOL bShown = nSteps >= kShownConversion;
+    m_savedProgress.push_back({m_pProgress->m_nTotal, m_pProgress->m_nDone, bShown, nSteps, 0, 0});
+    if (!bShown)
+        return;
     PlaceProgressBar();
     m_pProgress->Begin(nSteps);
     m_pProgress->m_nDone = 0;
@@ -348,8 +356,15 @@ void CMainFrame::StepTextureProgress(int n)
 {
     if (m_pProgress == nullptr || m_pProgress->m_hWnd == nullptr || m_savedProgress.empty())
         return;
-    for (int i = 0; i < n; i++)
-        m_pProgress->Step();
+    CSavedProgress& p = m_savedProgress.back();
+    if (!p.bShown)
+        return;
+    p.nStepsDone += n;
+    if (p.nStepsDone - p.nStepsOnBar < p.nSteps / kProgressSteps && p.nStepsDone < p.nSteps)
+        return;
+    p.nStepsOnBar = p.nStepsDone;
+    m_pProgress->m_progress.SetPos(p.nStepsDone);
+    m_pProgress->m_nDone = p.nStepsDone;
 }
 
 void CMainFrame::EndTextureProgress()
@@ -358,6 +373,8 @@ void CMainFrame::EndTextureProgress()
         return;
     const CSavedProgress saved = m_savedProgress.back();
     m_savedProgress.pop_back();
+    if (!saved.bShown)
+        return;
     if (saved.nTotal <= 0) {
         m_pProgress->Finish();
         return;

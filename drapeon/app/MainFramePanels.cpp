@@ -44,7 +44,9 @@ BOOL CMainFrame::IsFrameWindow(HWND hWnd) const
     for (CWnd* p : Panels())
         if (p->m_hWnd == hWnd)
             return TRUE;
-    return FALSE;
+    // The popup bar's thumbnail is a part of that panel, with nothing to type into.
+    const CWnd* pPopup = m_popupBar.m_pPopup;
+    return pPopup != nullptr && pPopup->m_hWnd == hWnd;
 }
 
 void CMainFrame::ShowPage(int nPage)
@@ -190,5 +192,5 @@ void CMainFrame::OnActivateApp(BOOL bActive, DWORD dwThreadID)
     // Again after the panels' own handling of the switch, whatever order they get it in.
     PostMessage(WM_UPDATEHOTKEYS, 1);
     if (bActive)
-        PostRaisePanels();
+        PostRaisePanels(TRUE);
 }

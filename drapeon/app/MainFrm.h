@@ -225,7 +225,10 @@ public:
     void PlaceProgressBar();
     CProgressDialog* ProgressDialog() const { return m_pProgress; }
     // Texture building shows its own count on the bar; the layers' count, when DrawLayers
-    // showed one, comes back at its end.
+    // showed one, comes back at its end. A conversion below kShownConversion pixels converts
+    // faster than the bar could show, and the bar moves in fiftieths: every repaint of it
+    // costs, and a design's read builds many textures.
+    enum { kShownConversion = 4096, kProgressSteps = 50 };
     void BeginTextureProgress(int nSteps);
     void StepTextureProgress(int n);
     void EndTextureProgress();
@@ -319,7 +322,8 @@ private:
     // Shows the panels and the frame's other windows over it again, wherever the window system
     // put them on the screen.
     void RaisePanels();
-    void PostRaisePanels();
+    // bActivated: also a few rounds after, for what the window system does late.
+    void PostRaisePanels(BOOL bActivated);
     BOOL m_bRaisePosted = FALSE;
     enum { kRaiseTimer = 0x155, kRaiseInterval = 250, kRaiseRounds = 8 };
     int m_nRaiseRounds = 0;
@@ -336,9 +340,12 @@ private:
     static HHOOK s_hCbtHook;
     static CMainFrame* s_pHotKeyFrame;
     CProgressDialog* m_pProgress = nullptr;
-    // What the bar showed when a texture took it over; nTotal 0: nothing.
+    // What the bar showed when a texture took it over (nTotal 0: nothing), and the texture's
+    // own count (bShown FALSE: too small to show).
     struct CSavedProgress {
         int nTotal, nDone;
+        BOOL bShown;
+        int nSteps, nStepsDone, nStepsOnBar;
     };
     std::vector<CSavedProgress> m_savedProgress;
     CFrameLayout m_layout;

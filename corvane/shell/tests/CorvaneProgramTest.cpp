@@ -3,6 +3,7 @@
 // as the user would. Boxes that a failed start shows are read and answered by the test.
 #include "GridFile.h"
 #include "ModelNames.h"
+#include "PixelFilters.h"
 #include "ProgramRun.h"
 #include "ScreenShot.h"
 #include "TestTree.h"
@@ -780,4 +781,56 @@ TEST(CorvaneProgram, AFabricDoubleClickedInTheChooserFillsTheGridsAreaAndUndoTak
     EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
 }
 
+} // namespace
+
+namespace {
+// Blur and 90 CW from the menus on a library style: the style saved afterwards is the blurred
+// picture turned, every pixel of it kept, and the child window fits the turned size.
+TEST(CorvaneProgram, BlurAndNinetyClockwiseOnALibraryStyleTurnTheBlurredPictureAndRefitTheWindow)
+{
+    CTestTree tree("libraries");
+    const CString picture = tree / "Des\\style\\0\\衬衫\\style.bmp";
+    std::string before = AfxTestReadFile(picture);
+    const int w = 60, h = 80;
+    ASSERT_EQ(before.size(), 54u + 180u * 80u);
+    CProgramRun run("Corvane.exe");
+    ASSERT_TRUE(run.Start());
+    HWND hFrame = run.WaitForMainWindow(Titled("Corvane"));
+    ASSERT_NE(hFrame, nullptr);
+    HWND hView = OpenShirtStyle(run, hFrame);
+    ASSERT_NE(hView, nullptr);
+    CRect rcClient;
+    GetClientRect(hView, &rcClient);
+    EXPECT_EQ(CSize(w, h), rcClient.Size());
+
+    PostCommand(hFrame, 32925); // Image > Filter > Blur
+    PostCommand(hFrame, 32919); // Image > Rotate > 90 CW
+    ASSERT_TRUE(run.WaitForIdle());
+    WaitUntil([&] { return GetClientRect(hView, &rcClient) && rcClient.Size() == CSize(h, w); });
+    EXPECT_EQ(CSize(h, w), rcClient.Size()) << "the child window fits the turned picture";
+    MakeOld(picture);
+    ULONGLONG nOld = WriteTime(picture);
+    PostCommand(hFrame, 57603); // Save
+    ASSERT_TRUE(WaitForSaved(picture, nOld, 54u + 240u * 60u));
+    const std::string after = AfxTestReadFile(picture);
+
+    // What the file should hold: the blur over the whole picture, then the exact turn.
+    std::vector<uint8_t> bits(before.begin() + 54, before.end());
+    GeoPixels px{bits.data(), w, h, 180, 3};
+    FilterMap whole;
+    whole.Reset(GeoRect{0, 0, w, h});
+    whole.Include(GeoRect{0, 0, w, h});
+    ASSERT_TRUE(ApplyConvolution(px, whole, BlurKernel()));
+    auto blurred = [&](int x, int y) {
+        const uint8_t* p = px.At(x, y);
+        return (long)(p[2] << 16 | p[1] << 8 | p[0]);
+    };
+    for (int i = 0; i < w; i++)
+        for (int j = 0; j < h; j++)
+            ASSERT_EQ(FilePixel(after, j, i), blurred(i, h - 1 - j)) << j << "," << i;
+    EXPECT_EQ(FilePixel(after, 60, 30), 0xC81E1EL) << "the red top, now on the right, inside stays";
+    EXPECT_EQ(FilePixel(after, 20, 30), 0x1E1EC8L) << "the blue bottom, now on the left";
+    EXPECT_NE(FilePixel(after, 0, 30), 0xFFFFFFL) << "no white column";
+    EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
+}
 } // namespace

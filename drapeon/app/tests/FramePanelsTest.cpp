@@ -284,10 +284,15 @@ TEST_F(FramePanels, TextureBuildingShowsItsCountAndGivesTheLayersTheirsBack)
     CProgressDialog* pDlg = Frame()->ProgressDialog();
     ASSERT_NE(pDlg, nullptr);
     // Alone: shown for the conversion, hidden after it.
-    SceneFrame().BeginProgress(100);
+    SceneFrame().BeginProgress(10000);
     EXPECT_TRUE(pDlg->IsWindowVisible());
-    SceneFrame().StepProgress(25);
+    SceneFrame().StepProgress(2500);
     EXPECT_STREQ(pDlg->m_progress.ProgressText(), "完成 25%");
+    // Less than a fiftieth waits for the next step.
+    SceneFrame().StepProgress(100);
+    EXPECT_STREQ(pDlg->m_progress.ProgressText(), "完成 25%");
+    SceneFrame().StepProgress(100);
+    EXPECT_STREQ(pDlg->m_progress.ProgressText(), "完成 27%");
     SceneFrame().EndProgress();
     EXPECT_FALSE(pDlg->IsWindowVisible());
 
@@ -295,21 +300,28 @@ TEST_F(FramePanels, TextureBuildingShowsItsCountAndGivesTheLayersTheirsBack)
     Frame()->PlaceProgressBar();
     pDlg->Begin(4);
     pDlg->Step();
-    SceneFrame().BeginProgress(10);
-    SceneFrame().StepProgress(5);
+    SceneFrame().BeginProgress(10000);
+    SceneFrame().StepProgress(5000);
     EXPECT_STREQ(pDlg->m_progress.ProgressText(), "完成 50%");
     SceneFrame().EndProgress();
     EXPECT_TRUE(pDlg->IsWindowVisible());
     EXPECT_EQ(pDlg->m_nTotal, 4);
     EXPECT_EQ(pDlg->m_nDone, 1);
     EXPECT_STREQ(pDlg->m_progress.ProgressText(), "完成 25%");
+    // A conversion too small to see leaves the bar alone.
+    SceneFrame().BeginProgress(16);
+    SceneFrame().StepProgress(16);
+    SceneFrame().EndProgress();
+    EXPECT_EQ(pDlg->m_nTotal, 4);
+    EXPECT_STREQ(pDlg->m_progress.ProgressText(), "完成 25%");
     pDlg->Finish();
 
     // A real conversion runs the bar to its end and leaves it hidden.
     CFabricTexture texture;
-    std::vector<BYTE> rows(Rgb24Stride(8) * 8, 0x80);
-    EXPECT_EQ(texture.MakeRgba(rows.data(), 8, 8, 255).size(), 8u * 8 * 4);
+    std::vector<BYTE> rows(Rgb24Stride(128) * 128, 0x80);
+    EXPECT_EQ(texture.MakeRgba(rows.data(), 128, 128, 255).size(), 128u * 128 * 4);
     EXPECT_FALSE(pDlg->IsWindowVisible());
+    EXPECT_EQ(pDlg->m_nTotal, 0);
 }
 
 } // namespace

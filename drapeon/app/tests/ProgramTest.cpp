@@ -159,7 +159,7 @@ CString PanelMisplaced(const CScreenShot& s, const PanelPlace& place)
     return CString();
 }
 
-TEST_F(DrapeonScreen, ShowsTheSixPanelsAtTheirPlacesAroundTheView)
+TEST_F(DrapeonScreen, StartsWithTheSixPanelsAtTheirPlacesAndEndsThroughTheTitleBarsCloseButton)
 {
     CTestTree tree("plain");
     ASSERT_TRUE(m_run.Start());
@@ -182,7 +182,20 @@ TEST_F(DrapeonScreen, ShowsTheSixPanelsAtTheirPlacesAroundTheView)
     CScreenShot shot;
     EXPECT_TRUE(WaitUntil([&] { return shot.Capture() && shows(shot); }, 15000))
         << (LPCTSTR)strWrong << (LPCTSTR)shot.Report(frame, "drapeon-panels");
-    EXPECT_EQ(CloseAndWait(hMain), 0u);
+
+    // Ended as the user ends it: a click on the title bar's close button, where it shows.
+    HWND hTitle = PanelWithChild(m_run.Id(), 1162);
+    ASSERT_NE(hTitle, nullptr);
+    CRect rcClose;
+    ::GetWindowRect(::GetDlgItem(hTitle, 1162), &rcClose);
+    EXPECT_EQ(rcClose, CRect(1004, 0, 1024, 20));
+    ::SetCursorPos(rcClose.CenterPoint().x, rcClose.CenterPoint().y);
+    INPUT click[2] = {};
+    click[0].type = click[1].type = INPUT_MOUSE;
+    click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ::SendInput(2, click, sizeof(INPUT));
+    EXPECT_EQ(m_run.WaitForExitServing(), 0u);
 }
 
 TEST_F(Program, EndsThroughTheTitleBarsCloseButton)
