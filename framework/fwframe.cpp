@@ -8,6 +8,7 @@
 #include "fwtext.h"
 
 #include <shellapi.h>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 IMPLEMENT_DYNCREATE(CMiniFrameWnd, CFrameWnd)
@@ -133,6 +134,86 @@ void CFrameWnd::PostNcDestroy()
     if (t_creation.pFrame == this)
         t_creation.bGone = true;
     delete this;
+}
+
+LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE)
+            PostRestackOwned(TRUE);
+        break;
+    case WM_ACTIVATEAPP:
+        if (wParam)
+            PostRestackOwned(TRUE);
+        break;
+    case WM_TIMER:
+        if (wParam != kRestackTimer)
+            break;
+        if (--m_nRestackRounds <= 0)
+            ::KillTimer(m_hWnd, kRestackTimer);
+        ::PostMessageW(m_hWnd, WM_RESTACKOWNED, 0, 0);
+        return 0;
+    case WM_WINDOWPOSCHANGED:
+        if (lParam != 0) {
+            // A new frame (menu, caption) makes Wine raise the X window as a restacking does.
+            const UINT flags = reinterpret_cast<const WINDOWPOS*>(lParam)->flags;
+            if (!(flags & SWP_NOZORDER) || (flags & (SWP_FRAMECHANGED | SWP_SHOWWINDOW)))
+                PostRestackOwned(FALSE);
+        }
+        break;
+    case WM_RESTACKOWNED: {
+        // Only while the frame or a window it owns is active (another program in front leaves
+        // this thread no active window): owned windows never go over another program's. The
+        // foreground window can still be the one before while a new program starts.
+        HWND hActive = ::GetActiveWindow();
+        const BOOL bOurs = hActive != nullptr && (hActive == m_hWnd || ::GetWindow(hActive, GW_OWNER) == m_hWnd);
+        if (::IsWindowVisible(m_hWnd) && !::IsIconic(m_hWnd) && bOurs)
+            RestackOwnedWindows();
+        // What the restacking itself tells the frame asks for no second round.
+        m_bRestackPosted = FALSE;
+        return 0;
+    }
+    default:
+        break;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CFrameWnd::PostRestackOwned(BOOL bActivated)
+{
+    if (m_hWnd == nullptr)
+        return;
+    if (!m_bRestackPosted) {
+        m_bRestackPosted = TRUE;
+        ::PostMessageW(m_hWnd, WM_RESTACKOWNED, 0, 0);
+    }
+    // Wine can raise the X window of a frame just activated once more a while later, with
+    // nothing said to the frame (a program started from the shell shows it): a few rounds
+    // more put the owned windows back over it.
+    if (bActivated) {
+        m_nRestackRounds = kRestackRounds;
+        ::SetTimer(m_hWnd, kRestackTimer, kRestackInterval, nullptr);
+    }
+}
+
+// Placing a window on top changes nothing while the window list has it there already, so each
+// owned window goes below the frame first and then to the top, the lowest first: the screen
+// then shows the list's order again.
+void CFrameWnd::RestackOwnedWindows()
+{
+    std::vector<HWND> owned; // the topmost first
+    for (HWND h = ::GetWindow(m_hWnd, GW_HWNDFIRST); h != nullptr; h = ::GetWindow(h, GW_HWNDNEXT))
+        if (h != m_hWnd && ::IsWindowVisible(h) && ::GetWindow(h, GW_OWNER) == m_hWnd &&
+            !(::GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_TOPMOST))
+            owned.push_back(h);
+    // Nothing of theirs changed: the window system shows what they drew already, and a
+    // repaint of every owned window on each activation costs.
+    const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW;
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
+        ::SetWindowPos(*it, m_hWnd, 0, 0, 0, 0, flags);
+        ::SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, flags);
+    }
 }
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)

@@ -289,6 +289,7 @@ void CDrapeonView::SaveSelectedLayer()
 {
     if (m_pSelLayer == nullptr)
         return;
+    // The frame lets go of the panels' hot keys while the dialog is up, as for every dialog.
     CFileDialog dialog(FALSE, nullptr, nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, "*.lay|*.LAY||", this);
     dialog.m_ofn.lpstrTitle = "save layer";
     CString folder = g_pDoc != nullptr ? g_pDoc->m_strLastPath : CString();

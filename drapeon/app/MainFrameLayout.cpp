@@ -135,7 +135,6 @@ void CMainFrame::RecalcLayout(BOOL bNotify)
                                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
         }
         PlaceInsidePanels(m_layout);
-        PostRaisePanels(FALSE);
     }
     if (m_tabCtrl.m_hWnd != nullptr) {
         const CRect rcTab = NonReversed(m_layout.rcTab);
@@ -192,71 +191,6 @@ void PlaceChild(CWnd* pPanel, int nID, const CRect& rc, BOOL bShow)
 }
 
 } // namespace
-
-// Under Wine the maximised frame can end up over the windows it owns, on the screen even
-// where the window list has them above it: activating the frame raises its X window alone.
-// Placing a window on top changes nothing while the list has it there already, so each owned
-// window goes below the frame first and then to the top, bottom one first: the screen then
-// shows the list's order again, panels, progress bar and boxes alike.
-void CMainFrame::RaisePanels()
-{
-    std::vector<HWND> owned; // the topmost first
-    for (HWND h = ::GetWindow(m_hWnd, GW_HWNDFIRST); h != nullptr; h = ::GetWindow(h, GW_HWNDNEXT))
-        if (h != m_hWnd && ::IsWindowVisible(h) && ::GetWindow(h, GW_OWNER) == m_hWnd &&
-            !(::GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_TOPMOST))
-            owned.push_back(h);
-    // Nothing of theirs changed: the window system shows what they drew already.
-    const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW;
-    for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
-        ::SetWindowPos(*it, m_hWnd, 0, 0, 0, 0, flags);
-        ::SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, flags);
-    }
-}
-
-void CMainFrame::PostRaisePanels(BOOL bActivated)
-{
-    if (m_hWnd == nullptr)
-        return;
-    if (!m_bRaisePosted) {
-        m_bRaisePosted = TRUE;
-        PostMessage(WM_RAISEPANELS);
-    }
-    // The X window of a frame just activated can still be raised a while later, with nothing
-    // said to the frame: a few rounds more put the panels back over it.
-    if (bActivated) {
-        m_nRaiseRounds = kRaiseRounds;
-        SetTimer(kRaiseTimer, kRaiseInterval, nullptr);
-    }
-}
-
-void CMainFrame::OnTimer(UINT_PTR nIDEvent)
-{
-    if (nIDEvent != kRaiseTimer) {
-        CFrameWnd::OnTimer(nIDEvent);
-        return;
-    }
-    if (--m_nRaiseRounds <= 0)
-        KillTimer(kRaiseTimer);
-    OnRaisePanels(0, 0);
-}
-
-LRESULT CMainFrame::OnRaisePanels(WPARAM, LPARAM)
-{
-    // Only while the program is in front (another program's active window leaves this thread
-    // none): the panels never go over another program's windows. What the restacking itself
-    // tells the frame asks for no second round.
-    if (IsWindowVisible() && !IsIconic() && IsFrameWindow(::GetActiveWindow()))
-        RaisePanels();
-    m_bRaisePosted = FALSE;
-    return 0;
-}
-
-void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
-{
-    CFrameWnd::OnActivate(nState, pWndOther, bMinimized);
-    if (nState != WA_INACTIVE)
-        PostRaisePanels(TRUE);
-}
 
 void CMainFrame::PlaceInsidePanels(const CFrameLayout& l)
 {

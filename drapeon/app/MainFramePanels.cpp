@@ -191,6 +191,4 @@ void CMainFrame::OnActivateApp(BOOL bActive, DWORD dwThreadID)
         HoldHotKeys(FALSE, TRUE);
     // Again after the panels' own handling of the switch, whatever order they get it in.
     PostMessage(WM_UPDATEHOTKEYS, 1);
-    if (bActive)
-        PostRaisePanels(TRUE);
 }

@@ -268,9 +268,6 @@ public:
     // Posted to the frame: look again, once the activation or focus change that caused it is
     // over. wParam 1 acts even when the keys seem to be as they should.
     enum : UINT { WM_UPDATEHOTKEYS = WM_APP + 0x155 };
-    // Posted to the frame after it was activated, shown or restacked: the panels go back
-    // over it.
-    enum : UINT { WM_RAISEPANELS = WM_APP + 0x156 };
     // The frame itself or one of its docked panels.
     BOOL IsFrameWindow(HWND hWnd) const;
 
@@ -300,9 +297,6 @@ protected:
     afx_msg void OnEnable(BOOL bEnable);
     afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
     afx_msg LRESULT OnUpdateHotKeys(WPARAM, LPARAM);
-    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
-    afx_msg LRESULT OnRaisePanels(WPARAM, LPARAM);
-    afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -319,14 +313,6 @@ private:
     // Each panel with a window and its rectangle of the last layout.
     std::vector<std::pair<CWnd*, CRect>> PanelSlots() const;
     static CRect NonReversed(const CRect& rc);
-    // Shows the panels and the frame's other windows over it again, wherever the window system
-    // put them on the screen.
-    void RaisePanels();
-    // bActivated: also a few rounds after, for what the window system does late.
-    void PostRaisePanels(BOOL bActivated);
-    BOOL m_bRaisePosted = FALSE;
-    enum { kRaiseTimer = 0x155, kRaiseInterval = 250, kRaiseRounds = 8 };
-    int m_nRaiseRounds = 0;
     // The panels and the tab control in OnCreate's order; the layout inside the panels.
     void CreatePanels();
     BOOL m_bHotKeysHeld = FALSE;
