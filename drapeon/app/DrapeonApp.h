@@ -23,6 +23,13 @@ public:
     // beside the running program) under HKEY_CLASSES_ROOT.
     BOOL RegisterDesignFileType(LPCTSTR lpszProgram, LPCTSTR lpszExtension);
 
+    // A file chosen in the file browser, by its extension in any case: grid, outline, layer
+    // (placed through the insert dialog when a layer is selected) or design.
+    void OpenFileByName(LPCTSTR lpszPath);
+    // Several layer files: one question, then each after the one before it; a file that
+    // cannot be read is skipped after its message.
+    void OpenLayerFiles(const CStringArray& paths);
+
     // The toolbar's new button and the print mode dialog reach these directly.
     void OnFileNew();
     void FilePrintSetup();
@@ -44,6 +51,9 @@ public:
     void OnFileOpen();
 
 protected:
+    // The insert dialog's choice, or none without a selected layer.
+    int AskLayerPlace();
+    void InsertLayerFiles(const CStringArray& paths, BOOL bSelectLast);
     afx_msg void OnFilePrintSetup();
     afx_msg void OnAppAbout();
     DECLARE_MESSAGE_MAP()

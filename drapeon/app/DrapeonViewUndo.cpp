@@ -4,6 +4,7 @@
 
 #include "DrapeonApp.h"
 #include "DrapeonDoc.h"
+#include "LayerView.h"
 #include "MainFrm.h"
 
 #include <cstdlib>
@@ -127,6 +128,10 @@ BOOL CDrapeonView::RestoreSnapshot(int i)
         AfxMessageBox("read file error", MB_OK);
         return FALSE;
     }
+    // The layer tree: its three fixed entries and one per layer.
+    CLayerView* pLayers = GetMainFrame()->LayerView();
+    if (pLayers != nullptr && pLayers->GetItemCount() != GetMainFrame()->GetLayerCount() + 3)
+        pLayers->FillTree();
     return TRUE;
 }
 

@@ -62,14 +62,15 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CMainFrame::CreatePanels()
 {
-    // The file browser comes with the browser itself; its place is first. Each panel tiles
-    // the skin itself and stays hidden until the frame shows it.
+    // Each panel tiles the skin itself and stays hidden until the frame shows it.
+    CreateFileBrowser();
     m_toolPanel.Create(this);
     m_selectionPanel.Create(this);
 
     // Made as any window and then stripped, as the pages expect their holder.
     if (m_tabCtrl.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), this, IDC_COOL_TAB)) {
         m_tabCtrl.ModifyStyle(WS_CLIPCHILDREN | WS_CAPTION | 0x1, 0, 0);
+        AddPages();
         m_tabCtrl.Layout();
         m_tabCtrl.SelectPage(pageLayers);
         m_selectionPanel.m_pTab = &m_tabCtrl;
@@ -94,6 +95,7 @@ BOOL CMainFrame::LoadingLayers(int* pnTotal, int* pnRead)
 void CMainFrame::OnDestroy()
 {
     StopHotKeys();
+    DestroyPages();
     if (m_pProgress != nullptr) {
         if (m_pProgress->m_hWnd != nullptr)
             m_pProgress->DestroyWindow();
@@ -143,7 +145,8 @@ void CMainFrame::RecalcLayout(BOOL bNotify)
         m_tabCtrl.MoveWindow(&rcTab);
         m_tabCtrl.UpdatePages();
     }
-    CView* pView = GetActiveView();
+    // The pages are views too: only the 3D view goes where the layout puts the view.
+    CView* pView = dynamic_cast<CDrapeonView*>(GetActiveView());
     if (pView == nullptr)
         pView = dynamic_cast<CView*>(GetDlgItem(AFX_IDW_PANE_FIRST));
     if (pView != nullptr && pView->m_hWnd != nullptr) {

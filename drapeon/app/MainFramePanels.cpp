@@ -59,6 +59,11 @@ void CMainFrame::ShowPage(int nPage)
 
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
 {
+    // The open file browser stays on top, and the mouse moves no focus away from it.
+    if (FileBrowserOpen()) {
+        KeepBrowserOnTop();
+        return CFrameWnd::PreTranslateMessage(pMsg);
+    }
     // The mouse over the frame during a modal loop moves nothing.
     if (pMsg->message == WM_MOUSEMOVE && IsWindowEnabled()) {
         CPoint pt = pMsg->pt;

@@ -24,6 +24,8 @@
 
 class CButtonAdornment;
 class CControlPoint;
+class CFileBrowserDialog;
+class CLayerView;
 class CFabricGrid;
 class CLayer;
 class COutlinePart;
@@ -284,6 +286,16 @@ public:
     BOOL RecalcPreviewLayout(const CRect& rcClient);
     void ShowPanelsAfterPreview();
     CArray<HWND, HWND> m_previewHidden;
+    // ---- the pages and the file browser (MainFramePages.cpp)
+    // The layer manager, page 0; null before the pages are made.
+    CLayerView* LayerView() const;
+    // Shown centred over the frame for the file type (0 designs, 1 layers, 2 grids, 3
+    // outlines), marked open and on top.
+    void ShowFileBrowser(int nFileType);
+    CFileBrowserDialog* FileBrowser() const { return m_pFileBrowser; }
+    BOOL FileBrowserOpen() const;
+    // Whether the context menu of the layer tree checks "show all layers".
+    int m_bShowAllLayers = 1;
 
     // Window state the view keeps here.
     CRect m_rcPicture;      // the view's client rectangle, as of its last paint
@@ -303,6 +315,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    CFileBrowserDialog* m_pFileBrowser = nullptr;
+    // The browser, made hidden; the pages of the page area.
+    void CreateFileBrowser();
+    void AddPages();
+    void DestroyPages();
+    // Over the frame and its panels while it is open, without taking the activation.
+    void KeepBrowserOnTop();
     void ShowPage(int nPage);
     // Every docked panel that has a window, in the order they are shown.
     std::vector<CWnd*> Panels() const;
