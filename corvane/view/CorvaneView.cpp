@@ -6,6 +6,7 @@
 #include "CorvaneMessages.h"
 #include "DibImage.h"
 #include "MainFrm.h"
+#include "PrintFabricTextIds.h"
 #include "resource.h"
 
 IMPLEMENT_DYNCREATE(CCorvaneView, CScrollView)
@@ -141,6 +142,14 @@ BEGIN_MESSAGE_MAP(CCorvaneView, CScrollView)
     ON_COMMAND(ID_SHOW_GRID, OnShowGrid)
     ON_UPDATE_COMMAND_UI(ID_SHOW_GRID, OnUpdateShowGrid)
     ON_COMMAND(ID_SET_GRID_SIZE, OnSetGridSize)
+    // Printing and the text tool.
+    ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
+    ON_COMMAND(ID_TOOL_CHARACTER, OnInsertCharacter)
+    ON_UPDATE_COMMAND_UI(ID_TOOL_CHARACTER, OnUpdateInsertCharacter)
+    ON_COMMAND(ID_TEXT_FONT, OnFont)
+    ON_MESSAGE(WM_TEXTBOXFULL, OnTextBoxFull)
 END_MESSAGE_MAP()
 
 ULONGLONG (*CCorvaneView::s_pfnTempFreeBytes)(LPCTSTR) = AfxGetDiskFreeBytes;
@@ -154,7 +163,8 @@ CCorvaneView::CCorvaneView()
       m_ptAnchor(-1, -1), m_ptRubber(-1, -1), m_dOpacity(1.0), m_nDrawR(0), m_nDrawG(0), m_nDrawB(0),
       m_nLastDiaphaneity(0), m_crBack(0xFFFFFF), m_crDraw(0), m_nGridMode(0), m_crText(0), m_lfText(),
       m_dScreenHeightIn(0.0), m_dScreenWidthIn(0.0), m_nCurGrid(-1), m_pGrid(nullptr), m_nSnapshotCount(0),
-      m_nQueued(0), m_rcEdgeBox(0, 0, 0, 0), m_rcEdgeShown(0, 0, 0, 0), m_bGridsOwned(FALSE)
+      m_nQueued(0), m_rcTextBox(0, 0, 0, 0), m_bTextBoxOpen(0), m_nTextGrip(-1), m_rcEdgeBox(0, 0, 0, 0),
+      m_rcEdgeShown(0, 0, 0, 0), m_bGridsOwned(FALSE)
 {
     HookColorTarget();
     m_pCtrlPts = m_pCurvePts = nullptr;
@@ -268,8 +278,10 @@ void CCorvaneView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
 
 void CCorvaneView::OnDraw(CDC* pDC)
 {
-    if (pDC->IsPrinting())
+    if (pDC->IsPrinting()) {
+        DrawPrintedPage(pDC);
         return;
+    }
     CCorvaneDoc* pDoc = GetDocument();
     pDC->SetViewportOrg(-m_nScrollX, -m_nScrollY);
     SetScrollPos(SB_HORZ, m_nScrollX);
@@ -323,6 +335,8 @@ void CCorvaneView::OnDraw(CDC* pDC)
         DrawGridNodeMarkers(pDC);
     else if (pFrame != nullptr && pFrame->m_nCurTool == toolModifyEdge)
         DrawEdgeOverlay(pDC);
+    if (m_bTextBoxOpen)
+        DrawTextBoxOutline(pDC);
 }
 
 void CCorvaneView::DrawShownGrids(CDC* pDC)
@@ -440,6 +454,8 @@ void CCorvaneView::RepaintScrolled()
     CRect rcDst(m_nScrollX, m_nScrollY, m_nScrollX + rc.Width(), m_nScrollY + rc.Height());
     BlitBitmap(m_hImage, &rcSrc, &rcDst, &dc);
     DrawShownGrids(&dc);
+    if (m_bTextBoxOpen)
+        DrawTextBox(&dc, m_rcTextBox.left, m_rcTextBox.top, m_rcTextBox.Width(), m_rcTextBox.Height(), textBoxScrolled);
 }
 
 void CCorvaneView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar*) { Scroll(SB_HORZ, nSBCode, nPos); }
@@ -596,6 +612,9 @@ void CCorvaneView::OnLButtonDown(UINT nFlags, CPoint point)
         case toolModifyEdge:
             EdgeToolDown(ptCanvas);
             break;
+        case toolCharacter:
+            TextToolDown(&dc, ptCanvas);
+            break;
         default:
             if (!ColorToolDown(nTool, ptCanvas) && !PaintToolDown(&dc, nTool, ptCanvas) && !SprayToolDown(&dc, nTool, nFlags, ptCanvas) &&
                 !ShapeToolDown(&dc, nTool, nFlags, ptCanvas))
@@ -616,6 +635,8 @@ void CCorvaneView::OnLButtonUp(UINT nFlags, CPoint point)
         const DrawTool nTool = pFrame->m_nCurTool;
         if (nTool == toolModifyEdge)
             EdgeToolUp(&dc);
+        else if (nTool == toolCharacter)
+            TextToolUp();
         else if (!ColorToolUp(nTool) && !PaintToolUp(&dc, nTool) && !SprayToolUp(&dc, nTool) && !ShapeToolUp(&dc, nTool, nFlags))
             GridToolUp(&dc, nTool);
     }

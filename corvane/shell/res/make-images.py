@@ -685,6 +685,14 @@ def tool_cursors():
             for (rx, ry) in ((dx - dy, dy + dx), (dx + dy, dy - dx)):
                 _stroke(ink, px, py, px + sx * 4 * rx, py + sy * 4 * ry, 2)
         cursors[number] = cursor_bytes(ink, 15, 15)
+    # Moving a whole box: a cross of four arrows.
+    ink = set()
+    _stroke(ink, 5, 15, 25, 15, 2)
+    _stroke(ink, 15, 5, 15, 25, 2)
+    for (px, py, rx, ry) in ((5, 15, 1, 0), (25, 15, -1, 0), (15, 5, 0, 1), (15, 25, 0, -1)):
+        _stroke(ink, px, py, px + 4 * (rx - ry), py + 4 * (ry - rx), 2)
+        _stroke(ink, px, py, px + 4 * (rx + ry), py + 4 * (ry + rx), 2)
+    cursors[236] = cursor_bytes(ink, 15, 15)
     return cursors
 
 

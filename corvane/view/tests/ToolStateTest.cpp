@@ -75,7 +75,7 @@ TEST_F(ToolState, TheZoomToolChosenInOneOfThreeViewsRunsInAllOfThem)
         EXPECT_EQ(p->m_nGridMode, zoomModeIn);
     EXPECT_EQ(UpdateState(ID_TOOL_ZOOM).nCheck, 1);
     // Tools whose branches come later have no command yet: their buttons stay grey.
-    for (UINT nID : {ID_TOOL_CHARACTER, ID_TOOL_FLOATING})
+    for (UINT nID : {ID_TOOL_FLOATING})
         EXPECT_FALSE(UpdateState(nID).bEnabled) << nID;
 
     // Left and right button in the view.
