@@ -160,3 +160,31 @@ void CCutBorderDlg::OnToggle(UINT nID)
     *pFlag = !*pFlag;
     CheckDlgButton((int)nID, *pFlag ? BST_CHECKED : BST_UNCHECKED);
 }
+
+CRotateStyleDlg::CRotateStyleDlg(CWnd* pParent)
+    : CDialog(IDD_ROTATE_STYLE, pParent), m_bResize(0), m_bResizeAllowed(1), m_fAngle(0.0f)
+{
+}
+
+BOOL CRotateStyleDlg::OnInitDialog()
+{
+    m_fAngle = 90.0f;
+    CDialog::OnInitDialog();
+    m_btnResize.SetCheck(m_bResizeAllowed ? BST_CHECKED : BST_UNCHECKED);
+    m_btnResize.EnableWindow(m_bResizeAllowed);
+    return TRUE;
+}
+
+void CRotateStyleDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_ROTATE_RESIZE, m_btnResize);
+    DDX_Text(pDX, IDC_ROTATE_ANGLE, m_fAngle);
+}
+
+void CRotateStyleDlg::OnOK()
+{
+    if (m_bResizeAllowed)
+        m_bResize = m_btnResize.GetCheck() == BST_CHECKED;
+    CDialog::OnOK();
+}

@@ -103,3 +103,20 @@ protected:
     afx_msg void OnToggle(UINT nID);
     DECLARE_MESSAGE_MAP()
 };
+
+// Rotating the style by any angle; the picture may grow to the turned size only when the
+// whole picture turns.
+class CRotateStyleDlg : public CDialog {
+public:
+    explicit CRotateStyleDlg(CWnd* pParent = nullptr);
+
+    int m_bResize;
+    int m_bResizeAllowed;
+    float m_fAngle;
+    CButton m_btnResize;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+};

@@ -117,6 +117,37 @@ void GeoRotateGrow(const GeoPixels& src, const GeoMask& mask, const GeoTurn& tur
     }
 }
 
+int GeoQuarterTurns(float fAngle)
+{
+    float a = std::fmod(fAngle, 360.0f);
+    if (a < 0)
+        a += 360.0f;
+    for (int q = 0; q < 4; q++) {
+        if (a == 90.0f * (float)q)
+            return q;
+    }
+    return -1;
+}
+
+void GeoQuarterTurnGrow(const GeoPixels& src, const GeoMask& mask, int nQuarters, const GeoPixels& canvas)
+{
+    const GeoRect& b = mask.m_box;
+    int n = src.m_nBytesPerPixel;
+    for (int i = 0; i < canvas.m_nHeight; i++) {
+        for (int j = 0; j < canvas.m_nWidth; j++) {
+            int sx, sy;
+            switch (nQuarters & 3) {
+            case 1: sx = b.left + i, sy = b.bottom - 1 - j; break;
+            case 2: sx = b.right - 1 - j, sy = b.bottom - 1 - i; break;
+            case 3: sx = b.right - 1 - i, sy = b.top + j; break;
+            default: sx = b.left + j, sy = b.top + i; break;
+            }
+            if (mask.In(sx, sy))
+                memcpy(canvas.At(j, i), src.At(sx, sy), (size_t)n);
+        }
+    }
+}
+
 void GeoRotateInPlace(const GeoPixels& src, const GeoMask& mask, const GeoTurn& turn, const GeoPixels& canvas,
                       const uint8_t* pFill)
 {

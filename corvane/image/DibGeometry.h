@@ -65,6 +65,12 @@ struct GeoTurn {
 // Grown: canvas is the turned box, already white; its pixels whose source lies in the
 // mask take the source colour.
 void GeoRotateGrow(const GeoPixels& src, const GeoMask& mask, const GeoTurn& turn, const GeoPixels& canvas);
+// The clockwise quarter turns (0..3) of an angle that is a whole multiple of 90, else -1.
+int GeoQuarterTurns(float fAngle);
+// Grown by whole quarter turns: canvas is the mask box turned, already white. Every box
+// pixel lands on exactly one canvas pixel, so no row or column is lost or left white; those
+// whose source lies outside the mask keep the canvas colour.
+void GeoQuarterTurnGrow(const GeoPixels& src, const GeoMask& mask, int nQuarters, const GeoPixels& canvas);
 // In place: canvas is a copy of src. Masked pixels take their source's colour when the
 // source is masked; otherwise they keep theirs, or take pFill (3 bytes, blue first) when given.
 void GeoRotateInPlace(const GeoPixels& src, const GeoMask& mask, const GeoTurn& turn, const GeoPixels& canvas,

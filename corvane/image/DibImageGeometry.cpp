@@ -81,7 +81,13 @@ BOOL CDibImage::RotateInto(float fAngle, BOOL bGrow, BOOL bFillBackground)
     GeoTurn turn(mask.m_box, fAngle);
     CDibImage canvas;
     BOOL bMade;
-    if (bGrow) {
+    // Whole quarter turns move every pixel exactly; other angles sample about the centre.
+    int nQuarters = bGrow ? GeoQuarterTurns(fAngle) : -1;
+    if (nQuarters >= 0) {
+        int64_t bw = (int64_t)mask.m_box.right - mask.m_box.left, bh = (int64_t)mask.m_box.bottom - mask.m_box.top;
+        int64_t w = nQuarters & 1 ? bh : bw, h = nQuarters & 1 ? bw : bh;
+        bMade = GeoCanvasFits(w, h, m_nBitCount) && canvas.Create((int)w, (int)h, m_nBitCount, kWhite);
+    } else if (bGrow) {
         int64_t w = (int64_t)turn.m_turned.right - turn.m_turned.left, h = (int64_t)turn.m_turned.bottom - turn.m_turned.top;
         // Checked before the canvas is asked for: a turned box may exceed any picture.
         bMade = GeoCanvasFits(w, h, m_nBitCount) && canvas.Create((int)w, (int)h, m_nBitCount, kWhite);
@@ -98,7 +104,9 @@ BOOL CDibImage::RotateInto(float fAngle, BOOL bGrow, BOOL bFillBackground)
             AfxMessageBox(kRotateFailedText, MB_OK);
             return FALSE;
         }
-        if (bGrow) {
+        if (nQuarters >= 0) {
+            GeoQuarterTurnGrow(PixelsOf(*this, from), mask, nQuarters, PixelsOf(canvas, to));
+        } else if (bGrow) {
             GeoRotateGrow(PixelsOf(*this, from), mask, turn, PixelsOf(canvas, to));
         } else {
             const uint8_t fill[3] = {GetBValue(m_crBackground), GetGValue(m_crBackground), GetRValue(m_crBackground)};

@@ -232,6 +232,35 @@ void CCorvaneApp::OnNewFromClipboard()
 
 void CCorvaneApp::OnUpdateNewFromClipboard(CCmdUI* pCmdUI) { pCmdUI->Enable(IsClipboardDibAvailable()); }
 
+namespace {
+int StyleDocumentCount(CWinApp& app)
+{
+    POSITION pos = app.GetFirstDocTemplatePosition();
+    CDocTemplate* pTemplate = pos != nullptr ? app.GetNextDocTemplate(pos) : nullptr;
+    int n = 0;
+    for (POSITION p = pTemplate != nullptr ? pTemplate->GetFirstDocPosition() : nullptr; p != nullptr; n++)
+        pTemplate->GetNextDoc(p);
+    return n;
+}
+} // namespace
+
+BOOL CCorvaneApp::NewStyleFromPicture(HGLOBAL hDib, LPCTSTR lpszTitle)
+{
+    if (m_hNewPicture != nullptr)
+        GlobalFree(m_hNewPicture);
+    m_hNewPicture = hDib;
+    m_strNewTitle = lpszTitle;
+    int nBefore = StyleDocumentCount(*this);
+    OnFileNew();
+    // A picture no document took goes now.
+    if (m_hNewPicture != nullptr) {
+        GlobalFree(m_hNewPicture);
+        m_hNewPicture = nullptr;
+    }
+    m_strNewTitle.Empty();
+    return StyleDocumentCount(*this) > nBefore;
+}
+
 void CCorvaneApp::OnAppAbout()
 {
     CAboutDlg dlg;

@@ -52,6 +52,12 @@ public:
     afx_msg void OnNewFromClipboard();
     afx_msg void OnUpdateNewFromClipboard(CCmdUI* pCmdUI);
 
+    // A packed bitmap handed to the next new style in memory, owned until a document takes it.
+    HGLOBAL m_hNewPicture = nullptr;
+    // Opens a new style window holding the packed bitmap (owned from here on) under the
+    // title; FALSE when no window opened.
+    BOOL NewStyleFromPicture(HGLOBAL hDib, LPCTSTR lpszTitle);
+
 protected:
     afx_msg void OnAppAbout();
     DECLARE_MESSAGE_MAP()

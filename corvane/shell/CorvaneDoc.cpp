@@ -113,6 +113,27 @@ void CCorvaneDoc::TakePicture(HBITMAP hBitmap, int nWidth, int nHeight)
     m_nImageHeight = m_nScrollHeight = nHeight;
 }
 
+BOOL CCorvaneDoc::TakeWaitingPicture(HGLOBAL& hWaiting)
+{
+    CWaitCursor wait;
+    CDibImage image;
+    image.SetBackgroundColor(m_crBackground);
+    // The picture passes to the image here, once: the handle is cleared before anything
+    // can fail, so no later command frees or attaches it again.
+    HGLOBAL hDib = hWaiting;
+    hWaiting = nullptr;
+    HBITMAP hBitmap = nullptr;
+    if (image.Attach(hDib))
+        hBitmap = DibToDdb(image.m_hDib, image.m_hPalette);
+    if (hBitmap == nullptr)
+        return FALSE;
+    TakePicture(hBitmap, image.m_nWidth, image.m_nHeight);
+    m_strFilePath.Empty();
+    m_bNew = TRUE;
+    SetModifiedFlag(TRUE);
+    return TRUE;
+}
+
 BOOL CCorvaneDoc::OnNewDocument()
 {
     CCorvaneApp* pApp = App();
@@ -122,25 +143,19 @@ BOOL CCorvaneDoc::OnNewDocument()
     if (!CDocument::OnNewDocument())
         return FALSE;
 
+    if (pApp->m_hNewPicture != nullptr) {
+        if (!TakeWaitingPicture(pApp->m_hNewPicture))
+            return FALSE;
+        if (!pApp->m_strNewTitle.IsEmpty())
+            CDocument::SetTitle(pApp->m_strNewTitle);
+        return TRUE;
+    }
+
     if (pApp->m_bNewFromScan) {
-        CWaitCursor wait;
-        CDibImage image;
-        image.SetBackgroundColor(m_crBackground);
-        // The picture passes to the image here, once: the handle is cleared before anything
-        // can fail, so no later command frees or attaches it again.
-        HGLOBAL hScanned = g_hScannedPicture;
-        g_hScannedPicture = nullptr;
-        HBITMAP hBitmap = nullptr;
-        if (image.Attach(hScanned))
-            hBitmap = DibToDdb(image.m_hDib, image.m_hPalette);
-        if (hBitmap == nullptr) {
+        if (!TakeWaitingPicture(g_hScannedPicture)) {
             AfxMessageBox(kScanFailedText, MB_OK);
             return FALSE;
         }
-        TakePicture(hBitmap, image.m_nWidth, image.m_nHeight);
-        m_strFilePath.Empty();
-        m_bNew = TRUE;
-        SetModifiedFlag(TRUE);
         return TRUE;
     }
 

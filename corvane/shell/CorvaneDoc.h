@@ -56,4 +56,7 @@ private:
     // document's item; bAnyName skips the refusal of other images' extensions.
     BOOL WritePicture(LPCTSTR lpszPath, BOOL bAnyName);
     void TakePicture(HBITMAP hBitmap, int nWidth, int nHeight);
+    // A new style's picture from a packed bitmap waiting in memory; the handle is taken (and
+    // cleared) whatever happens.
+    BOOL TakeWaitingPicture(HGLOBAL& hWaiting);
 };

@@ -42,6 +42,5 @@
 #define IDC_CELL_FILL_BACKGROUND 1203
 
 // ---- the text tool
-#define IDC_MOVE_BOX_CURSOR 236 // the border of the text box
 #define IDC_TEXT_EDIT 10000
 #define ID_TEXT_FONT 3 // Font(&O)

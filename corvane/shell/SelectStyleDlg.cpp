@@ -43,6 +43,9 @@ BOOL CSelectStyleDlg::OnInitDialog()
     m_wndName.SubclassDlgItem(IDC_NAME_BOX, this);
     m_wndPreview.SubclassDlgItem(IDC_STYLE_PREVIEW, this);
     const LibraryTexts& texts = LibraryTextsOf(m_nKind);
+    if (m_bChooseOnly)
+        if (CWnd* pBrowse = GetDlgItem(IDC_BROWSE_OTHER))
+            pBrowse->ShowWindow(SW_HIDE);
     if (m_bSaveMode) {
         if (CWnd* pBrowse = GetDlgItem(IDC_BROWSE_OTHER))
             pBrowse->ShowWindow(SW_HIDE);
@@ -210,5 +213,6 @@ void CSelectStyleDlg::OnOK()
     pApp->BrowserMemoryOf(m_nKind) = CCorvaneApp::BrowserMemory{m_nItem, m_nCategory};
     pApp->m_bKindFromPath = FALSE;
     EndDialog(IDOK);
-    pApp->OpenDocumentFile(m_strPath);
+    if (!m_bChooseOnly)
+        pApp->OpenDocumentFile(m_strPath);
 }

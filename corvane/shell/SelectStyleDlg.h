@@ -17,6 +17,8 @@ public:
     CComboBox m_wndCategory;
     CComboBox m_wndName;
     CImagePreview m_wndPreview;
+    // Open mode only names the chosen item (m_strPath) instead of opening it.
+    BOOL m_bChooseOnly = FALSE;
     // Set when button 3 closed the dialog.
     BOOL m_bSwitchToThumbnails;
 

@@ -337,6 +337,24 @@
 #define IDC_CUT_BOTTOM 1206
 #define IDC_CUT_WIDTH 1022
 
+// Rotating the style by any angle.
+#define IDD_ROTATE_STYLE 225
+#define IDC_ROTATE_ANGLE 1050
+#define IDC_ROTATE_RESIZE 1164
+
+// Templates, the floating object and the Fill Colors dialog.
+#define IDC_MOVE_CURSOR 236          // the floating object's inside
+#define IDD_FILL_COLORS 224
+#define IDC_DRAG_OUT_CURSOR 276      // a stop dragged outside the strip
+#define IDC_DRAG_STRIP_CURSOR 277    // a stop dragged over the strip
+#define IDC_FILL_SMOOTH 1212
+#define IDC_FILL_MULTICOLOUR 1213
+#define IDC_FILL_CUR_COLOR 1214
+#define IDC_FILL_BAR 1215
+#define IDC_FILL_STRIP 1216
+#define IDC_FILL_PREVIEW 1160
+#define IDC_FILL_DIRECTION 1161
+
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)
 #endif

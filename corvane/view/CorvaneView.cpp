@@ -43,6 +43,16 @@ BEGIN_MESSAGE_MAP(CCorvaneView, CScrollView)
     ON_UPDATE_COMMAND_UI_RANGE(ID_ROTATE_90CCW, ID_ROTATE_90CCW, OnUpdateImageCommand)
     ON_COMMAND_RANGE(ID_SHARPEN_MORE, ID_SHARPEN_MORE, OnImageCommand)
     ON_UPDATE_COMMAND_UI_RANGE(ID_SHARPEN_MORE, ID_SHARPEN_MORE, OnUpdateImageCommand)
+    ON_COMMAND(ID_ROTATE_ARBITRARY, OnRotateArbitrary)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_ROTATE_ARBITRARY, ID_ROTATE_ARBITRARY, OnUpdateImageCommand)
+    ON_COMMAND(ID_RESIZE_STYLE, OnResizeStyle)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_RESIZE_STYLE, ID_RESIZE_STYLE, OnUpdateImageCommand)
+    ON_COMMAND(ID_RESUME_ORIGINAL, OnResumeOriginal)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_RESUME_ORIGINAL, ID_RESUME_ORIGINAL, OnUpdateImageCommand)
+    ON_COMMAND(ID_RGB_CHANNEL, OnRgbChannel)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_RGB_CHANNEL, ID_RGB_CHANNEL, OnUpdateImageCommand)
+    ON_COMMAND(ID_WINDOW_NEW, OnWindowNew)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_WINDOW_NEW, ID_WINDOW_NEW, OnUpdateImageCommand)
     ON_COMMAND_RANGE(ID_PICK_COLOR, ID_PICK_COLOR, OnColorTool)
     ON_UPDATE_COMMAND_UI_RANGE(ID_PICK_COLOR, ID_PICK_COLOR, OnUpdateColorTool)
     ON_COMMAND_RANGE(ID_TOOL_REPLACE_COLOR, ID_TOOL_REPLACE_COLOR, OnColorTool)
@@ -142,6 +152,14 @@ BEGIN_MESSAGE_MAP(CCorvaneView, CScrollView)
     ON_COMMAND(ID_SHOW_GRID, OnShowGrid)
     ON_UPDATE_COMMAND_UI(ID_SHOW_GRID, OnUpdateShowGrid)
     ON_COMMAND(ID_SET_GRID_SIZE, OnSetGridSize)
+    // templates, the floating object and the multi-colour fill
+    ON_COMMAND_RANGE(ID_TOOL_FILL_TWO_COLORS, ID_TOOL_FILL_TWO_COLORS, OnMultiFillTool)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_TOOL_FILL_TWO_COLORS, ID_TOOL_FILL_TWO_COLORS, OnUpdateMultiFillTool)
+    ON_COMMAND(ID_INSERT_TEMPLATE, OnInsertTemplate)
+    ON_COMMAND(ID_DELETE_TEMPLATE, OnDeleteTemplate)
+    ON_UPDATE_COMMAND_UI(ID_DELETE_TEMPLATE, OnUpdateDeleteTemplate)
+    ON_COMMAND(ID_TOOL_FLOATING, OnAdjustFloating)
+    ON_UPDATE_COMMAND_UI(ID_TOOL_FLOATING, OnUpdateAdjustFloating)
     // Printing and the text tool.
     ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, CView::OnFilePrint)
@@ -316,6 +334,7 @@ void CCorvaneView::OnDraw(CDC* pDC)
         }
     }
     DrawFloat(pDC);
+    DrawLiftedTemplate(pDC);
     CMainFrame* pFrame = MainFrame();
     if (pFrame != nullptr && pFrame->m_nCurTool == toolModifyEdge)
         DrawEdgePiece(pDC);
@@ -612,6 +631,13 @@ void CCorvaneView::OnLButtonDown(UINT nFlags, CPoint point)
         case toolModifyEdge:
             EdgeToolDown(ptCanvas);
             break;
+        case toolFillTwoColors:
+            MultiFillDown(ptCanvas);
+            break;
+        case toolFloating:
+            if (pFrame != nullptr)
+                FloatingDown(ptCanvas);
+            break;
         case toolCharacter:
             TextToolDown(&dc, ptCanvas);
             break;
@@ -635,6 +661,8 @@ void CCorvaneView::OnLButtonUp(UINT nFlags, CPoint point)
         const DrawTool nTool = pFrame->m_nCurTool;
         if (nTool == toolModifyEdge)
             EdgeToolUp(&dc);
+        else if (nTool == toolFloating)
+            FloatingUp();
         else if (nTool == toolCharacter)
             TextToolUp();
         else if (!ColorToolUp(nTool) && !PaintToolUp(&dc, nTool) && !SprayToolUp(&dc, nTool) && !ShapeToolUp(&dc, nTool, nFlags))
@@ -699,6 +727,10 @@ void CCorvaneView::OnRButtonDown(UINT nFlags, CPoint point)
             break;
         case toolCurve:
             ShapeRightButton();
+            break;
+        case toolFloating:
+            if (pFrame != nullptr)
+                FloatingRightButton(nFlags, ptCanvas);
             break;
         default:
             break;

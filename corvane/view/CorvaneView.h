@@ -8,8 +8,10 @@
 // drawing is done in canvas coordinates.
 #pragma once
 #include "ColorManageDlg.h"
+#include "DibImage.h"
 #include "DrawTools.h"
 #include "GridMesh.h"
+#include "HandleTracker.h"
 #include "Spline.h"
 #include "TextBox.h"
 #include "TextEdit.h"
@@ -84,6 +86,19 @@ public:
     // frame following it; FALSE (the view unchanged) when it cannot be shown.
     BOOL TakeResizedImage(CDibImage& image);
     afx_msg void OnUpdateImageCommand(CCmdUI* pCmdUI);
+
+    // Rotation by any angle, resizing, reloading from the file, and copies of the picture or
+    // its channels as new styles.
+    afx_msg void OnRotateArbitrary();
+    afx_msg void OnResizeStyle();
+    afx_msg void OnResumeOriginal();
+    afx_msg void OnRgbChannel();
+    afx_msg void OnWindowNew();
+    // The picture becomes the box of the old one (white where it reaches beyond), with one
+    // snapshot; FALSE, after the message, when the new picture cannot be had.
+    BOOL ResizePicture(const CRect& rcNew);
+    // Numbers the copies New Window makes of this view.
+    int m_nCopyCount = 0;
 
     // Writes the view's grids beside the picture path ("style.net" beside a "style.bmp");
     // a view that never held grids of its own writes none and leaves a grid file alone.
@@ -328,6 +343,50 @@ public:
     int m_nSnapshotCount;
     CArray<SnapshotJob, const SnapshotJob&> m_arrSnapshotQueue;
     int m_nQueued;
+
+    // ---- templates, the floating object (tool -1) and the multi-colour fill
+    // Tool 25: a click in the selection (or anywhere without one) opens the Fill Colors
+    // dialog and fills the selection's box, clipped to the selection.
+    void MultiFillDown(CPoint ptCanvas);
+    afx_msg void OnMultiFillTool(UINT nID);
+    afx_msg void OnUpdateMultiFillTool(CCmdUI* pCmdUI);
+    // A template of the design template library blended over the image with the
+    // Diaphaneity, white transparent; lifted it floats in m_tracker (image coordinates).
+    afx_msg void OnInsertTemplate();
+    afx_msg void OnDeleteTemplate();
+    afx_msg void OnUpdateDeleteTemplate(CCmdUI* pCmdUI);
+    afx_msg void OnAdjustFloating();
+    afx_msg void OnUpdateAdjustFloating(CCmdUI* pCmdUI);
+    // Inserts the template file at the middle of the image; FALSE when nothing was inserted.
+    BOOL InsertTemplateFile(LPCTSTR lpszPath);
+    // Puts back the pixels under the template where the blend is still unchanged.
+    BOOL RemoveTemplate();
+    // Blends the template scaled into rcImage; the image under it is kept for taking it out.
+    BOOL BlendTemplateAt(const CRect& rcImage);
+    void FloatingDown(CPoint ptCanvas);
+    void FloatingMove(UINT nFlags, CPoint ptCanvas);
+    void FloatingUp();
+    void FloatingDoubleClick(CPoint ptCanvas);
+    void FloatingRightButton(UINT nFlags, CPoint ptCanvas);
+    // The floating piece drawn again from its own pixels at the box's size.
+    BOOL ResampleFloat(const CRect& rcBox);
+    void DrawTemplateFrame(CDC* pDC, const CRect* pNew = nullptr);
+    CDibImage m_imgTemplate;
+    CDibImage m_imgUnder;
+    CDibImage m_imgApplied;
+    CHandleTracker m_tracker;
+    BOOL m_bTemplate = FALSE;
+    BOOL m_bTemplateLifted = FALSE;
+    int m_nDragTarget = -1;
+    // The floating piece's pixels as pasted or lifted; every resize starts from them.
+    CBitmap m_bmpFloatSource;
+    // Where a drag of tool -1 began: the canvas point and the rectangle (image coordinates),
+    // so a drag at any zoom moves by what the user sees, without rounding creeping in.
+    CPoint m_ptDragStart;
+    CRect m_rcDragStart;
+    // The lifted template stretched into its frame, and the frame, over the image.
+    void DrawLiftedTemplate(CDC* pDC);
+    // ---- end of templates, the floating object and the multi-colour fill
 
     // Printing (CorvaneViewPrint.cpp): one page per open style window from the active one.
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;

@@ -150,12 +150,15 @@ void CCorvaneView::DiscardFloat()
     m_hFloatMask = nullptr;
     if (m_bmpFloat.GetSafeHandle() != nullptr)
         m_bmpFloat.DeleteObject();
+    if (m_bmpFloatSource.GetSafeHandle() != nullptr)
+        m_bmpFloatSource.DeleteObject();
 }
 
 void CCorvaneView::DrawFloat(CDC* pDC)
 {
+    // While tool -1 drags the selection only its ants show.
     if (m_bmpFloat.GetSafeHandle() == nullptr || m_hFloatMask == nullptr || m_rgnSelect.GetSafeHandle() == nullptr ||
-        m_hImage == nullptr)
+        m_hImage == nullptr || m_nDragTarget == 2)
         return;
     CRect rcBox;
     m_rgnSelect.GetRgnBox(&rcBox);
@@ -293,6 +296,8 @@ void CCorvaneView::OnLButtonDblClk(UINT nFlags, CPoint point)
             Deselect();
         }
     }
+    if (nTool == toolFloating && pFrame != nullptr)
+        FloatingDoubleClick(ClientToCanvas(point));
     if (nTool == toolCurve) {
         CClientDC dc(this);
         dc.SetViewportOrg(-m_nScrollX, -m_nScrollY);

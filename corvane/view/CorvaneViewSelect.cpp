@@ -363,6 +363,8 @@ void CCorvaneView::OnMouseMove(UINT nFlags, CPoint point)
         const DrawTool nTool = pFrame->m_nCurTool;
         if (nTool == toolModifyEdge)
             EdgeToolMove(&dc, point);
+        else if (nTool == toolFloating)
+            FloatingMove(nFlags, ClientToCanvas(point));
         else if (nTool == toolCharacter)
             TextToolMove(&dc, ClientToCanvas(point));
         else if (!ColorToolMove(&dc, nTool, point) && !PaintToolMove(&dc, nTool, point) && !SprayToolMove(&dc, nTool, nFlags, point) &&

@@ -24,7 +24,7 @@ UINT GripCursor(int nHit)
                                                   IDC_STRETCH_NESW_CURSOR, IDC_STRETCH_WE_CURSOR};
     if (nHit >= 0 && nHit < kTextGripCount)
         return kCursors[nHit];
-    return nHit == kTextBoxMove ? IDC_MOVE_BOX_CURSOR : kIBeamCursor;
+    return nHit == kTextBoxMove ? IDC_MOVE_CURSOR : kIBeamCursor;
 }
 } // namespace
 

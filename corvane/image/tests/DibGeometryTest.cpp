@@ -126,6 +126,45 @@ TEST(GeoRotate, NinetyDegreesGrownTurnsTheBoxAndLeavesTheFirstColumnWhite)
     }
 }
 
+TEST(GeoRotate, QuarterTurnsGrownMoveEveryPixelOfTheMaskExactly)
+{
+    EXPECT_EQ(1, GeoQuarterTurns(90.0f));
+    EXPECT_EQ(3, GeoQuarterTurns(-90.0f));
+    EXPECT_EQ(2, GeoQuarterTurns(540.0f));
+    EXPECT_EQ(0, GeoQuarterTurns(0.0f));
+    EXPECT_EQ(-1, GeoQuarterTurns(45.0f));
+    EXPECT_EQ(-1, GeoQuarterTurns(90.5f));
+    // A box inside the picture, its lower right pixel outside the mask.
+    Picture src(8, 6);
+    GeoMask mask;
+    mask.Reset(GeoRect{1, 1, 6, 4}, 8, 6);
+    mask.Include(GeoRect{1, 1, 6, 3});
+    mask.Include(GeoRect{1, 3, 5, 4});
+    const int w = 5, h = 3;
+    struct Case {
+        int nQuarters;
+        int nWidth;
+        int (*sx)(int j, int i);
+        int (*sy)(int j, int i);
+    } cases[] = {
+        {0, w, [](int j, int) { return 1 + j; }, [](int, int i) { return 1 + i; }},
+        {1, h, [](int, int i) { return 1 + i; }, [](int j, int) { return 3 - j; }},
+        {2, w, [](int j, int) { return 5 - j; }, [](int, int i) { return 3 - i; }},
+        {3, h, [](int, int i) { return 5 - i; }, [](int j, int) { return 1 + j; }},
+    };
+    for (const Case& c : cases) {
+        int cw = c.nWidth, ch = w * h / c.nWidth;
+        Picture canvas(cw, ch, -1);
+        GeoQuarterTurnGrow(src.m_px, mask, c.nQuarters, canvas.m_px);
+        for (int i = 0; i < ch; i++)
+            for (int j = 0; j < cw; j++) {
+                int x = c.sx(j, i), y = c.sy(j, i);
+                uint32_t want = x == 5 && y == 3 ? kWhite : Tag(x, y);
+                ASSERT_EQ(want, canvas.Get(j, i)) << c.nQuarters << ": " << j << "," << i;
+            }
+    }
+}
+
 TEST(GeoRotate, ZeroDegreesKeepsSizeAndEveryPixel)
 {
     Picture src(7, 5);

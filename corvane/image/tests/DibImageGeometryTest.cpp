@@ -66,7 +66,7 @@ TEST(CDibImageGeometry, FlipsOnlyThroughTheMaskRegion)
     EXPECT_FALSE(empty.Scale(2, 2));
 }
 
-TEST(CDibImageGeometry, RotatingGrownTakesTheTurnedSizeAndTheWholeMask)
+TEST(CDibImageGeometry, RotatingGrownTakesTheTurnedSizeAndTheWholeMaskAndQuarterTurnsLoseNothing)
 {
     CDibImage image;
     Fill(image, 100, 50);
@@ -74,9 +74,19 @@ TEST(CDibImageGeometry, RotatingGrownTakesTheTurnedSizeAndTheWholeMask)
     ASSERT_EQ(50, image.m_nWidth);
     ASSERT_EQ(100, image.m_nHeight);
     ExpectWholeMask(image);
-    EXPECT_EQ(RGB(255, 255, 255), Pixel(image, 0, 10));
-    EXPECT_EQ(TestColour(10, 50 - 7), Pixel(image, 7, 10));
-    EXPECT_EQ(TestColour(99, 1), Pixel(image, 49, 99));
+    // Every pixel moves exactly: the first column holds the last row, the top row is kept.
+    EXPECT_EQ(TestColour(10, 49), Pixel(image, 0, 10));
+    EXPECT_EQ(TestColour(10, 49 - 7), Pixel(image, 7, 10));
+    EXPECT_EQ(TestColour(99, 0), Pixel(image, 49, 99));
+    // Four turns, either way, give the picture back.
+    CDibImage round;
+    Fill(round, 9, 5);
+    for (float fAngle : {90.0f, -90.0f, 180.0f, 270.0f, -270.0f, 90.0f, 450.0f, 0.0f})
+        ASSERT_TRUE(round.Rotate(fAngle, TRUE));
+    ASSERT_EQ(9, round.m_nWidth);
+    for (int y = 0; y < 5; y++)
+        for (int x = 0; x < 9; x++)
+            EXPECT_EQ(TestColour(x, y), Pixel(round, x, y)) << x << "," << y;
 
     CDibImage same;
     Fill(same, 6, 4);

@@ -685,14 +685,25 @@ def tool_cursors():
             for (rx, ry) in ((dx - dy, dy + dx), (dx + dy, dy - dx)):
                 _stroke(ink, px, py, px + sx * 4 * rx, py + sy * 4 * ry, 2)
         cursors[number] = cursor_bytes(ink, 15, 15)
-    # Moving a whole box: a cross of four arrows.
+    # The floating object's inside: a cross of four arrows.
     ink = set()
-    _stroke(ink, 5, 15, 25, 15, 2)
-    _stroke(ink, 15, 5, 15, 25, 2)
-    for (px, py, rx, ry) in ((5, 15, 1, 0), (25, 15, -1, 0), (15, 5, 0, 1), (15, 25, 0, -1)):
-        _stroke(ink, px, py, px + 4 * (rx - ry), py + 4 * (ry - rx), 2)
-        _stroke(ink, px, py, px + 4 * (rx + ry), py + 4 * (ry + rx), 2)
+    _stroke(ink, 3, 15, 27, 15, 2)
+    _stroke(ink, 15, 3, 15, 27, 2)
+    for (px, py, ax, ay, bx, by) in ((3, 15, 7, 11, 7, 19), (27, 15, 23, 11, 23, 19),
+                                     (15, 3, 11, 7, 19, 7), (15, 27, 11, 23, 19, 23)):
+        _stroke(ink, px, py, ax, ay, 2)
+        _stroke(ink, px, py, bx, by, 2)
     cursors[236] = cursor_bytes(ink, 15, 15)
+    # A colour stop carried: a small square, crossed out while it is outside the strip.
+    for number, crossed in ((276, True), (277, False)):
+        ink = set()
+        _stroke(ink, 2, 2, 2, 12)
+        _stroke(ink, 2, 2, 9, 9)
+        for k in range(12, 24):
+            ink |= {(k, 12), (k, 23), (12, k), (23, k)}
+        if crossed:
+            _stroke(ink, 8, 8, 28, 28, 2)
+        cursors[number] = cursor_bytes(ink, 2, 2)
     return cursors
 
 

@@ -3,6 +3,7 @@
 // as the user would. Boxes that a failed start shows are read and answered by the test.
 #include "GridFile.h"
 #include "ModelNames.h"
+#include "PixelFilters.h"
 #include "ProgramRun.h"
 #include "ScreenShot.h"
 #include "TestTree.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -853,4 +855,128 @@ TEST(CorvaneProgram, ARepeatComposedOnTheFabricDesignBarIsSavedIntoTheFabricLibr
     EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
 }
 
+} // namespace
+
+namespace {
+// Blur and 90 CW from the menus on a library style: the style saved afterwards is the blurred
+// picture turned, every pixel of it kept, and the child window fits the turned size.
+TEST(CorvaneProgram, BlurAndNinetyClockwiseOnALibraryStyleTurnTheBlurredPictureAndRefitTheWindow)
+{
+    CTestTree tree("libraries");
+    const CString picture = tree / "Des\\style\\0\\衬衫\\style.bmp";
+    std::string before = AfxTestReadFile(picture);
+    const int w = 60, h = 80;
+    ASSERT_EQ(before.size(), 54u + 180u * 80u);
+    CProgramRun run("Corvane.exe");
+    ASSERT_TRUE(run.Start());
+    HWND hFrame = run.WaitForMainWindow(Titled("Corvane"));
+    ASSERT_NE(hFrame, nullptr);
+    HWND hView = OpenShirtStyle(run, hFrame);
+    ASSERT_NE(hView, nullptr);
+    CRect rcClient;
+    GetClientRect(hView, &rcClient);
+    EXPECT_EQ(CSize(w, h), rcClient.Size());
+
+    PostCommand(hFrame, 32925); // Image > Filter > Blur
+    PostCommand(hFrame, 32919); // Image > Rotate > 90 CW
+    ASSERT_TRUE(run.WaitForIdle());
+    WaitUntil([&] { return GetClientRect(hView, &rcClient) && rcClient.Size() == CSize(h, w); });
+    EXPECT_EQ(CSize(h, w), rcClient.Size()) << "the child window fits the turned picture";
+    MakeOld(picture);
+    ULONGLONG nOld = WriteTime(picture);
+    PostCommand(hFrame, 57603); // Save
+    ASSERT_TRUE(WaitForSaved(picture, nOld, 54u + 240u * 60u));
+    const std::string after = AfxTestReadFile(picture);
+
+    // What the file should hold: the blur over the whole picture, then the exact turn.
+    std::vector<uint8_t> bits(before.begin() + 54, before.end());
+    GeoPixels px{bits.data(), w, h, 180, 3};
+    FilterMap whole;
+    whole.Reset(GeoRect{0, 0, w, h});
+    whole.Include(GeoRect{0, 0, w, h});
+    ASSERT_TRUE(ApplyConvolution(px, whole, BlurKernel()));
+    auto blurred = [&](int x, int y) {
+        const uint8_t* p = px.At(x, y);
+        return (long)(p[2] << 16 | p[1] << 8 | p[0]);
+    };
+    for (int i = 0; i < w; i++)
+        for (int j = 0; j < h; j++)
+            ASSERT_EQ(FilePixel(after, j, i), blurred(i, h - 1 - j)) << j << "," << i;
+    EXPECT_EQ(FilePixel(after, 60, 30), 0xC81E1EL) << "the red top, now on the right, inside stays";
+    EXPECT_EQ(FilePixel(after, 20, 30), 0x1E1EC8L) << "the blue bottom, now on the left";
+    EXPECT_NE(FilePixel(after, 0, 30), 0xFFFFFFL) << "no white column";
+    EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
+}
+} // namespace
+
+namespace {
+// A 24-bit BMP file of w x h, the pixels as 0xRRGGBB with row 0 at the top.
+std::string BmpBytes(int w, int h, const std::function<long(int, int)>& pixel)
+{
+    const size_t stride = ((size_t)w * 3 + 3) & ~(size_t)3, size = 54 + stride * h;
+    std::string out(size, '\0');
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; i++)
+            out[at + i] = (char)(v >> (8 * i));
+    };
+    out[0] = 'B', out[1] = 'M';
+    put32(2, (uint32_t)size);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, (uint32_t)w);
+    put32(22, (uint32_t)h);
+    out[26] = 1, out[28] = 24;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            const long v = pixel(x, y);
+            const size_t at = 54 + (size_t)(h - 1 - y) * stride + (size_t)x * 3;
+            out[at] = (char)(v & 0xFF), out[at + 1] = (char)((v >> 8) & 0xFF), out[at + 2] = (char)((v >> 16) & 0xFF);
+        }
+    return out;
+}
+
+// Insert Temple from the menu: the design template library's item blended over the style at
+// its middle, white left out; Delete Temple brings back every pixel of the style.
+TEST(CorvaneProgram, ATemplateFromTheLibraryIsBlendedAtTheMiddleAndDeletedAgain)
+{
+    CTestTree tree("libraries");
+    const CString picture = tree / "Des\\style\\0\\衬衫\\style.bmp";
+    const std::string before = AfxTestReadFile(picture);
+    ASSERT_EQ(before.size(), 54u + 180u * 80u);
+    // The library's one template of its first category: blue on the left, white on the right.
+    ASSERT_TRUE(AfxTestWriteFile(tree / "Des\\model\\0\\shirt\\style.bmp",
+                                 BmpBytes(20, 20, [](int x, int) { return x < 10 ? 0x0000FAL : 0xFFFFFFL; })));
+    CProgramRun run("Corvane.exe");
+    ASSERT_TRUE(run.Start());
+    HWND hFrame = run.WaitForMainWindow(Titled("Corvane"));
+    ASSERT_NE(hFrame, nullptr);
+    HWND hView = OpenShirtStyle(run, hFrame);
+    ASSERT_NE(hView, nullptr);
+
+    PostCommand(hFrame, 32949); // Edit > Insert Temple
+    HWND hChoose = run.WaitForWindow([](HWND h) { return IsWindowVisible(h) && ChildWithId(h, 1127) != nullptr; });
+    ASSERT_NE(hChoose, nullptr);
+    PostButton(hChoose, IDOK);
+    ASSERT_TRUE(run.WaitForIdle());
+    MakeOld(picture);
+    ULONGLONG nOld = WriteTime(picture);
+    PostCommand(hFrame, 57603); // Save
+    ASSERT_TRUE(WaitForSaved(picture, nOld, before.size()));
+    std::string after = AfxTestReadFile(picture);
+    // 20 x 20 on 60 x 80 lies at (20, 30); Diaphaneity 0 blends opaquely.
+    for (int y = 0; y < 80; y++)
+        for (int x = 0; x < 60; x++) {
+            const bool bBlue = x >= 20 && x < 30 && y >= 30 && y < 50;
+            ASSERT_EQ(FilePixel(after, x, y), bBlue ? 0x0000FAL : FilePixel(before, x, y)) << x << "," << y;
+        }
+
+    PostCommand(hFrame, 32950); // Edit > Delete Temple
+    ASSERT_TRUE(run.WaitForIdle());
+    MakeOld(picture);
+    nOld = WriteTime(picture);
+    PostCommand(hFrame, 57603);
+    ASSERT_TRUE(WaitForSaved(picture, nOld, before.size()));
+    EXPECT_EQ(AfxTestReadFile(picture).substr(54), before.substr(54));
+    EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
+}
 } // namespace

@@ -5,11 +5,22 @@
 
 #include "AdjustDlgs.h"
 #include "DibImage.h"
+#include "NewStyleDlg.h"
 #include "ProgramRandom.h"
 
+#include <cmath>
+#include <cstring>
 #include <functional>
+#include <string>
 
 namespace {
+
+CString Caption(CWnd& wnd)
+{
+    CString text;
+    wnd.GetWindowText(text);
+    return text;
+}
 
 COLORREF Pattern(int x, int y) { return RGB((x * 37 + y * 11) & 0xFF, (x * 5 + y * 71) & 0xFF, (x * y + 13) & 0xFF); }
 
@@ -255,5 +266,288 @@ TEST_F(ImageCommands, CutEdgesTopAndBottomByTenGivesOneHundredBySixty)
     Command(ID_CUT_EDGES);
     EXPECT_EQ(60, pView->GetDocument()->m_nImageHeight);
     EXPECT_EQ(nUndo + 1, pView->m_nUndoPos);
+}
+} // namespace
+
+namespace {
+TEST_F(ImageCommands, ArbitraryOffersResizingOnlyWithoutASelectionAndAngleZeroDoesNothing)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Paint(pView);
+    // Without a selection: offered and checked; the picture grows to the turned size.
+    std::unique_ptr<CDibImage> pWant(Expected(pView, [](CDibImage& i) { return i.Rotate(90.0f, TRUE); }));
+    OnNextDialog<CRotateStyleDlg>([](CRotateStyleDlg& dlg) {
+        EXPECT_EQ(CString("Set the parameter of style rotating"), Caption(dlg));
+        EXPECT_EQ(90, (int)dlg.GetDlgItemInt(IDC_ROTATE_ANGLE));
+        EXPECT_EQ(BST_CHECKED, dlg.IsDlgButtonChecked(IDC_ROTATE_RESIZE));
+        EXPECT_TRUE(dlg.GetDlgItem(IDC_ROTATE_RESIZE)->IsWindowEnabled());
+        dlg.SendMessage(WM_COMMAND, IDOK);
+    });
+    int nUndo = pView->m_nUndoPos;
+    Command(ID_ROTATE_ARBITRARY);
+    EXPECT_EQ(90, pView->GetDocument()->m_nImageWidth);
+    EXPECT_EQ(120, pView->GetDocument()->m_nImageHeight);
+    EXPECT_EQ(0, Differences(pView, *pWant));
+    EXPECT_EQ(nUndo + 1, pView->m_nUndoPos);
+
+    // With a selection: unchecked and disabled; the area turns in place.
+    pView->m_rgnSelect.CreateEllipticRgn(10, 20, 80, 100);
+    pWant.reset(Expected(pView, [](CDibImage& i) { return i.Rotate(30.0f, FALSE); }));
+    OnNextDialog<CRotateStyleDlg>([](CRotateStyleDlg& dlg) {
+        EXPECT_EQ(BST_UNCHECKED, dlg.IsDlgButtonChecked(IDC_ROTATE_RESIZE));
+        EXPECT_FALSE(dlg.GetDlgItem(IDC_ROTATE_RESIZE)->IsWindowEnabled());
+        dlg.SetDlgItemText(IDC_ROTATE_ANGLE, "30");
+        dlg.SendMessage(WM_COMMAND, IDOK);
+    });
+    Command(ID_ROTATE_ARBITRARY);
+    EXPECT_EQ(90, pView->GetDocument()->m_nImageWidth);
+    EXPECT_EQ(0, Differences(pView, *pWant));
+    EXPECT_EQ(nUndo + 2, pView->m_nUndoPos);
+
+    // Angle 0: nothing, not even a snapshot.
+    pWant.reset(Expected(pView, [](CDibImage&) { return TRUE; }));
+    OnNextDialog<CRotateStyleDlg>([](CRotateStyleDlg& dlg) {
+        dlg.SetDlgItemText(IDC_ROTATE_ANGLE, "0");
+        dlg.SendMessage(WM_COMMAND, IDOK);
+    });
+    Command(ID_ROTATE_ARBITRARY);
+    EXPECT_EQ(0, Differences(pView, *pWant));
+    EXPECT_EQ(nUndo + 2, pView->m_nUndoPos);
+}
+
+class ResizeStyle : public ImageCommands {
+protected:
+    static void AnswerSize(int nUnit, const char* pszWidth, const char* pszHeight)
+    {
+        OnNextDialog<CNewStyleDlg>([=](CNewStyleDlg& dlg) {
+            EXPECT_EQ(CString("Afresh establish the style diagram the size"), Caption(dlg));
+            EXPECT_EQ(120, (int)dlg.GetDlgItemInt(IDC_STYLE_WIDTH));
+            EXPECT_EQ(90, (int)dlg.GetDlgItemInt(IDC_STYLE_HEIGHT));
+            EXPECT_EQ(BST_CHECKED, dlg.IsDlgButtonChecked(IDC_UNIT_PIXEL));
+            dlg.CheckRadioButton(IDC_UNIT_PIXEL, IDC_UNIT_INCH, IDC_UNIT_PIXEL + nUnit);
+            Press(dlg, IDC_UNIT_PIXEL + nUnit);
+            dlg.SetDlgItemText(IDC_STYLE_WIDTH, pszWidth);
+            dlg.SetDlgItemText(IDC_STYLE_HEIGHT, pszHeight);
+            dlg.SendMessage(WM_COMMAND, IDOK);
+        });
+    }
+    static int Dpi(CCorvaneView* pView, int nIndex)
+    {
+        CClientDC dc(pView);
+        return dc.GetDeviceCaps(nIndex);
+    }
+};
+
+TEST_F(ResizeStyle, CentimetresAndInchesFollowTheScreenAndTheOldPictureStaysInTheCorner)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Paint(pView);
+    int nDpiX = Dpi(pView, LOGPIXELSX), nDpiY = Dpi(pView, LOGPIXELSY);
+    int nUndo = pView->m_nUndoPos;
+    AnswerSize(1, "2", "3");
+    Command(ID_RESIZE_STYLE);
+    CCorvaneDoc* pDoc = pView->GetDocument();
+    auto cm = [](int dpi, double v) { return (int)std::floor(dpi * v * 0.39370078740157477 + 0.5); };
+    EXPECT_EQ(cm(nDpiX, 2), pDoc->m_nImageWidth);
+    EXPECT_EQ(cm(nDpiY, 3), pDoc->m_nImageHeight);
+    EXPECT_EQ(pDoc->m_nImageWidth, pDoc->m_nScrollWidth);
+    if (nDpiX == 96) {
+        EXPECT_EQ(76, pDoc->m_nImageWidth) << "rounded, not cut";
+    }
+    EXPECT_EQ(Pattern(70, 80), At(pView, 70, 80));
+    EXPECT_EQ(nUndo + 1, pView->m_nUndoPos);
+    CRect rcClient;
+    pView->GetClientRect(&rcClient);
+    EXPECT_EQ(CSize(pDoc->m_nImageWidth, pDoc->m_nImageHeight), rcClient.Size());
+
+    OnNextDialog<CNewStyleDlg>([](CNewStyleDlg& dlg) {
+        Press(dlg, IDC_UNIT_INCH);
+        dlg.SetDlgItemText(IDC_STYLE_WIDTH, "2");
+        dlg.SetDlgItemText(IDC_STYLE_HEIGHT, "1");
+        dlg.SendMessage(WM_COMMAND, IDOK);
+    });
+    Command(ID_RESIZE_STYLE);
+    EXPECT_EQ(2 * nDpiX, pDoc->m_nImageWidth);
+    EXPECT_EQ(nDpiY, pDoc->m_nImageHeight);
+    EXPECT_EQ(Pattern(70, 80), At(pView, 70, 80));
+    EXPECT_EQ(RGB(255, 255, 255), At(pView, 2 * nDpiX - 1, nDpiY - 1)) << "beyond the old picture";
+    EXPECT_EQ(nUndo + 2, pView->m_nUndoPos);
+}
+
+TEST_F(ResizeStyle, WithASelectionThePictureBecomesItsBoxAndTheSelectionGoes)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Paint(pView);
+    pView->m_rgnSelect.CreateEllipticRgn(20, 10, 80, 60);
+    CRect rcBox;
+    pView->m_rgnSelect.GetRgnBox(&rcBox);
+    int nUndo = pView->m_nUndoPos;
+    Command(ID_RESIZE_STYLE);
+    EXPECT_EQ(nullptr, pView->m_rgnSelect.GetSafeHandle());
+    CCorvaneDoc* pDoc = pView->GetDocument();
+    ASSERT_EQ(rcBox.Width(), pDoc->m_nImageWidth);
+    ASSERT_EQ(rcBox.Height(), pDoc->m_nImageHeight);
+    CDibImage got;
+    ASSERT_TRUE(got.Attach(DdbToDib(pView->m_hImage, nullptr)));
+    for (int y = 0; y < rcBox.Height(); y++)
+        for (int x = 0; x < rcBox.Width(); x++)
+            ASSERT_EQ(Pattern(x + rcBox.left, y + rcBox.top), PixelOf(got, x, y)) << x << "," << y;
+    EXPECT_EQ(nUndo + 1, pView->m_nUndoPos);
+}
+
+TEST_F(ResizeStyle, ASizeBeyondAnyPictureSaysMemoryNotEnoughAndKeepsThePicture)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Paint(pView);
+    HBITMAP hBefore = pView->m_hImage;
+    int nUndo = pView->m_nUndoPos;
+    CMessageBoxScript boxes;
+    AnswerSize(2, "999999", "999999");
+    Command(ID_RESIZE_STYLE);
+    ASSERT_EQ(1u, boxes.Boxes().size());
+    EXPECT_EQ(CString("Memory not enough"), boxes.Boxes()[0].text);
+    EXPECT_EQ(CString("Error "), boxes.Boxes()[0].caption);
+    EXPECT_EQ(hBefore, pView->m_hImage);
+    EXPECT_EQ(120, pView->GetDocument()->m_nImageWidth);
+    EXPECT_EQ(nUndo, pView->m_nUndoPos);
+    // Cancel: nothing.
+    OnNextDialog<CNewStyleDlg>([](CNewStyleDlg& dlg) { dlg.SendMessage(WM_COMMAND, IDCANCEL); });
+    Command(ID_RESIZE_STYLE);
+    EXPECT_EQ(hBefore, pView->m_hImage);
+    EXPECT_EQ(nUndo, pView->m_nUndoPos);
+}
+
+TEST_F(ImageCommands, ResumeOriginalImageReloadsTheFileOrSaysThereIsNone)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Paint(pView);
+    int nUndo = pView->m_nUndoPos;
+    {
+        CMessageBoxScript boxes;
+        Command(ID_RESUME_ORIGINAL);
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_EQ(CString("Please specify a document"), boxes.Boxes()[0].text);
+    }
+    EXPECT_EQ(Pattern(30, 40), At(pView, 30, 40)) << "the document's picture stays";
+    EXPECT_EQ(pView->GetDocument()->m_hBitmap, pView->m_hImage);
+    EXPECT_EQ(nUndo + 1, pView->m_nUndoPos);
+
+    // A library style: changed, then read back from its file.
+    CCorvaneDoc* pDoc = static_cast<CCorvaneDoc*>(m_app.OpenDocumentFile(Des("style\\0\\wide\\style.bmp")));
+    ASSERT_NE(pDoc, nullptr);
+    CCorvaneView* pStyle = pDoc->GetStyleView();
+    m_pFrame->m_pActiveView = pStyle;
+    CString title = pDoc->GetTitle();
+    int nKind = pDoc->m_nLibraryKind, nWidth = pDoc->m_nImageWidth, nHeight = pDoc->m_nImageHeight;
+    COLORREF crFile = At(pStyle, 5, 5);
+    pStyle->m_rgnSelect.CreateRectRgn(0, 0, 40, 30);
+    Command(ID_RESIZE_STYLE);
+    ASSERT_EQ(40, pDoc->m_nImageWidth);
+    Command(ID_INVERT);
+    ASSERT_NE(crFile, At(pStyle, 5, 5));
+    Command(ID_RESUME_ORIGINAL);
+    EXPECT_EQ(nWidth, pDoc->m_nImageWidth);
+    EXPECT_EQ(nHeight, pDoc->m_nImageHeight);
+    EXPECT_EQ(crFile, At(pStyle, 5, 5));
+    EXPECT_EQ(pDoc->m_hBitmap, pStyle->m_hImage);
+    EXPECT_EQ(title, pDoc->GetTitle());
+    EXPECT_EQ(nKind, pDoc->m_nLibraryKind);
+    EXPECT_FALSE(pDoc->IsModified());
+}
+
+// Copies of the picture go to their new styles without the clipboard: what the user had
+// copied is still there afterwards.
+class PictureCopies : public ImageCommands {
+protected:
+    void PutTextOnClipboard(const char* psz)
+    {
+        ASSERT_TRUE(OpenClipboard(m_pFrame->m_hWnd));
+        EmptyClipboard();
+        size_t n = strlen(psz) + 1;
+        HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, n);
+        memcpy(GlobalLock(h), psz, n);
+        GlobalUnlock(h);
+        SetClipboardData(CF_TEXT, h);
+        CloseClipboard();
+    }
+    std::string ClipboardText()
+    {
+        std::string text;
+        if (!OpenClipboard(m_pFrame->m_hWnd))
+            return "(not opened)";
+        if (HANDLE h = GetClipboardData(CF_TEXT)) {
+            text = (const char*)GlobalLock(h);
+            GlobalUnlock(h);
+        }
+        CloseClipboard();
+        return text;
+    }
+    CCorvaneDoc* Titled(const CString& title)
+    {
+        for (CCorvaneDoc* pDoc : Documents())
+            if (pDoc->GetTitle() == title)
+                return pDoc;
+        return nullptr;
+    }
+};
+
+TEST_F(PictureCopies, RgbChannelOpensTheThreeChannelsAsNewStyles)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Paint(pView);
+    pView->GetDocument()->SetTitle("Style");
+    PutTextOnClipboard("the user's text");
+    size_t nBefore = Documents().size();
+    int nUndo = pView->m_nUndoPos;
+    Command(ID_RGB_CHANNEL);
+    EXPECT_EQ(nBefore + 3, Documents().size());
+    const char* const kTitles[3] = {"Style:Red", "Style:Green", "Style:Blue"};
+    for (int c = 0; c < 3; c++) {
+        CCorvaneDoc* pDoc = Titled(kTitles[c]);
+        ASSERT_NE(pDoc, nullptr) << kTitles[c];
+        CCorvaneView* pChannel = pDoc->GetStyleView();
+        ASSERT_NE(pChannel, nullptr);
+        EXPECT_EQ(120, pDoc->m_nImageWidth);
+        EXPECT_EQ(90, pDoc->m_nImageHeight);
+        CDibImage got;
+        ASSERT_TRUE(got.Attach(DdbToDib(pChannel->m_hImage, nullptr)));
+        for (int y = 0; y < 90; y += 7)
+            for (int x = 0; x < 120; x += 5) {
+                COLORREF cr = Pattern(x, y);
+                int v = c == 0 ? GetRValue(cr) : c == 1 ? GetGValue(cr) : GetBValue(cr);
+                ASSERT_EQ(RGB(v, v, v), PixelOf(got, x, y)) << kTitles[c] << " " << x << "," << y;
+            }
+    }
+    EXPECT_EQ("the user's text", ClipboardText());
+    EXPECT_EQ(Pattern(30, 40), At(pView, 30, 40));
+    EXPECT_EQ(nUndo, pView->m_nUndoPos);
+}
+
+TEST_F(PictureCopies, NewWindowNumbersItsCopiesPerView)
+{
+    CCorvaneView* pView = Open();
+    ASSERT_NE(pView, nullptr);
+    Paint(pView);
+    pView->GetDocument()->SetTitle("Style");
+    PutTextOnClipboard("kept");
+    Command(ID_WINDOW_NEW);
+    m_pFrame->m_pActiveView = pView;
+    m_pFrame->MDIActivate(pView->GetParentFrame());
+    Command(ID_WINDOW_NEW);
+    CCorvaneDoc* pFirst = Titled("Style:复制1");
+    CCorvaneDoc* pSecond = Titled("Style:复制2");
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_NE(pView->GetDocument(), pSecond);
+    EXPECT_EQ(Pattern(30, 40), At(pSecond->GetStyleView(), 30, 40));
+    EXPECT_TRUE(pSecond->IsModified()) << "a copy not saved yet";
+    EXPECT_EQ(2, pView->m_nCopyCount);
+    EXPECT_EQ("kept", ClipboardText());
 }
 } // namespace

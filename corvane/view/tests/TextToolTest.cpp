@@ -125,7 +125,7 @@ TEST_F(TextTool, DraggingTheBorderMovesTheBoxByTheMouseMovement)
     EXPECT_EQ(EditRect(pView), CRect(43, 33, 137, 77));
     // The cursor over the border is the move cursor, inside the box the I-beam.
     Move(pView, CPoint(38, 50), 0);
-    EXPECT_EQ(m_pFrame->m_hToolCursor, LoadToolCursor(IDC_MOVE_BOX_CURSOR));
+    EXPECT_EQ(m_pFrame->m_hToolCursor, LoadToolCursor(IDC_MOVE_CURSOR));
     Move(pView, CPoint(140, 80), 0);
     EXPECT_EQ(m_pFrame->m_hToolCursor, LoadToolCursor(IDC_STRETCH_NWSE_CURSOR));
 }
