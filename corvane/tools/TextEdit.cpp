@@ -76,6 +76,8 @@ void CTextEdit::OnPaint()
     const CString text(AfxWideToGbk(wide.c_str(), (int)wide.size()).c_str());
     CRect rc;
     GetClientRect(&rc);
+    // An edit control erases its background in its own painting, not on WM_ERASEBKGND.
+    ::FillRect(dc.m_hDC, &rc, ::GetSysColorBrush(COLOR_WINDOW));
     CFont* pOld = dc.SelectObject(&font);
     dc.SetTextColor(m_crTextColor);
     dc.SetBkMode(TRANSPARENT);

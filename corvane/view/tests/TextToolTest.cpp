@@ -83,6 +83,37 @@ TEST_F(TextTool, TheFirstClickOpensA100By50BoxWithTheControlInsetAndFocused)
     EXPECT_EQ(At(pView, 20, 10), kWhite); // the picture itself is not touched
 }
 
+TEST_F(TextTool, TheControlShowsOnlyItsCurrentTextInTheToolsColour)
+{
+    CCorvaneView* pView = OpenText();
+    ASSERT_NE(pView, nullptr);
+    pView->m_crText = RGB(255, 0, 0);
+    Click(pView, CPoint(20, 10));
+    CTextEdit& edit = pView->m_wndTextEdit;
+    // Red ink: the glyphs in the tool's colour (the caret is black).
+    auto inked = [&]() {
+        edit.UpdateWindow();
+        CClientDC dc(&edit);
+        CRect rc;
+        edit.GetClientRect(&rc);
+        int nInk = 0;
+        for (int y = 0; y < rc.bottom; y++)
+            for (int x = 0; x < rc.right; x++) {
+                const COLORREF cr = dc.GetPixel(x, y);
+                nInk += cr != CLR_INVALID && GetRValue(cr) > 150 && GetRValue(cr) - GetGValue(cr) > 80;
+            }
+        return nInk;
+    };
+    Type(pView, L"WWWWWW");
+    const int nWide = inked();
+    EXPECT_GT(nWide, 20);
+    // Replaced by one narrow character, the old text is gone from the control.
+    edit.SetSel(0, -1);
+    Type(pView, L".");
+    const int nDot = inked();
+    EXPECT_LT(nDot * 4, nWide) << nDot << " of " << nWide;
+}
+
 TEST_F(TextTool, TypingPastTheBottomGrowsTheBoxBy15PixelsEachTime)
 {
     CCorvaneView* pView = OpenText();
