@@ -15,7 +15,7 @@ BEGIN_MESSAGE_MAP(CTextEdit, CEdit)
     ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
-CTextEdit::CTextEdit() : m_crTextColor(0), m_lfFont() {}
+CTextEdit::CTextEdit() : m_crTextColor(0), m_lfFont(), m_bFull(FALSE) {}
 
 BOOL CTextEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
@@ -87,6 +87,7 @@ void CTextEdit::OnPaint()
 
 void CTextEdit::OnMaxText()
 {
+    m_bFull = TRUE;
     if (CWnd* pParent = GetParent())
         pParent->SendMessage(WM_TEXTBOXFULL, 0, 0);
     Invalidate(TRUE);
@@ -98,7 +99,15 @@ void CTextEdit::OnLButtonDblClk(UINT, CPoint) { Invalidate(TRUE); }
 
 void CTextEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
+    const LPARAM lParam = GetCurrentMessage()->lParam;
+    m_bFull = FALSE;
     CEdit::OnChar(nChar, nRepCnt, nFlags);
+    // The control refuses a key that would pass its bottom; once the box has grown the key
+    // goes in, so that nothing typed is lost.
+    for (int nTry = 0; m_bFull && nTry < 4; nTry++) {
+        m_bFull = FALSE;
+        DefWindowProc(WM_CHAR, nChar, lParam);
+    }
     Invalidate(TRUE);
     UpdateWindow();
 }

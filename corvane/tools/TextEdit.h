@@ -31,4 +31,5 @@ protected:
 
 private:
     CFont m_font; // the window's font while it uses it
+    BOOL m_bFull; // the control refused the key being typed
 };

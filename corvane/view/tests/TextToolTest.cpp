@@ -127,6 +127,8 @@ TEST_F(TextTool, TypingPastTheBottomGrowsTheBoxBy15PixelsEachTime)
     EXPECT_EQ((nHeight - 50) % 15, 0) << nHeight;
     EXPECT_EQ(pView->m_rcTextBox.Width(), 100);
     EXPECT_EQ(EditRect(pView).bottom, pView->m_rcTextBox.bottom - 3);
+    // No key was lost to the full control.
+    EXPECT_EQ(pView->m_wndTextEdit.LaidOutText(), std::wstring(L"ab\nab\nab\nab\nab\nab\n"));
 }
 
 TEST_F(TextTool, DraggingTheTopLeftGripShrinksTheBoxAndTheControlComesBackAtRelease)
