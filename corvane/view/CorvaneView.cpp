@@ -5,6 +5,7 @@
 #include "CorvaneDoc.h"
 #include "CorvaneMessages.h"
 #include "DibImage.h"
+#include "FabricDesignDlg.h"
 #include "MainFrm.h"
 #include "PrintFabricTextIds.h"
 #include "resource.h"
@@ -220,6 +221,9 @@ CCorvaneView::~CCorvaneView()
     CMainFrame* pFrame = MainFrame();
     if (pFrame != nullptr && pFrame->m_pActiveView == this)
         pFrame->m_pActiveView = nullptr;
+    // A view made later at the same place must not pass for this one's repeat.
+    if (pFrame != nullptr && pFrame->m_pFabricDesign != nullptr && pFrame->m_pFabricDesign->m_pEffectView == this)
+        pFrame->m_pFabricDesign->m_pEffectView = nullptr;
     // The next stamp dab would read a destroyed view.
     if (pFrame != nullptr && pFrame->m_pStampView == this) {
         pFrame->m_pStampView = nullptr;

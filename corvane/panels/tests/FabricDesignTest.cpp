@@ -280,10 +280,29 @@ TEST_F(FabricDesign, DisplayEffectShowsTheStyleThenHidesThenShowsTheSameImageWit
     Click(IDC_FABRIC_REFRESH);
     EXPECT_TRUE(pPreview->IsWindowVisible());
     EXPECT_EQ(PixelOf(pPreview->m_image, 2, 1), UnitColor(2, 1) + 0x10);
+    // Moved by the user, the preview stays where it is while the repeat keeps its size, and
+    // goes back to the screen origin when the size changes.
+    pPreview->SetWindowPos(nullptr, 50, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Click(IDC_FABRIC_REFRESH);
+    pPreview->GetWindowRect(&rc);
+    EXPECT_EQ(rc.TopLeft(), CPoint(50, 60));
+    Spin(IDC_FABRIC_VCOUNT_SPIN, -1);
+    Click(IDC_FABRIC_DISPLAY);
+    pPreview->GetWindowRect(&rc);
+    EXPECT_EQ(rc.TopLeft(), CPoint(0, 0));
+    EXPECT_EQ(rc.Size(), CSize(4, 6));
     // Exit hides the bar and the preview.
     Click(IDCANCEL);
     EXPECT_FALSE(pPreview->IsWindowVisible());
     EXPECT_FALSE(Bar().IsWindowVisible());
+    // The view the repeat came from goes: a later view is not taken for it.
+    ASSERT_EQ(Bar().m_pEffectView, m_pView);
+    CMessageBoxScript boxes;
+    boxes.Answer(IDNO);
+    m_pView->GetDocument()->SetModifiedFlag(FALSE);
+    m_pView->GetParentFrame()->SendMessage(WM_CLOSE);
+    DrainMessages();
+    EXPECT_EQ(Bar().m_pEffectView, nullptr);
 }
 
 TEST_F(FabricDesign, TheCellDialogSetsTheFlagsAndAShiftMovesTheButton)
