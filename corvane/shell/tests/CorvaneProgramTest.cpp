@@ -814,7 +814,9 @@ TEST(CorvaneProgram, TwoOpenStylesPrintAsTwoPagesOnThePrinter)
     ASSERT_FALSE(ps.empty());
     EXPECT_EQ(CTestPrintJobs::CountPages(ps), 2);
     // The colour boxes, away while printing was prepared, are back.
-    EXPECT_NE(run.WaitForWindow([](HWND h) { return IsWindowVisible(h) && ChildWithId(h, 1142) != nullptr; }), nullptr);
+    HWND hBoxes = WaitForColorBoxes(run);
+    ASSERT_NE(hBoxes, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hBoxes) != FALSE; }));
     EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
 }
 
