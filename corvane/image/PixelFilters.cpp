@@ -170,10 +170,39 @@ void FilterMap::Include(const GeoRect& rc)
     }
 }
 
-FilterSource::FilterSource(const GeoPixels& image, const FilterMap& map)
-    : m_nWidth(map.Width()), m_nHeight(map.Height()), m_rgb((size_t)3 * map.Width() * map.Height(), 0xFF), m_pMap(&map)
+namespace {
+// Box row i as a filter reads it: white, with the selected pixels inside the picture copied
+// in, run by run. pTo holds three bytes for every pixel of the box row.
+void SourceRow(const GeoPixels& image, const FilterMap& map, int i, uint8_t* pTo)
 {
-    ForSelected(image, map, [&](int j, int i, const uint8_t* p) { memcpy(m_rgb.data() + 3 * ((size_t)i * m_nWidth + j), p, 3); });
+    const GeoRect& box = map.m_box;
+    const int w = map.Width();
+    memset(pTo, 0xFF, (size_t)3 * w);
+    int y = box.top + i;
+    if (y < 0 || y >= image.m_nHeight)
+        return;
+    int nLeft = std::max(box.left, 0), nRight = std::min(box.right, image.m_nWidth);
+    const uint8_t* pIn = map.m_in.data() + (size_t)i * w;
+    const uint8_t* pRow = image.At(0, y);
+    for (int x = nLeft; x < nRight;) {
+        if (!pIn[x - box.left]) {
+            x++;
+            continue;
+        }
+        int nEnd = x;
+        while (nEnd < nRight && pIn[nEnd - box.left])
+            nEnd++;
+        memcpy(pTo + 3 * (size_t)(x - box.left), pRow + 3 * (size_t)x, 3 * (size_t)(nEnd - x));
+        x = nEnd;
+    }
+}
+} // namespace
+
+FilterSource::FilterSource(const GeoPixels& image, const FilterMap& map)
+    : m_nWidth(map.Width()), m_nHeight(map.Height()), m_rgb((size_t)3 * map.Width() * map.Height()), m_pMap(&map)
+{
+    for (int i = 0; i < m_nHeight; i++)
+        SourceRow(image, map, i, m_rgb.data() + (size_t)3 * i * m_nWidth);
 }
 
 uint32_t ConvolveAt(const FilterSource& src, int j, int i, const FilterKernel& kernel)
@@ -217,10 +246,106 @@ uint32_t MedianAt(const FilterSource& src, int j, int i)
     return colors[n / 2];
 }
 
+namespace {
+// The kernels whose only non-zero weights lie in the 3 x 3 around the centre, with the weights
+// and divisor known when compiled: rows top to bottom, columns left to right.
+struct BlurWeights {
+    static constexpr int d = 16;
+    static constexpr int w[3][3] = {{1, 4, 1}, {4, -4, 4}, {1, 4, 1}};
+};
+struct SharpenMoreWeights {
+    static constexpr int d = 1;
+    static constexpr int w[3][3] = {{-1, -1, -1}, {-1, 9, -1}, {-1, -1, -1}};
+};
+struct HorizontalEdgeWeights {
+    static constexpr int d = 1;
+    static constexpr int w[3][3] = {{-1, -2, -1}, {0, 0, 0}, {1, 2, 1}};
+};
+struct VerticalEdgeWeights {
+    static constexpr int d = 1;
+    static constexpr int w[3][3] = {{-1, 0, 1}, {-2, 0, 2}, {-1, 0, 1}};
+};
+
+// One channel of the window: u, m and d point at the channel's byte above, at and below the
+// centre.
+template <class K> inline int Window3(const uint8_t* u, const uint8_t* m, const uint8_t* d)
+{
+    return K::w[0][0] * u[-3] + K::w[0][1] * u[0] + K::w[0][2] * u[3] + K::w[1][0] * m[-3] + K::w[1][1] * m[0] +
+           K::w[1][2] * m[3] + K::w[2][0] * d[-3] + K::w[2][1] * d[0] + K::w[2][2] * d[3];
+}
+
+template <class K> inline int Channel3(const uint8_t* u, const uint8_t* m, const uint8_t* d)
+{
+    return ClampInt(Window3<K>(u, m, d) / K::d);
+}
+
+// Walks the box pixels that lie in the picture and whose four direct neighbours are selected:
+// only those are convolved, and their 3 x 3 window always lies in the box. fn(u, m, d, p)
+// gets the window's rows in the source and the pixel in the picture.
+// Walks the box pixels that lie in the picture and whose four direct neighbours are selected:
+// only those are convolved, and their 3 x 3 window always lies in the box. fn(u, m, d, p)
+// gets the window's rows as the filter reads them and the pixel in the picture. The rows
+// are made as the walk goes down, three at a time, each before its picture row is written.
+template <class Fn> void ForConvolved(const GeoPixels& image, const FilterMap& map, Fn fn)
+{
+    const GeoRect& box = map.m_box;
+    const int w = map.Width();
+    int iFirst = std::max(std::max(box.top, 0) - box.top, 1), iEnd = std::min(std::min(box.bottom, image.m_nHeight) - box.top, map.Height() - 1);
+    int jFirst = std::max(std::max(box.left, 0) - box.left, 1), jEnd = std::min(std::min(box.right, image.m_nWidth) - box.left, w - 1);
+    if (iFirst >= iEnd || jFirst >= jEnd)
+        return;
+    std::vector<uint8_t> rows((size_t)9 * w);
+    uint8_t* pRows[3] = {rows.data(), rows.data() + (size_t)3 * w, rows.data() + (size_t)6 * w};
+    SourceRow(image, map, iFirst - 1, pRows[0]);
+    SourceRow(image, map, iFirst, pRows[1]);
+    for (int i = iFirst; i < iEnd; i++) {
+        SourceRow(image, map, i + 1, pRows[2]);
+        const uint8_t* mUp = map.m_in.data() + (size_t)(i - 1) * w;
+        const uint8_t* mMid = mUp + w;
+        const uint8_t* mDown = mMid + w;
+        const uint8_t *sUp = pRows[0], *sMid = pRows[1], *sDown = pRows[2];
+        uint8_t* pRow = image.At(0, box.top + i);
+        for (int j = jFirst; j < jEnd; j++) {
+            if (mMid[j] & mMid[j - 1] & mMid[j + 1] & mUp[j] & mDown[j])
+                fn(sUp + 3 * j, sMid + 3 * j, sDown + 3 * j, pRow + 3 * (box.left + j));
+        }
+        std::rotate(pRows, pRows + 1, pRows + 3);
+    }
+}
+
+template <class K> void Convolve3(const GeoPixels& image, const FilterMap& map)
+{
+    ForConvolved(image, map, [](const uint8_t* u, const uint8_t* m, const uint8_t* d, uint8_t* p) {
+        p[0] = (uint8_t)Channel3<K>(u, m, d);
+        p[1] = (uint8_t)Channel3<K>(u + 1, m + 1, d + 1);
+        p[2] = (uint8_t)Channel3<K>(u + 2, m + 2, d + 2);
+    });
+}
+
+// Whether the kernel is one of the built-in ones, whose loops are specialised.
+template <class K> bool Is(const FilterKernel& k, const FilterKernel& builtIn) { return &k == &builtIn && builtIn.m_nOffset == 0 && builtIn.m_nDivisor == K::d; }
+} // namespace
+
 bool ApplyConvolution(const GeoPixels& image, const FilterMap& map, const FilterKernel& kernel)
 {
     if (!Is24(image))
         return false;
+    if (Is<BlurWeights>(kernel, BlurKernel())) {
+        Convolve3<BlurWeights>(image, map);
+        return true;
+    }
+    if (Is<SharpenMoreWeights>(kernel, SharpenMoreKernel())) {
+        Convolve3<SharpenMoreWeights>(image, map);
+        return true;
+    }
+    if (Is<HorizontalEdgeWeights>(kernel, HorizontalEdgeKernel())) {
+        Convolve3<HorizontalEdgeWeights>(image, map);
+        return true;
+    }
+    if (Is<VerticalEdgeWeights>(kernel, VerticalEdgeKernel())) {
+        Convolve3<VerticalEdgeWeights>(image, map);
+        return true;
+    }
     FilterSource src(image, map);
     Convolver conv(src, kernel);
     ForSelected(image, map, [&](int j, int i, uint8_t* p) {
@@ -230,12 +355,52 @@ bool ApplyConvolution(const GeoPixels& image, const FilterMap& map, const Filter
     return true;
 }
 
+namespace {
+inline void Order(int& a, int& b)
+{
+    int lo = std::min(a, b), hi = std::max(a, b);
+    a = lo;
+    b = hi;
+}
+
+// The middle of nine distinct numbers by a fixed network of exchanges.
+inline int MiddleOfNine(int* v)
+{
+    Order(v[1], v[2]), Order(v[4], v[5]), Order(v[7], v[8]);
+    Order(v[0], v[1]), Order(v[3], v[4]), Order(v[6], v[7]);
+    Order(v[1], v[2]), Order(v[4], v[5]), Order(v[7], v[8]);
+    Order(v[0], v[3]), Order(v[5], v[8]), Order(v[4], v[7]);
+    Order(v[3], v[6]), Order(v[1], v[4]), Order(v[2], v[5]);
+    Order(v[4], v[7]), Order(v[4], v[2]), Order(v[6], v[4]);
+    Order(v[4], v[2]);
+    return v[4];
+}
+
+// A window wholly in the source: its pixels in collection order (column by column), each
+// keyed by its sum and then its place, so that the order of the keys is that of a stable
+// sort by sum.
+uint32_t MedianInside(const FilterSource& src, int j, int i)
+{
+    const uint8_t* p[9];
+    int keys[9];
+    for (int dx = -1, n = 0; dx <= 1; dx++)
+        for (int dy = -1; dy <= 1; dy++, n++) {
+            p[n] = src.At(j + dx, i + dy);
+            keys[n] = (p[n][0] + p[n][1] + p[n][2]) * 16 + n;
+        }
+    return ColorAt(p[MiddleOfNine(keys) & 15]);
+}
+} // namespace
+
 bool ApplyMedian(const GeoPixels& image, const FilterMap& map)
 {
     if (!Is24(image))
         return false;
     FilterSource src(image, map);
-    ForSelected(image, map, [&](int j, int i, uint8_t* p) { PutColor(p, MedianAt(src, j, i)); });
+    ForSelected(image, map, [&](int j, int i, uint8_t* p) {
+        bool bInside = j >= 1 && i >= 1 && j < src.m_nWidth - 1 && i < src.m_nHeight - 1;
+        PutColor(p, bInside ? MedianInside(src, j, i) : MedianAt(src, j, i));
+    });
     return true;
 }
 
@@ -243,16 +408,9 @@ bool ApplyEdges(const GeoPixels& image, const FilterMap& map)
 {
     if (!Is24(image))
         return false;
-    FilterSource src(image, map);
-    Convolver h(src, HorizontalEdgeKernel()), v(src, VerticalEdgeKernel());
-    ForSelected(image, map, [&](int j, int i, uint8_t* p) {
-        if (!NeighboursIn(map, j, i))
-            return;
-        uint32_t a = h.At(j, i), b = v.At(j, i);
-        uint32_t cr = 0;
-        for (int shift = 0; shift < 24; shift += 8)
-            cr |= std::max((a >> shift) & 0xFF, (b >> shift) & 0xFF) << shift;
-        PutColor(p, cr);
+    ForConvolved(image, map, [](const uint8_t* u, const uint8_t* m, const uint8_t* d, uint8_t* p) {
+        for (int c = 0; c < 3; c++)
+            p[c] = (uint8_t)std::max(Channel3<HorizontalEdgeWeights>(u + c, m + c, d + c), Channel3<VerticalEdgeWeights>(u + c, m + c, d + c));
     });
     return true;
 }

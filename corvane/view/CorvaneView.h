@@ -371,6 +371,8 @@ public:
     // The floating piece drawn again from its own pixels at the box's size.
     BOOL ResampleFloat(const CRect& rcBox);
     void DrawTemplateFrame(CDC* pDC, const CRect* pNew = nullptr);
+    // The template's rectangle with its grips, on the screen.
+    void InvalidateTemplateFrame(BOOL bErase);
     CDibImage m_imgTemplate;
     CDibImage m_imgUnder;
     CDibImage m_imgApplied;
@@ -380,6 +382,9 @@ public:
     int m_nDragTarget = -1;
     // The floating piece's pixels as pasted or lifted; every resize starts from them.
     CBitmap m_bmpFloatSource;
+    // Where a lifted piece was cut from, kept before tool -1 turns the selection into its
+    // box, so cut mode whitens that place and no more.
+    CRgn m_rgnCutFrom;
     // Where a drag of tool -1 began: the canvas point and the rectangle (image coordinates),
     // so a drag at any zoom moves by what the user sees, without rounding creeping in.
     CPoint m_ptDragStart;

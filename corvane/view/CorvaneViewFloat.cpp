@@ -152,6 +152,8 @@ void CCorvaneView::DiscardFloat()
         m_bmpFloat.DeleteObject();
     if (m_bmpFloatSource.GetSafeHandle() != nullptr)
         m_bmpFloatSource.DeleteObject();
+    if (m_rgnCutFrom.GetSafeHandle() != nullptr)
+        m_rgnCutFrom.DeleteObject();
 }
 
 void CCorvaneView::DrawFloat(CDC* pDC)
@@ -259,14 +261,16 @@ void CCorvaneView::DropFloat()
         // The place the piece was lifted from turns white.
         CPoint ptNow = rcBox.TopLeft();
         m_rgnSelect.OffsetRgn(m_ptCutOrigin.x - ptNow.x, m_ptCutOrigin.y - ptNow.y);
+        // A piece resized or moved by tool -1 whitens the place it was cut from, not its box.
+        const CRgn& rgnFrom = m_rgnCutFrom.GetSafeHandle() != nullptr ? m_rgnCutFrom : m_rgnSelect;
         CBitmapDC image(m_hImage);
         if (image.Ok()) {
             HBRUSH hWhite = CreateSolidBrush(RGB(255, 255, 255));
-            FillRgn(image.m_hDC, (HRGN)m_rgnSelect.GetSafeHandle(), hWhite);
+            FillRgn(image.m_hDC, (HRGN)rgnFrom.GetSafeHandle(), hWhite);
             DeleteObject(hWhite);
         }
         CRect rcFrom;
-        m_rgnSelect.GetRgnBox(&rcFrom);
+        rgnFrom.GetRgnBox(&rcFrom);
         InvalidateImageRect(rcFrom);
         m_rgnSelect.OffsetRgn(ptNow.x - m_ptCutOrigin.x, ptNow.y - m_ptCutOrigin.y);
     }

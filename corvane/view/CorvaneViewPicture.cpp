@@ -84,8 +84,9 @@ void CCorvaneView::OnResizeStyle()
         if (rcBox.IsRectEmpty())
             return;
         CWaitCursor wait;
+        // The marching ants stop with the selection.
         if (ResizePicture(rcBox))
-            m_rgnSelect.DeleteObject();
+            Deselect();
         return;
     }
     CNewStyleDlg dlg(this);

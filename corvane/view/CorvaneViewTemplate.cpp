@@ -89,11 +89,8 @@ BOOL CCorvaneView::InsertTemplateFile(LPCTSTR lpszPath)
         return FALSE;
     // A template lifted from an earlier insertion goes; the image already shows what lay
     // under it.
-    if (m_bTemplateLifted) {
-        CClientDC dc(this);
-        DrawTemplateFrame(&dc);
-        InvalidateImageRect(m_tracker.m_rect);
-    }
+    if (m_bTemplateLifted)
+        InvalidateTemplateFrame(FALSE);
     m_imgTemplate.Free();
     if (!m_imgTemplate.Assign(loaded)) {
         ShowBox(kTemplateMistake);
@@ -149,6 +146,9 @@ BOOL CCorvaneView::BlendTemplateAt(const CRect& rcImage)
     m_imgApplied.Free();
     m_imgUnder.Assign(under);
     m_imgApplied.Assign(applied);
+    // Also where the frame of a lifted template was.
+    if (m_bTemplateLifted)
+        InvalidateTemplateFrame(FALSE);
     m_tracker.SetRect(rcImage.left, rcImage.top, rcImage.right, rcImage.bottom);
     ReplaceImage(hBitmap, pDoc->m_nImageWidth, pDoc->m_nImageHeight, FALSE);
     InvalidateImageRect(rcImage);
@@ -189,7 +189,7 @@ void CCorvaneView::OnDeleteTemplate()
         return;
     // A lifted template is no longer in the image: only its frame goes.
     if (m_bTemplateLifted)
-        InvalidateImageRect(m_tracker.m_rect);
+        InvalidateTemplateFrame(FALSE);
     else if (!RemoveTemplate())
         return;
     m_imgTemplate.Free();
@@ -208,6 +208,17 @@ void CCorvaneView::OnUpdateAdjustFloating(CCmdUI* pCmdUI)
 }
 
 // ---- drawing
+
+void CCorvaneView::InvalidateTemplateFrame(BOOL bErase)
+{
+    // The grips reach four image pixels beyond the rectangle.
+    const RECT& r = m_tracker.m_rect;
+    CRect rc(Round(r.left * m_dZoom), Round(r.top * m_dZoom), Round(r.right * m_dZoom), Round(r.bottom * m_dZoom));
+    const int nGrip = Round(4 * m_dZoom) + 2;
+    rc.InflateRect(nGrip, nGrip);
+    rc.OffsetRect(-m_nScrollX, -m_nScrollY);
+    InvalidateRect(&rc, bErase);
+}
 
 void CCorvaneView::DrawTemplateFrame(CDC* pDC, const CRect* pNew)
 {
@@ -357,7 +368,13 @@ void CCorvaneView::FloatingMove(UINT nFlags, CPoint ptCanvas)
         r.NormalizeRect();
         if (r == box)
             return;
-        // A moved or resized selection is its box from now on.
+        // A moved or resized selection is its box from now on; a lifted piece keeps the
+        // shape it was cut from for cut mode.
+        if (m_bmpFloat.GetSafeHandle() != nullptr && !m_bFloatPasted && m_rgnCutFrom.GetSafeHandle() == nullptr &&
+            m_rgnCutFrom.CreateRectRgn(0, 0, 0, 0)) {
+            m_rgnCutFrom.CopyRgn(&m_rgnSelect);
+            m_rgnCutFrom.OffsetRgn(m_ptCutOrigin.x - box.left, m_ptCutOrigin.y - box.top);
+        }
         InvalidateImageRect(box);
         InvalidateImageRect(r);
         m_rgnSelect.DeleteObject();
@@ -398,9 +415,7 @@ void CCorvaneView::FloatingDoubleClick(CPoint ptCanvas)
     }
     if (m_bTemplate && m_bTemplateLifted && m_tracker.PtInRect(p.x, p.y)) {
         CWaitCursor wait;
-        const CRect rc = m_tracker.m_rect;
-        InvalidateImageRect(rc);
-        BlendTemplateAt(rc);
+        BlendTemplateAt(m_tracker.m_rect);
         return;
     }
     if (m_rgnSelect.GetSafeHandle() != nullptr && m_rgnSelect.PtInRegion(p)) {
@@ -418,11 +433,7 @@ void CCorvaneView::FloatingRightButton(UINT nFlags, CPoint ptCanvas)
         return;
     const CPoint p = CanvasToImage(ptCanvas);
     if (m_bTemplate && m_bTemplateLifted && m_tracker.PtInRect(p.x, p.y)) {
-        const RECT& r = m_tracker.m_rect;
-        CRect rc(Round(r.left * m_dZoom) - m_nScrollX, Round(r.top * m_dZoom) - m_nScrollY,
-                 Round(r.right * m_dZoom) - m_nScrollX, Round(r.bottom * m_dZoom) - m_nScrollY);
-        rc.InflateRect(1, 1);
-        InvalidateRect(&rc, TRUE);
+        InvalidateTemplateFrame(TRUE);
         m_imgTemplate.Free();
         m_bTemplate = m_bTemplateLifted = FALSE;
         return;

@@ -189,13 +189,30 @@ TEST(PixelFilters, TheFastPathEqualsThePlainRulesOnEllipticAndHoledSelections)
     };
     for (const Sel& s : sels) {
         FilterMap map = HoledEllipse(s.box, s.hole);
-        for (const FilterKernel* k : {&BlurKernel(), &SharpenMoreKernel(), &HorizontalEdgeKernel(), &VerticalEdgeKernel()}) {
+        // A copy of a built-in kernel takes the path of any kernel, the built-in ones their own.
+        const FilterKernel anyKernel = BlurKernel();
+        for (const FilterKernel* k : {&BlurKernel(), &SharpenMoreKernel(), &HorizontalEdgeKernel(), &VerticalEdgeKernel(), &anyKernel}) {
             Picture fast(40, 30), plain(40, 30);
             fast.Fill(Noise);
             plain.Fill(Noise);
             ASSERT_TRUE(ApplyConvolution(fast.m_px, map, *k));
             ReferenceConvolution(plain, map, *k);
             EXPECT_EQ(plain.m_bytes, fast.m_bytes) << s.box.left << "," << s.box.top;
+        }
+        // The median, also on a picture of few levels, where equal sums keep their order.
+        for (uint32_t (*fill)(int, int) : {Noise, +[](int x, int y) { return Rgb((x + y) % 3 * 50, (x * y) % 2 * 40, (x + 2 * y) % 3 * 30); }}) {
+            Picture fast(40, 30), plain(40, 30);
+            fast.Fill(fill);
+            plain.Fill(fill);
+            ASSERT_TRUE(ApplyMedian(fast.m_px, map));
+            FilterSource src(plain.m_px, map);
+            for (int i = 0; i < map.Height(); i++)
+                for (int j = 0; j < map.Width(); j++) {
+                    int x = map.m_box.left + j, y = map.m_box.top + i;
+                    if (map.In(j, i) && plain.m_px.Inside(x, y))
+                        plain.Set(x, y, MedianAt(src, j, i));
+                }
+            EXPECT_EQ(plain.m_bytes, fast.m_bytes) << "median " << s.box.left << "," << s.box.top;
         }
         // Edges: the larger of the two plain results, channel by channel.
         Picture fast(40, 30), h(40, 30), v(40, 30), orig(40, 30);

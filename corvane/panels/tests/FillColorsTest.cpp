@@ -4,6 +4,7 @@
 // pixel for pixel.
 #include "FillColorsDlg.h"
 #include "MainFrm.h"
+#include "PickColorDlg.h"
 #include "PanelFixture.h"
 #include "resource.h"
 
@@ -274,6 +275,53 @@ TEST_F(FillColors, AFailedWriteKeepsTheOldSettingsAndStillFills)
     std::string now;
     ASSERT_TRUE(AfxReadWholeFile(Path(), now));
     EXPECT_EQ(now, bytes);
+}
+
+TEST_F(FillColors, DragCursorsAndADoubleClickedStopTakesThePickedColour)
+{
+    Run([&](CFillColorsDlg& d) {
+        const CRect rcStrip = d.ControlRect(IDC_FILL_STRIP);
+        const HCURSOR hOver = AfxGetApp()->LoadCursor(IDC_DRAG_STRIP_CURSOR), hOut = AfxGetApp()->LoadCursor(IDC_DRAG_OUT_CURSOR);
+        ASSERT_NE(hOver, nullptr);
+        ASSERT_NE(hOut, nullptr);
+        d.SendMessage(WM_SWATCHCLICKED, 0, (LPARAM)d.m_wndCurColor.m_hWnd);
+        EXPECT_EQ(d.m_hCursor, hOut);
+        const CPoint over = InStrip(d, 30);
+        d.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(over.x, over.y));
+        EXPECT_EQ(d.m_hCursor, hOver);
+        d.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(rcStrip.right + 40, over.y));
+        EXPECT_EQ(d.m_hCursor, hOut);
+        // The button let go elsewhere: the new stop is abandoned.
+        d.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(over.x, over.y));
+        EXPECT_EQ(d.m_bDragNew, 0);
+        EXPECT_NE(d.m_hCursor, hOut);
+        Up(d, over);
+        EXPECT_EQ(d.m_arrStops.GetSize(), 0);
+        if (::GetCapture() == d.m_hWnd)
+            ::ReleaseCapture();
+
+        DropNew(d, InStrip(d, 20));
+        DropNew(d, InStrip(d, 120));
+        AfxSetDialogTestHook([](CDialog* pDlg) {
+            CPickColorDlg* p = dynamic_cast<CPickColorDlg*>(pDlg);
+            ASSERT_NE(p, nullptr);
+            Type(p, IDC_PICK_RED, "12");
+            Type(p, IDC_PICK_GREEN, "34");
+            Type(p, IDC_PICK_BLUE, "56");
+            p->SendMessage(WM_COMMAND, IDOK);
+        });
+        d.SendMessage(WM_PICKCOLOR, (WPARAM)d.m_arrStopSwatches[1]->m_hWnd, (LPARAM)d.m_arrStops[1].m_crColor);
+        EXPECT_EQ(d.m_nCurStop, 1);
+        EXPECT_EQ(d.m_arrStops[1].m_crColor, RGB(12, 34, 56));
+        EXPECT_EQ(d.m_arrStopSwatches[1]->m_crColor, RGB(12, 34, 56));
+        EXPECT_EQ(d.m_arrStops[0].m_crColor, RGB(10, 20, 30));
+        // Cancelled, the current colour stays.
+        AfxSetDialogTestHook([](CDialog* pDlg) { pDlg->SendMessage(WM_COMMAND, IDCANCEL); });
+        d.SendMessage(WM_PICKCOLOR, (WPARAM)d.m_wndCurColor.m_hWnd, (LPARAM)d.m_wndCurColor.m_crColor);
+        EXPECT_EQ(d.m_wndCurColor.m_crColor, RGB(10, 20, 30));
+        EXPECT_EQ(d.m_bDragStop, 0);
+        d.EndDialog(IDCANCEL);
+    });
 }
 
 // ---- the band fill on a memory DC

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -458,6 +459,7 @@ TEST_F(ImageCommands, ResumeOriginalImageReloadsTheFileOrSaysThereIsNone)
     EXPECT_EQ(title, pDoc->GetTitle());
     EXPECT_EQ(nKind, pDoc->m_nLibraryKind);
     EXPECT_FALSE(pDoc->IsModified());
+    EXPECT_EQ(2, pStyle->m_aGrids.GetSize()) << "its grids read again, not added";
 }
 
 // Copies of the picture go to their new styles without the clipboard: what the user had
@@ -549,5 +551,53 @@ TEST_F(PictureCopies, NewWindowNumbersItsCopiesPerView)
     EXPECT_TRUE(pSecond->IsModified()) << "a copy not saved yet";
     EXPECT_EQ(2, pView->m_nCopyCount);
     EXPECT_EQ("kept", ClipboardText());
+}
+} // namespace
+
+namespace {
+std::vector<CString> Texts(const CMessageBoxScript& boxes)
+{
+    std::vector<CString> texts;
+    for (const CMessageBoxScript::Box& box : boxes.Boxes())
+        texts.push_back(box.text);
+    return texts;
+}
+
+TEST_F(ImageCommands, ARotationOrCutThatCannotBeMadeSaysSoAndTheViewKeepsItsPicture)
+{
+    // Turned by 45 degrees, a picture this long would need far more than any picture may hold.
+    CCorvaneView* pView = Open(32000, 2);
+    ASSERT_NE(pView, nullptr);
+    HBITMAP hBefore = pView->m_hImage;
+    int nUndo = pView->m_nUndoPos;
+    {
+        CMessageBoxScript boxes;
+        OnNextDialog<CRotateStyleDlg>([](CRotateStyleDlg& dlg) {
+            dlg.SetDlgItemText(IDC_ROTATE_ANGLE, "45");
+            dlg.SendMessage(WM_COMMAND, IDOK);
+        });
+        Command(ID_ROTATE_ARBITRARY);
+        EXPECT_EQ(Texts(boxes), (std::vector<CString>{"Revolve the failure", "Operation failure"}));
+    }
+    EXPECT_EQ(hBefore, pView->m_hImage);
+    EXPECT_EQ(32000, pView->GetDocument()->m_nImageWidth);
+    EXPECT_EQ(nUndo, pView->m_nUndoPos);
+
+    CCorvaneView* pSmall = Open(100, 80);
+    ASSERT_NE(pSmall, nullptr);
+    hBefore = pSmall->m_hImage;
+    nUndo = pSmall->m_nUndoPos;
+    CMessageBoxScript boxes;
+    OnNextDialog<CCutBorderDlg>([](CCutBorderDlg& dlg) {
+        Press(dlg, IDC_CUT_TOP);
+        Press(dlg, IDC_CUT_BOTTOM);
+        dlg.SetDlgItemText(IDC_CUT_WIDTH, "40");
+        dlg.SendMessage(WM_COMMAND, IDOK);
+    });
+    Command(ID_CUT_EDGES);
+    EXPECT_EQ(Texts(boxes), (std::vector<CString>{"Cut the size too big", "Cut the side failure"}));
+    EXPECT_EQ(hBefore, pSmall->m_hImage);
+    EXPECT_EQ(80, pSmall->GetDocument()->m_nImageHeight);
+    EXPECT_EQ(nUndo, pSmall->m_nUndoPos);
 }
 } // namespace

@@ -162,7 +162,9 @@ TEST_F(Templates, ATemplateOfTheImageSizeLiesAtTheOriginBlendsOpaquelyAndKeepsWh
     ASSERT_NE(pView, nullptr);
     EXPECT_FALSE(UpdateState(ID_DELETE_TEMPLATE).bEnabled);
     const CString path = TemplateFile(60, 40, [](int x, int y) { return x < 10 && y < 10 ? kWhite : kBlue; });
+    pView->GetDocument()->SetModifiedFlag(FALSE);
     ASSERT_TRUE(pView->InsertTemplateFile(path));
+    EXPECT_TRUE(pView->GetDocument()->IsModified());
     EXPECT_TRUE(pView->m_bTemplate);
     EXPECT_FALSE(pView->m_bTemplateLifted);
     EXPECT_EQ(CRect(pView->m_tracker.m_rect), CRect(0, 0, 60, 40));
@@ -319,6 +321,48 @@ TEST_F(Templates, DeleteTempleOfALiftedTemplateTakesOnlyItsFrame)
     EXPECT_EQ(Mismatches(pView, CRect(0, 0, 60, 40), kBase), 0);
 }
 
+TEST_F(Templates, TheCursorFollowsTheGripUnderTheMouse)
+{
+    CCorvaneView* pView = OpenWith(60, 40);
+    ASSERT_NE(pView, nullptr);
+    Command(ID_TOOL_FLOATING);
+    ASSERT_TRUE(pView->InsertTemplateFile(TemplateFile(20, 10, [](int, int) { return kBlue; })));
+    DoubleClick(pView, CPoint(25, 20));
+    struct Case {
+        CPoint pt;
+        UINT nCursor;
+    } cases[] = {{{20, 15}, 239}, {{30, 15}, 242}, {{40, 15}, 241}, {{40, 20}, 243}, {{40, 25}, 239},
+                 {{30, 25}, 242}, {{20, 25}, 241}, {{20, 20}, 243}, {{30, 20}, 236}, {{55, 5}, 32512}};
+    for (const Case& c : cases) {
+        Move(pView, c.pt, 0);
+        EXPECT_EQ(m_pFrame->m_hToolCursor, LoadToolCursor(c.nCursor)) << c.pt.x << "," << c.pt.y;
+    }
+}
+
+TEST_F(Templates, AnEightBitTemplateBlendsAndADamagedOneLeavesTheImage)
+{
+    CCorvaneView* pView = OpenWith(60, 40);
+    ASSERT_NE(pView, nullptr);
+    CDibImage grey;
+    ASSERT_TRUE(grey.Create(20, 10, 8, RGB(0, 0, 0)));
+    CString path;
+    path.Format("%s\\eight.bmp", (LPCTSTR)m_app.m_profile.m_strPatternFolder);
+    ASSERT_TRUE(grey.SaveBmpFile(path));
+    ASSERT_TRUE(pView->InsertTemplateFile(path));
+    EXPECT_EQ(Mismatches(pView, CRect(20, 15, 40, 25), RGB(0, 0, 0)), 0);
+    Command(ID_DELETE_TEMPLATE);
+
+    // The loader tells what is wrong with the file; nothing else happens.
+    CString bad;
+    bad.Format("%s\\bad.bmp", (LPCTSTR)m_app.m_profile.m_strPatternFolder);
+    ASSERT_TRUE(AfxTestWriteFile(bad, std::string("BM\x10\0\0\0garbage")));
+    CMessageBoxScript boxes;
+    EXPECT_FALSE(pView->InsertTemplateFile(bad));
+    EXPECT_LE(boxes.Boxes().size(), 1u);
+    EXPECT_FALSE(pView->m_bTemplate);
+    EXPECT_EQ(Mismatches(pView, CRect(0, 0, 60, 40), kBase), 0);
+}
+
 class FloatingObject : public Templates {
 protected:
     static void PutOnClipboard(int w, int h, COLORREF cr)
@@ -353,6 +397,49 @@ TEST_F(FloatingObject, AFreehandSelectionMovedBecomesItsBoundingRectangle)
     // A right click inside drops the selection.
     RightClick(pView, CPoint(30, 22));
     EXPECT_EQ(pView->m_rgnSelect.GetSafeHandle(), nullptr);
+}
+
+TEST_F(FloatingObject, AtZoomTwoASelectionMovesByWhatTheUserSees)
+{
+    CCorvaneView* pView = OpenWith(60, 40);
+    ASSERT_NE(pView, nullptr);
+    Command(ID_TOOL_FLOATING);
+    pView->m_dZoom = 2.0;
+    pView->m_rgnSelect.CreateRectRgn(10, 10, 30, 20);
+    // 21 canvas pixels in steps of one: 11 image pixels, not one per step.
+    const CPoint from(40, 30);
+    Down(pView, from);
+    for (int i = 1; i <= 21; i++)
+        Move(pView, CPoint(from.x + i, from.y));
+    Up(pView, CPoint(from.x + 21, from.y));
+    EXPECT_EQ(Box(pView), CRect(21, 10, 41, 20));
+    // Grip 5 on the canvas at (60, 40) now lies at (82, 40); dragged to canvas (100, 60).
+    DragTo(pView, CPoint(82, 40), CPoint(100, 60));
+    EXPECT_EQ(Box(pView), CRect(21, 10, 50, 30));
+}
+
+TEST_F(FloatingObject, ALiftedPieceResizedInCutModeWhitensOnlyWhereItWasCut)
+{
+    CCorvaneView* pView = OpenWith(80, 60);
+    ASSERT_NE(pView, nullptr);
+    Fill(pView, CRect(5, 5, 25, 25), kGreen);
+    Command(ID_TOOL_RECT_AREA);
+    DragTo(pView, CPoint(5, 5), CPoint(25, 25));
+    ASSERT_EQ(Box(pView), CRect(5, 5, 25, 25));
+    DragTo(pView, CPoint(15, 15), CPoint(45, 30)); // lifted and moved by (30, 15)
+    ASSERT_EQ(Box(pView), CRect(35, 20, 55, 40));
+    ASSERT_NE(pView->m_bmpFloat.GetSafeHandle(), nullptr);
+    Command(ID_TOOL_FLOATING);
+    DragTo(pView, CPoint(55, 40), CPoint(75, 55)); // grip 5: twice as wide, more than half again as high
+    EXPECT_EQ(Box(pView), CRect(35, 20, 75, 55));
+    m_pFrame->m_bCutMode = TRUE;
+    DoubleClick(pView, CPoint(50, 30));
+    m_pFrame->m_bCutMode = FALSE;
+    EXPECT_EQ(pView->m_rgnSelect.GetSafeHandle(), nullptr);
+    EXPECT_EQ(Mismatches(pView, CRect(35, 20, 75, 55), kGreen), 0);
+    EXPECT_EQ(Mismatches(pView, CRect(5, 5, 25, 25), kWhite), 0) << "the place it was cut from";
+    EXPECT_EQ(Mismatches(pView, CRect(25, 5, 35, 60), kBase), 0) << "not the size of the new box";
+    EXPECT_EQ(Mismatches(pView, CRect(0, 25, 35, 60), kBase), 0);
 }
 
 TEST_F(FloatingObject, APastedPieceResizesFromItsOwnPixelsAndDropsWithoutWhiteningInCutMode)

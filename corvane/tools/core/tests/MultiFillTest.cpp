@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 
 using multifill::FillLine;
 
@@ -59,6 +60,28 @@ TEST(MultiFill, EachOfTheEightDirectionsSweepsFromItsEdgeToTheOpposite)
         const size_t mid = c.count / 2;
         const int grey = (int)multifill::RoundAway((double)((float)mid * (255.0f / (float)(c.count - 1))));
         EXPECT_EQ(lines[mid].crColor, (uint32_t)(grey | grey << 8 | grey << 16));
+
+        // Stripes of 10 and 30 (measured across slanted lines) from the same start to the
+        // same far end, the later line at a place winning, never in the last colour.
+        const std::vector<FillStop> stripes = {{kRed, 10.0f}, {kGreen, 30.0f}, {kBlue, 0.0f}};
+        std::vector<FillLine> striped = Lines(10, 20, 110, 70, stripes, false, c.angle);
+        ASSERT_FALSE(striped.empty());
+        EXPECT_TRUE(Same(striped.front(), c.first));
+        const bool bAcross = c.nCase <= 2 || c.nCase >= 5;
+        auto place = [&](const FillLine& l) { return bAcross ? l.x0 : l.y0; };
+        const int start = place(c.first), end = place(c.last), sense = end > start ? 1 : -1;
+        const double k = c.nCase >= 5 ? std::fabs(std::cos(c.angle)) : 1.0;
+        const long long r0 = multifill::RoundAway((double)(10.0f / (float)k)), r1 = multifill::RoundAway((double)(30.0f / (float)k));
+        std::map<int, uint32_t> last;
+        for (const FillLine& l : striped) {
+            EXPECT_NE(l.crColor, kBlue);
+            last[place(l)] = l.crColor;
+        }
+        for (int p = start; p != end + sense; p += sense) {
+            ASSERT_TRUE(last.count(p)) << p;
+            const long long d = (long long)(p - start) * sense % (r0 + r1);
+            EXPECT_EQ(last[p], d < r0 ? kRed : kGreen) << p;
+        }
     }
 }
 
