@@ -270,6 +270,8 @@ TEST_F(FabricDesign, DisplayEffectShowsTheStyleThenHidesThenShowsTheSameImageWit
     pPreview->GetWindowRect(&rc);
     EXPECT_EQ(rc.TopLeft(), CPoint(0, 0)); // a new size goes to the screen origin
     EXPECT_EQ(rc.Size(), CSize(4, 3));
+    pPreview->GetClientRect(&rc);
+    EXPECT_EQ(rc.Size(), CSize(4, 3)); // the whole picture shows
     Click(IDC_FABRIC_DISPLAY);
     EXPECT_FALSE(pPreview->IsWindowVisible());
     Paint(0x10); // not composed again: the old repeat comes back
