@@ -328,6 +328,32 @@ TEST_F(PrinterJobs, CustomMarginsOf1CmStartThePictureAt236PrinterPixels)
     EXPECT_EQ(placed[0].m_nHeight, 600);
 }
 
+TEST_F(PrinterJobs, PrimalSizePrintsA500PixelStyleOfA96DpiScreenAt5Point208Inches)
+{
+    CCorvaneView* pView = OpenColored(kGreen, 500, 500);
+    ASSERT_NE(pView, nullptr);
+    CClientDC screen(pView);
+    ASSERT_EQ(screen.GetDeviceCaps(LOGPIXELSX), 96);
+    CDC printer;
+    ASSERT_TRUE(m_app.CreatePrinterDC(printer));
+    const int nDpi = printer.GetDeviceCaps(LOGPIXELSX);
+    m_pFrame->m_nPrintMode = printPrimalSize;
+    m_pFrame->m_nEdgeMode = printEdgeCenter;
+    const CString title = UniqueTitle("primal");
+    pView->GetDocument()->SetTitle(title);
+    CTestPrintJobs jobs;
+    Command(ID_FILE_PRINT_DIRECT);
+    const std::string ps = jobs.WaitForJob(title);
+    ASSERT_FALSE(ps.empty());
+    const std::vector<PrintPlacement> placed = PlacedImages(ps);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_NEAR(placed[0].m_nWidth / (double)nDpi, 5.208, 0.001);
+    EXPECT_NEAR(placed[0].m_nHeight / (double)nDpi, 5.208, 0.001);
+    // Centred on the page.
+    EXPECT_NEAR(placed[0].m_nLeft * 2 + placed[0].m_nWidth, printer.GetDeviceCaps(HORZRES), 1);
+    EXPECT_NEAR(placed[0].m_nTop * 2 + placed[0].m_nHeight, printer.GetDeviceCaps(VERTRES), 1);
+}
+
 TEST_F(PrinterJobs, CancellingThePrintDialogBringsTheColourBoxesBackAndPrintsNothing)
 {
     CCorvaneView* pView = OpenColored(kRed);
