@@ -170,6 +170,19 @@ TEST_F(Printing, PrimalSizeKeepsTheInchesMeasuredAtTheFirstPaint)
     EXPECT_EQ(page.At(10, 51), kWhite);
 }
 
+TEST_F(Printing, AViewNeverPaintedPrintsAtTheScreensSizeOfItsPicture)
+{
+    CCorvaneView* pView = OpenColored(kRed, 100, 50);
+    ASSERT_NE(pView, nullptr);
+    pView->m_dScreenWidthIn = pView->m_dScreenHeightIn = 0.0; // as before its first paint
+    Custom(printPrimalSize, 0.0f, 0.0f);
+    Page page;
+    PrintPage(pView, 1, page);
+    EXPECT_EQ(page.At(99, 49), kRed);
+    EXPECT_EQ(page.At(101, 10), kWhite);
+    EXPECT_NEAR(pView->m_dScreenWidthIn, 100 / 96.0, 1e-9);
+}
+
 TEST_F(Printing, PlotSettingsStoresTheModesAndOnlyWhatTheyUse)
 {
     ASSERT_NE(Start(), nullptr);
