@@ -15,6 +15,42 @@ int Red(COLORREF cr) { return GetRValue(cr); }
 int Green(COLORREF cr) { return GetGValue(cr); }
 int Blue(COLORREF cr) { return GetBValue(cr); }
 int RoundInt(double v) { return (int)multifill::RoundAway(v); }
+
+// A rectangle of a DC painted off screen and copied back in one transfer when it goes; what
+// is not painted keeps what the DC showed. Without memory the painting goes to the DC.
+class COffscreen {
+public:
+    COffscreen(CDC* pTarget, const CRect& rc) : m_pTarget(pTarget), m_rc(rc), m_hBitmap(nullptr), m_hOld(nullptr)
+    {
+        if (rc.IsRectEmpty() || !m_dc.CreateCompatibleDC(pTarget))
+            return;
+        m_hBitmap = ::CreateCompatibleBitmap(pTarget->m_hDC, rc.Width(), rc.Height());
+        if (m_hBitmap == nullptr)
+            return;
+        m_hOld = ::SelectObject(m_dc.m_hDC, m_hBitmap);
+        ::BitBlt(m_dc.m_hDC, 0, 0, rc.Width(), rc.Height(), pTarget->m_hDC, rc.left, rc.top, SRCCOPY);
+        ::SetViewportOrgEx(m_dc.m_hDC, -rc.left, -rc.top, nullptr);
+    }
+    COffscreen(const COffscreen&) = delete;
+    COffscreen& operator=(const COffscreen&) = delete;
+    ~COffscreen()
+    {
+        if (m_hBitmap == nullptr)
+            return;
+        ::SetViewportOrgEx(m_dc.m_hDC, 0, 0, nullptr);
+        ::BitBlt(m_pTarget->m_hDC, m_rc.left, m_rc.top, m_rc.Width(), m_rc.Height(), m_dc.m_hDC, 0, 0, SRCCOPY);
+        ::SelectObject(m_dc.m_hDC, m_hOld);
+        ::DeleteObject(m_hBitmap);
+    }
+    CDC* DC() { return m_hBitmap != nullptr ? &m_dc : m_pTarget; }
+
+private:
+    CDC* m_pTarget;
+    CRect m_rc;
+    CDC m_dc;
+    HBITMAP m_hBitmap;
+    HGDIOBJ m_hOld;
+};
 } // namespace
 
 void PaintMultiColourFill(CDC* pDC, const RECT& rc, const FillStop* pStops, int nStops, BOOL bSmooth, double dAngle)
@@ -42,6 +78,9 @@ void PaintMultiColourFill(CDC* pDC, const RECT& rc, const FillStop* pStops, int 
                              }
                              ::MoveToEx(pDC->m_hDC, line.x0, line.y0, nullptr);
                              ::LineTo(pDC->m_hDC, line.x1, line.y1);
+                             // Lines drawn upwards end on the top row, which LineTo leaves out;
+                             // every other end lies outside the rectangle.
+                             ::SetPixelV(pDC->m_hDC, line.x1, line.y1, line.crColor);
                          });
     if (hOld != nullptr)
         ::SelectObject(pDC->m_hDC, hOld);
@@ -335,9 +374,11 @@ BOOL CFillColorsDlg::OnSetCursor(CWnd*, UINT, UINT)
     return TRUE;
 }
 
-void CFillColorsDlg::PaintBar(CDC* pDC)
+void CFillColorsDlg::PaintBar(CDC* pTarget)
 {
     const CRect rc = ControlRect(IDC_FILL_BAR);
+    COffscreen buffer(pTarget, rc);
+    CDC* pDC = buffer.DC();
     CBrush black(RGB(0, 0, 0));
     pDC->FrameRect(&rc, &black);
     const int n = (int)m_arrStops.GetSize();
@@ -371,7 +412,8 @@ void CFillColorsDlg::PaintPreview(CDC* pDC)
     CRect rc = ControlRect(IDC_FILL_PREVIEW);
     rc.DeflateRect(1, 1);
     CClientDC dcWindow(this);
-    CDC* pTo = pDC != nullptr ? pDC : &dcWindow;
+    COffscreen buffer(pDC != nullptr ? pDC : &dcWindow, rc);
+    CDC* pTo = buffer.DC();
     const int nSaved = pTo->SaveDC();
     pTo->IntersectClipRect(&rc);
     PaintMultiColourFill(pTo, rc, m_arrStops.GetData(), (int)m_arrStops.GetSize(), m_bSmooth, m_dAngle);

@@ -7,7 +7,8 @@
 #include "MultiFill.h"
 #include "fw.h"
 
-// Paints the band fill into the rectangle with one-pixel solid pens; clipping is the
+// Paints the band fill into the rectangle with one-pixel solid pens, each line's end pixel
+// included, so the slanted lines that run upwards cover the top row too; clipping is the
 // caller's. Fewer than two stops paint nothing.
 void PaintMultiColourFill(CDC* pDC, const RECT& rc, const FillStop* pStops, int nStops, BOOL bSmooth, double dAngle);
 

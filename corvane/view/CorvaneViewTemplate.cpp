@@ -342,8 +342,8 @@ void CCorvaneView::FloatingMove(UINT nFlags, CPoint ptCanvas)
     const BOOL bCtrl = (nFlags & MK_CONTROL) != 0;
     // Moves count from the button down, at the zoom, so the place shown is the place kept.
     const CSize offset(Round((ptCanvas.x - m_ptDragStart.x) / m_dZoom), Round((ptCanvas.y - m_ptDragStart.y) / m_dZoom));
-    if (m_nDragTarget == 1 && m_bTemplate && m_bTemplateLifted) {
-        CRect r = m_tracker.m_rect;
+    // The rectangle as this step leaves it: moved from where the drag began, or a grip moved.
+    auto dragged = [&](CRect r) {
         if (m_nHitCode == 9) {
             r = m_rcDragStart;
             r.OffsetRect(offset);
@@ -352,20 +352,16 @@ void CCorvaneView::FloatingMove(UINT nFlags, CPoint ptCanvas)
         }
         m_ptAnchor = ptCanvas;
         r.NormalizeRect();
+        return r;
+    };
+    if (m_nDragTarget == 1 && m_bTemplate && m_bTemplateLifted) {
+        const CRect r = dragged(m_tracker.m_rect);
         CClientDC dc(this);
         DrawTemplateFrame(&dc, &r);
     } else if (m_nDragTarget == 2 && m_rgnSelect.GetSafeHandle() != nullptr) {
         CRect box;
         m_rgnSelect.GetRgnBox(&box);
-        CRect r = box;
-        if (m_nHitCode == 9) {
-            r = m_rcDragStart;
-            r.OffsetRect(offset);
-        } else {
-            MoveGrip(r, m_nHitCode, p, bCtrl);
-        }
-        m_ptAnchor = ptCanvas;
-        r.NormalizeRect();
+        const CRect r = dragged(box);
         if (r == box)
             return;
         // A moved or resized selection is its box from now on; a lifted piece keeps the

@@ -48,30 +48,49 @@ BOOL CHandleTracker::PtInRect(int x, int y) const
     return ::PtInRect(&m_rect, pt);
 }
 
+namespace {
+// Adds (by parity) the one-pixel band inside the rectangle to the region: inverting the
+// region once inverts each band as often as it was added.
+void AddFrame(CRgn& rgn, const RECT& rc)
+{
+    CRect outer(rc);
+    outer.NormalizeRect();
+    CRect inner = outer;
+    inner.DeflateRect(1, 1);
+    CRgn band, hole;
+    band.CreateRectRgnIndirect(&outer);
+    if (inner.left < inner.right && inner.top < inner.bottom) {
+        hole.CreateRectRgnIndirect(&inner);
+        band.CombineRgn(&band, &hole, RGN_DIFF);
+    }
+    rgn.CombineRgn(&rgn, &band, RGN_XOR);
+}
+} // namespace
+
 void CHandleTracker::Draw(CDC* pDC, int nScrollX, int nScrollY, double dZoom, const RECT* pNew)
 {
     if (pDC == nullptr)
         return;
+    CRgn frames;
+    frames.CreateRectRgn(0, 0, 0, 0);
+    AddFrame(frames, Device(m_rect, nScrollX, nScrollY, dZoom));
+    for (int i = 0; i < m_nGrips; i++)
+        AddFrame(frames, Device(m_grips[i], nScrollX, nScrollY, dZoom));
+    if (pNew != nullptr) {
+        SetRect(pNew->left, pNew->top, pNew->right, pNew->bottom);
+        AddFrame(frames, Device(m_rect, nScrollX, nScrollY, dZoom));
+        for (int i = 0; i < m_nGrips; i++)
+            AddFrame(frames, Device(m_grips[i], nScrollX, nScrollY, dZoom));
+    }
+    // Inside the DC's own clip (a paint DC's update region) only, which stays as it was.
     const int nSaved = pDC->SaveDC();
     pDC->SetViewportOrg(-nScrollX, -nScrollY);
-    const CSize one(1, 1);
-    RECT rcOld = Device(m_rect, nScrollX, nScrollY, dZoom);
-    RECT oldGrips[8];
-    const int nOldGrips = m_nGrips;
-    for (int i = 0; i < nOldGrips; i++)
-        oldGrips[i] = Device(m_grips[i], nScrollX, nScrollY, dZoom);
-    if (pNew == nullptr) {
-        pDC->DrawDragRect(&rcOld, one, nullptr, one);
-        for (int i = 0; i < nOldGrips; i++)
-            pDC->DrawDragRect(&oldGrips[i], one, nullptr, one);
-    } else {
-        SetRect(pNew->left, pNew->top, pNew->right, pNew->bottom);
-        RECT rcNew = Device(m_rect, nScrollX, nScrollY, dZoom);
-        pDC->DrawDragRect(&rcNew, one, &rcOld, one);
-        for (int i = 0; i < m_nGrips; i++) {
-            RECT g = Device(m_grips[i], nScrollX, nScrollY, dZoom);
-            pDC->DrawDragRect(&g, one, i < nOldGrips ? &oldGrips[i] : nullptr, one);
-        }
+    if (pDC->SelectClipRgn(&frames, RGN_AND) != NULLREGION) {
+        CRect rcClip;
+        pDC->GetClipBox(&rcClip);
+        CBrush* pOld = pDC->SelectObject(CDC::GetHalftoneBrush());
+        pDC->PatBlt(rcClip.left, rcClip.top, rcClip.Width(), rcClip.Height(), PATINVERT);
+        pDC->SelectObject(pOld);
     }
     pDC->RestoreDC(nSaved);
 }

@@ -396,6 +396,23 @@ TEST(MultiColourFill, SmoothColumnsAndRowsPixelForPixel)
     }
 }
 
+TEST(MultiColourFill, SlantedFillsCoverEveryRowOfTheRectangle)
+{
+    const FillStop stops[] = {{RGB(255, 0, 0), 1.0f}, {RGB(0, 0, 255), 0.0f}};
+    // Each quadrant, the upward ones (whose lines end on the top row) included.
+    for (double a : {0.6, 2.5, 3.8, 5.6}) {
+        CFillCanvas c(60, 50);
+        c.m_dc.IntersectClipRect(5, 5, 55, 45);
+        PaintMultiColourFill(&c.m_dc, CRect(5, 5, 55, 45), stops, 2, TRUE, a);
+        PaintMultiColourFill(&c.m_dc, CRect(5, 5, 55, 45), stops, 2, FALSE, a);
+        for (int y = 0; y < 50; y++)
+            for (int x = 0; x < 60; x++) {
+                const bool bIn = x >= 5 && x < 55 && y >= 5 && y < 45;
+                ASSERT_EQ(c.At(x, y) != RGB(128, 128, 128), bIn) << a << ": " << x << "," << y;
+            }
+    }
+}
+
 TEST(MultiColourFill, StripesOfTenAndThirtyRepeatWithoutTheThirdColour)
 {
     const FillStop stops[] = {{RGB(255, 0, 0), 10.0f}, {RGB(0, 255, 0), 30.0f}, {RGB(0, 0, 255), 0.0f}};
@@ -412,6 +429,36 @@ TEST(MultiColourFill, StripesOfTenAndThirtyRepeatWithoutTheThirdColour)
     PaintMultiColourFill(&e.m_dc, CRect(10, 10, 10, 20), stops, 3, FALSE, 0.0);
     for (int x = 0; x < 20; x++)
         ASSERT_EQ(e.At(x, 15), RGB(128, 128, 128));
+}
+
+TEST_F(FillColors, TheBarShadesFromStopToStopAndLeavesTheRestUnpainted)
+{
+    Run([&](CFillColorsDlg& d) {
+        SetColor(d, RGB(0, 0, 0));
+        DropNew(d, InStrip(d, 40));
+        SetColor(d, RGB(200, 100, 0));
+        DropNew(d, InStrip(d, 80));
+        CRect rcClient;
+        d.GetClientRect(&rcClient);
+        const CRect bar = d.ControlRect(IDC_FILL_BAR);
+        const int c0 = CentreY(d, 0), c1 = CentreY(d, 1), x = (bar.left + bar.right) / 2;
+        for (int bSmooth : {1, 0}) {
+            d.m_bSmooth = bSmooth;
+            CFillCanvas c(rcClient.Width(), rcClient.Height());
+            d.PaintBar(&c.m_dc);
+            EXPECT_EQ(c.At(bar.left, c0 - 5), RGB(0, 0, 0)) << "the frame";
+            EXPECT_EQ(c.At(x, c0 - 1), RGB(128, 128, 128)) << "above the first stop";
+            EXPECT_EQ(c.At(x, c1 + 1), RGB(128, 128, 128)) << "below the last";
+            EXPECT_EQ(c.At(x, c0), RGB(0, 0, 0));
+            const int t = (c1 - c0) / 2;
+            const COLORREF mid = bSmooth ? RGB((int)multifill::RoundAway(t * 200.0 / (c1 - c0)),
+                                                (int)multifill::RoundAway(t * 100.0 / (c1 - c0)), 0)
+                                          : RGB(0, 0, 0);
+            EXPECT_EQ(c.At(x, c0 + t), mid) << bSmooth;
+            EXPECT_EQ(c.At(x, c1), bSmooth ? RGB(200, 100, 0) : RGB(0, 0, 0));
+        }
+        d.EndDialog(IDCANCEL);
+    });
 }
 
 } // namespace

@@ -937,6 +937,18 @@ std::string BmpBytes(int w, int h, const std::function<long(int, int)>& pixel)
     return out;
 }
 
+// Saves the style once the program is idle and reads the file written; empty when no file of
+// that size came.
+std::string SaveStyle(const CProgramRun& run, HWND hFrame, const CString& picture, size_t nSize)
+{
+    if (!run.WaitForIdle())
+        return std::string();
+    MakeOld(picture);
+    const ULONGLONG nOld = WriteTime(picture);
+    PostCommand(hFrame, 57603); // Save
+    return WaitForSaved(picture, nOld, nSize) ? AfxTestReadFile(picture) : std::string();
+}
+
 // Insert Temple from the menu: the design template library's item blended over the style at
 // its middle, white left out; Delete Temple brings back every pixel of the style.
 TEST(CorvaneProgram, ATemplateFromTheLibraryIsBlendedAtTheMiddleAndDeletedAgain)
@@ -959,12 +971,8 @@ TEST(CorvaneProgram, ATemplateFromTheLibraryIsBlendedAtTheMiddleAndDeletedAgain)
     HWND hChoose = run.WaitForWindow([](HWND h) { return IsWindowVisible(h) && ChildWithId(h, 1127) != nullptr; });
     ASSERT_NE(hChoose, nullptr);
     PostButton(hChoose, IDOK);
-    ASSERT_TRUE(run.WaitForIdle());
-    MakeOld(picture);
-    ULONGLONG nOld = WriteTime(picture);
-    PostCommand(hFrame, 57603); // Save
-    ASSERT_TRUE(WaitForSaved(picture, nOld, before.size()));
-    std::string after = AfxTestReadFile(picture);
+    const std::string after = SaveStyle(run, hFrame, picture, before.size());
+    ASSERT_EQ(after.size(), before.size());
     // 20 x 20 on 60 x 80 lies at (20, 30); Diaphaneity 0 blends opaquely.
     for (int y = 0; y < 80; y++)
         for (int x = 0; x < 60; x++) {
@@ -973,12 +981,9 @@ TEST(CorvaneProgram, ATemplateFromTheLibraryIsBlendedAtTheMiddleAndDeletedAgain)
         }
 
     PostCommand(hFrame, 32950); // Edit > Delete Temple
-    ASSERT_TRUE(run.WaitForIdle());
-    MakeOld(picture);
-    nOld = WriteTime(picture);
-    PostCommand(hFrame, 57603);
-    ASSERT_TRUE(WaitForSaved(picture, nOld, before.size()));
-    EXPECT_EQ(AfxTestReadFile(picture).substr(54), before.substr(54));
+    const std::string restored = SaveStyle(run, hFrame, picture, before.size());
+    ASSERT_EQ(restored.size(), before.size());
+    EXPECT_EQ(restored.substr(54), before.substr(54));
     EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
 }
 } // namespace

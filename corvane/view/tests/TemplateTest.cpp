@@ -96,6 +96,22 @@ TEST(HandleTracker, TheFrameIsInvertedOnceToShowAgainToEraseAndMovesInOneCall)
     CHandleTracker at(20, 12, 44, 36);
     at.Draw(&fresh.m_dc, 6, 4, 2.0);
     EXPECT_EQ(canvas.Pixels(), fresh.Pixels());
+
+    // A paint DC's clip is kept: nothing changes outside it, and it is still there after.
+    CGripCanvas clipped;
+    const std::vector<COLORREF> before = clipped.Pixels();
+    clipped.m_dc.IntersectClipRect(0, 0, 40, 90);
+    at.Draw(&clipped.m_dc, 6, 4, 2.0);
+    CRect rcClip;
+    clipped.m_dc.GetClipBox(&rcClip);
+    EXPECT_EQ(rcClip, CRect(0, 0, 40, 90));
+    clipped.m_dc.SelectClipRgn(nullptr);
+    const std::vector<COLORREF> after = clipped.Pixels(), whole = fresh.Pixels();
+    for (int y = 0; y < 90; y++)
+        for (int x = 0; x < 120; x++) {
+            const size_t i = (size_t)y * 120 + x;
+            ASSERT_EQ(after[i], x < 40 ? whole[i] : before[i]) << x << "," << y;
+        }
 }
 
 class Templates : public CToolFixture {
