@@ -8,6 +8,7 @@
 #include "fwtext.h"
 
 #include <shellapi.h>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 IMPLEMENT_DYNCREATE(CMiniFrameWnd, CFrameWnd)
@@ -133,6 +134,66 @@ void CFrameWnd::PostNcDestroy()
     if (t_creation.pFrame == this)
         t_creation.bGone = true;
     delete this;
+}
+
+LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE)
+            PostRestackOwned();
+        break;
+    case WM_ACTIVATEAPP:
+        if (wParam)
+            PostRestackOwned();
+        break;
+    case WM_WINDOWPOSCHANGED:
+        if (lParam != 0) {
+            // A new frame (menu, caption) makes Wine raise the X window as a restacking does.
+            const UINT flags = reinterpret_cast<const WINDOWPOS*>(lParam)->flags;
+            if (!(flags & SWP_NOZORDER) || (flags & (SWP_FRAMECHANGED | SWP_SHOWWINDOW)))
+                PostRestackOwned();
+        }
+        break;
+    case WM_RESTACKOWNED: {
+        // Only while the program is in front: owned windows never go over another program's.
+        DWORD dwProcess = 0;
+        ::GetWindowThreadProcessId(::GetForegroundWindow(), &dwProcess);
+        if (::IsWindowVisible(m_hWnd) && !::IsIconic(m_hWnd) && dwProcess == ::GetCurrentProcessId())
+            RestackOwnedWindows();
+        // What the restacking itself tells the frame asks for no second round.
+        m_bRestackPosted = FALSE;
+        return 0;
+    }
+    default:
+        break;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CFrameWnd::PostRestackOwned()
+{
+    if (m_bRestackPosted || m_hWnd == nullptr)
+        return;
+    m_bRestackPosted = TRUE;
+    ::PostMessageW(m_hWnd, WM_RESTACKOWNED, 0, 0);
+}
+
+// Placing a window on top changes nothing while the window list has it there already, so each
+// owned window goes below the frame first and then to the top, the lowest first: the screen
+// then shows the list's order again.
+void CFrameWnd::RestackOwnedWindows()
+{
+    std::vector<HWND> owned; // the topmost first
+    for (HWND h = ::GetWindow(m_hWnd, GW_HWNDFIRST); h != nullptr; h = ::GetWindow(h, GW_HWNDNEXT))
+        if (h != m_hWnd && ::IsWindowVisible(h) && ::GetWindow(h, GW_OWNER) == m_hWnd &&
+            !(::GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_TOPMOST))
+            owned.push_back(h);
+    const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
+        ::SetWindowPos(*it, m_hWnd, 0, 0, 0, 0, flags);
+        ::SetWindowPos(*it, HWND_TOP, 0, 0, 0, 0, flags);
+    }
 }
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)

@@ -53,6 +53,7 @@ class CReBar;
 #define WM_SIZEPARENT 0x0361       // lParam: AFX_SIZEPARENTPARAMS*; a bar takes its share
 #define WM_SETMESSAGESTRING 0x0362 // wParam: string id, or 0 and lParam the text
 #define WM_RECALCPARENT 0x0368     // a bar asks its frame to lay out again
+#define WM_RESTACKOWNED 0x0369     // the frame shows its owned windows over it again
 
 struct AFX_SIZEPARENTPARAMS {
     HDWP hDWP;       // null when only asking
@@ -80,6 +81,7 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void PostNcDestroy() override; // deletes the frame
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // ---- client, views and layout
     // Default: a view of pContext's view class with id AFX_IDW_PANE_FIRST.
@@ -176,6 +178,11 @@ private:
     friend class CControlBar;
     friend class CMiniFrameWnd;
     void NotifyFloatingBars(WPARAM wParam);
+    // Under Wine without a window manager, raising the frame's X window can cover the windows
+    // it owns (floating bars, panels) although the window list keeps them above it.
+    void PostRestackOwned();
+    void RestackOwnedWindows();
+    BOOL m_bRestackPosted = FALSE;
 };
 
 // A small tool-window frame; the frames use one for each floating control bar.

@@ -6,6 +6,7 @@
 #include "WindowTestUtil.h"
 #include "core/ToolBarResource.h"
 #include "testing/fwtesting.h"
+#include "ScreenShot.h"
 
 #include <gtest/gtest.h>
 #include <shlobj.h>
@@ -602,6 +603,30 @@ TEST_F(MdiDemo, MdiClientPaintsTheProgramsBackground)
     Frame()->m_wndClient.m_nErases = 0;
     ::RedrawWindow(Frame()->m_hWndMDIClient, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW);
     EXPECT_GT(Frame()->m_wndClient.m_nErases, 0);
+}
+
+// Opening a document raises the frame; the floating bars it owns must still show over it on
+// the screen, not only in the window list.
+TEST_F(MdiDemo, FloatingBarsStayOverTheFrameOnTheScreenWhenItIsRaised)
+{
+    CToolBar& box = Frame()->m_wndToolBox;
+    Frame()->ShowControlBar(&box, TRUE, FALSE);
+    ASSERT_TRUE(box.IsFloating());
+    ASSERT_NE(NewDoc(), nullptr);
+    DrainMessages();
+    CRect rcBox = ClientRectOnScreen(box.m_hWnd);
+    const CPoint pt(rcBox.left + 1, rcBox.top + 1);
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    CScreenShot shot;
+    const BOOL bShown = shot.CaptureUntil(
+        Frame()->m_hWnd,
+        [&](const CScreenShot& s) {
+            DrainMessages();
+            return s.At(pt) == face;
+        },
+        8000);
+    EXPECT_TRUE(bShown) << std::hex << "colour 0x" << shot.At(pt) << " at the toolbox, button face 0x" << face << "; "
+                        << (LPCSTR)shot.Report(rcBox, _T("mdi-floating-bar"));
 }
 
 TEST_F(MdiDemo, ToolbarDocksFloatsAndShowsWithTheViewCommand)
