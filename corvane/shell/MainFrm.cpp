@@ -2,6 +2,7 @@
 
 #include "AdjustParamBar.h"
 #include "CustomizeToolsDlg.h"
+#include "FabricDesignDlg.h"
 #include "PaletteDlg.h"
 #include "SelectFabricDlg.h"
 #include "ScanLibrary.h"
@@ -52,6 +53,9 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_COMMAND(ID_SCANNING_INPUT, OnScanningInput)
     ON_UPDATE_COMMAND_UI(ID_SCANNING_INPUT, OnUpdateGetInputSource)
     ON_WM_DROPFILES()
+    ON_COMMAND(ID_FABRIC_DESIGN, OnFabricDesign)
+    ON_UPDATE_COMMAND_UI(ID_FABRIC_DESIGN, OnUpdateFabricDesign)
+    ON_COMMAND(ID_PLOT_SETTINGS, OnPlotSettings)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
@@ -59,7 +63,7 @@ CMainFrame::CMainFrame()
       m_hToolCursor(LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW))), m_nPenKind(0), m_nCurTool(-1), m_nNozzle(0), m_bCutMode(FALSE), m_bLinkageGrid(FALSE), m_nNewWidth(500), m_nNewHeight(500),
       m_nNewUnit(0), m_fTopEdge(1.0f), m_fLeftEdge(1.0f), m_nEdgeMode(0), m_nPrintMode(0), m_dPrintScale(1.0),
       m_crBackground(0xFFFFFF), m_crForeground(0x000000), m_pActiveView(nullptr), m_pStampView(nullptr),
-      m_strImageExt("*.bmp"), m_nImageFilter(0), m_bToolBoxLifted(FALSE)
+      m_strImageExt("*.bmp"), m_nImageFilter(0), m_pFabricDesign(nullptr), m_bToolBoxLifted(FALSE)
 {
 }
 
@@ -68,6 +72,7 @@ CMainFrame::~CMainFrame()
     delete m_pPalette;
     delete m_pParamBar;
     delete m_pFabricBar;
+    delete m_pFabricDesign;
 }
 
 CPoint CMainFrame::ToolBoxHome()
@@ -144,6 +149,9 @@ void CMainFrame::CreatePanels()
         stack(m_pFabricBar);
     if (m_wndColorManage.Create(this))
         m_wndColorManage.ShowWindow(SW_HIDE);
+    // Not placed: it stays hidden until its command shows it.
+    m_pFabricDesign = new CFabricDesignDlg;
+    m_pFabricDesign->Create(this);
 }
 
 void CMainFrame::PlaceColorBoxes()

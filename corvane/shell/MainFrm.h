@@ -13,6 +13,7 @@ class CAdjustParamBar;
 class CPaletteDlg;
 class CSelectFabricDlg;
 class CCorvaneView;
+class CFabricDesignDlg;
 
 class CMainFrame : public CMDIFrameWnd {
     DECLARE_DYNAMIC(CMainFrame)
@@ -54,6 +55,8 @@ public:
     CString m_strImageExt;
     int m_nImageFilter;
     CMdiClientBg m_wndMdiClient;
+    // The fabric design bar, made once and hidden until its command shows it.
+    CFabricDesignDlg* m_pFabricDesign;
 
     // The screen point the toolbox floats at: below the frame's caption and menu.
     static CPoint ToolBoxHome();
@@ -94,6 +97,10 @@ protected:
     afx_msg void OnReadImageFile();
     afx_msg void OnScanningInput();
     afx_msg void OnDropFiles(HDROP hDropInfo);
+    // The fabric design bar and the print settings (MainFrmFabricDesign.cpp, MainFrmPrint.cpp).
+    afx_msg void OnFabricDesign();
+    afx_msg void OnUpdateFabricDesign(CCmdUI* pCmdUI);
+    afx_msg void OnPlotSettings();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -5,7 +5,9 @@
 #include "CorvaneDoc.h"
 #include "CorvaneMessages.h"
 #include "DibImage.h"
+#include "FabricDesignDlg.h"
 #include "MainFrm.h"
+#include "PrintFabricTextIds.h"
 #include "resource.h"
 
 IMPLEMENT_DYNCREATE(CCorvaneView, CScrollView)
@@ -159,6 +161,14 @@ BEGIN_MESSAGE_MAP(CCorvaneView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_DELETE_TEMPLATE, OnUpdateDeleteTemplate)
     ON_COMMAND(ID_TOOL_FLOATING, OnAdjustFloating)
     ON_UPDATE_COMMAND_UI(ID_TOOL_FLOATING, OnUpdateAdjustFloating)
+    // Printing and the text tool.
+    ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
+    ON_COMMAND(ID_TOOL_CHARACTER, OnInsertCharacter)
+    ON_UPDATE_COMMAND_UI(ID_TOOL_CHARACTER, OnUpdateInsertCharacter)
+    ON_COMMAND(ID_TEXT_FONT, OnFont)
+    ON_MESSAGE(WM_TEXTBOXFULL, OnTextBoxFull)
 END_MESSAGE_MAP()
 
 ULONGLONG (*CCorvaneView::s_pfnTempFreeBytes)(LPCTSTR) = AfxGetDiskFreeBytes;
@@ -172,7 +182,8 @@ CCorvaneView::CCorvaneView()
       m_ptAnchor(-1, -1), m_ptRubber(-1, -1), m_dOpacity(1.0), m_nDrawR(0), m_nDrawG(0), m_nDrawB(0),
       m_nLastDiaphaneity(0), m_crBack(0xFFFFFF), m_crDraw(0), m_nGridMode(0), m_crText(0), m_lfText(),
       m_dScreenHeightIn(0.0), m_dScreenWidthIn(0.0), m_nCurGrid(-1), m_pGrid(nullptr), m_nSnapshotCount(0),
-      m_nQueued(0), m_rcEdgeBox(0, 0, 0, 0), m_rcEdgeShown(0, 0, 0, 0), m_bGridsOwned(FALSE)
+      m_nQueued(0), m_rcTextBox(0, 0, 0, 0), m_bTextBoxOpen(0), m_nTextGrip(-1), m_rcEdgeBox(0, 0, 0, 0),
+      m_rcEdgeShown(0, 0, 0, 0), m_bGridsOwned(FALSE)
 {
     HookColorTarget();
     m_pCtrlPts = m_pCurvePts = nullptr;
@@ -210,6 +221,9 @@ CCorvaneView::~CCorvaneView()
     CMainFrame* pFrame = MainFrame();
     if (pFrame != nullptr && pFrame->m_pActiveView == this)
         pFrame->m_pActiveView = nullptr;
+    // A view made later at the same place must not pass for this one's repeat.
+    if (pFrame != nullptr && pFrame->m_pFabricDesign != nullptr && pFrame->m_pFabricDesign->m_pEffectView == this)
+        pFrame->m_pFabricDesign->m_pEffectView = nullptr;
     // The next stamp dab would read a destroyed view.
     if (pFrame != nullptr && pFrame->m_pStampView == this) {
         pFrame->m_pStampView = nullptr;
@@ -286,8 +300,10 @@ void CCorvaneView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
 
 void CCorvaneView::OnDraw(CDC* pDC)
 {
-    if (pDC->IsPrinting())
+    if (pDC->IsPrinting()) {
+        DrawPrintedPage(pDC);
         return;
+    }
     CCorvaneDoc* pDoc = GetDocument();
     pDC->SetViewportOrg(-m_nScrollX, -m_nScrollY);
     SetScrollPos(SB_HORZ, m_nScrollX);
@@ -342,6 +358,8 @@ void CCorvaneView::OnDraw(CDC* pDC)
         DrawGridNodeMarkers(pDC);
     else if (pFrame != nullptr && pFrame->m_nCurTool == toolModifyEdge)
         DrawEdgeOverlay(pDC);
+    if (m_bTextBoxOpen)
+        DrawTextBoxOutline(pDC);
 }
 
 void CCorvaneView::DrawShownGrids(CDC* pDC)
@@ -459,6 +477,8 @@ void CCorvaneView::RepaintScrolled()
     CRect rcDst(m_nScrollX, m_nScrollY, m_nScrollX + rc.Width(), m_nScrollY + rc.Height());
     BlitBitmap(m_hImage, &rcSrc, &rcDst, &dc);
     DrawShownGrids(&dc);
+    if (m_bTextBoxOpen)
+        DrawTextBox(&dc, m_rcTextBox.left, m_rcTextBox.top, m_rcTextBox.Width(), m_rcTextBox.Height(), textBoxScrolled);
 }
 
 void CCorvaneView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar*) { Scroll(SB_HORZ, nSBCode, nPos); }
@@ -622,6 +642,9 @@ void CCorvaneView::OnLButtonDown(UINT nFlags, CPoint point)
             if (pFrame != nullptr)
                 FloatingDown(ptCanvas);
             break;
+        case toolCharacter:
+            TextToolDown(&dc, ptCanvas);
+            break;
         default:
             if (!ColorToolDown(nTool, ptCanvas) && !PaintToolDown(&dc, nTool, ptCanvas) && !SprayToolDown(&dc, nTool, nFlags, ptCanvas) &&
                 !ShapeToolDown(&dc, nTool, nFlags, ptCanvas))
@@ -644,6 +667,8 @@ void CCorvaneView::OnLButtonUp(UINT nFlags, CPoint point)
             EdgeToolUp(&dc);
         else if (nTool == toolFloating)
             FloatingUp();
+        else if (nTool == toolCharacter)
+            TextToolUp();
         else if (!ColorToolUp(nTool) && !PaintToolUp(&dc, nTool) && !SprayToolUp(&dc, nTool) && !ShapeToolUp(&dc, nTool, nFlags))
             GridToolUp(&dc, nTool);
     }

@@ -13,6 +13,8 @@
 #include "GridMesh.h"
 #include "HandleTracker.h"
 #include "Spline.h"
+#include "TextBox.h"
+#include "TextEdit.h"
 #include "fw.h"
 
 #include <cstdint>
@@ -390,6 +392,35 @@ public:
     // The lifted template stretched into its frame, and the frame, over the image.
     void DrawLiftedTemplate(CDC* pDC);
     // ---- end of templates, the floating object and the multi-colour fill
+
+    // Printing (CorvaneViewPrint.cpp): one page per open style window from the active one.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // The open style windows from this active view; 1 for any other view.
+    int PrintPageCount() const;
+    // The whole picture alone on the page, placed by the main frame's print settings.
+    void DrawPrintedPage(CDC* pDC);
+
+    // The text tool (CorvaneViewText.cpp): a box of canvas coordinates with the edit control
+    // inside it; a press outside box and border writes the text into the picture.
+    enum { textBoxNew = 0, textBoxChange = 1, textBoxScrolled = 2 };
+    void DrawTextBox(CDC* pDC, int x, int y, int nWidth, int nHeight, int nUse);
+    BOOL TextToolDown(CDC* pDC, CPoint ptCanvas);
+    BOOL TextToolMove(CDC* pDC, CPoint ptCanvas);
+    BOOL TextToolUp();
+    void CommitText();
+    // The box's dashes and grips, drawn inverted: twice takes them away.
+    void DrawTextBoxOutline(CDC* pDC) const;
+    afx_msg LRESULT OnTextBoxFull(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnFont();
+    afx_msg void OnInsertCharacter();
+    afx_msg void OnUpdateInsertCharacter(CCmdUI* pCmdUI);
+    CTextEdit m_wndTextEdit;
+    CRect m_rcTextBox;
+    int m_bTextBoxOpen;
+    int m_nTextGrip;
 
 protected:
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);

@@ -365,6 +365,8 @@ void CCorvaneView::OnMouseMove(UINT nFlags, CPoint point)
             EdgeToolMove(&dc, point);
         else if (nTool == toolFloating)
             FloatingMove(nFlags, ClientToCanvas(point));
+        else if (nTool == toolCharacter)
+            TextToolMove(&dc, ClientToCanvas(point));
         else if (!ColorToolMove(&dc, nTool, point) && !PaintToolMove(&dc, nTool, point) && !SprayToolMove(&dc, nTool, nFlags, point) &&
                  !ShapeToolMove(&dc, nTool, nFlags, point))
             GridToolMove(&dc, nTool, nFlags, point);

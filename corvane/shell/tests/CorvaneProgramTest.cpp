@@ -782,6 +782,81 @@ TEST(CorvaneProgram, AFabricDoubleClickedInTheChooserFillsTheGridsAreaAndUndoTak
     EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
 }
 
+// ---------------------------------------------------------------- printing and the fabric design bar
+
+// A new white style of that size through the New Style dialog; its window's title.
+bool NewStyle(const CProgramRun& run, HWND hFrame, const wchar_t* pszWidth, const wchar_t* pszHeight, LPCTSTR lpszTitle)
+{
+    PostCommand(hFrame, 57600);
+    HWND hNew = run.WaitForWindow(Titled("New Style"));
+    if (hNew == nullptr)
+        return false;
+    SetItemText(hNew, 1026, pszWidth);
+    SetItemText(hNew, 1037, pszHeight);
+    PostButton(hNew, IDOK);
+    return WaitUntil([&] { return StyleWindow(hFrame, lpszTitle) != nullptr; }) != FALSE;
+}
+
+TEST(CorvaneProgram, TwoOpenStylesPrintAsTwoPagesOnThePrinter)
+{
+    if (!CTestPrintJobs::PrinterInstalled())
+        GTEST_SKIP() << "no test printer in this prefix";
+    CTestTree tree("libraries");
+    CProgramRun run("Corvane.exe");
+    ASSERT_TRUE(run.Start());
+    HWND hFrame = run.WaitForMainWindow(Titled("Corvane"));
+    ASSERT_NE(hFrame, nullptr);
+    ASSERT_TRUE(NewStyle(run, hFrame, L"40", L"30", "New Style1"));
+    ASSERT_TRUE(NewStyle(run, hFrame, L"60", L"20", "New Style2"));
+    CTestPrintJobs jobs;
+    PostCommand(hFrame, 57608); // print without the dialog, from the active style
+    const std::string ps = jobs.WaitForJob("New Style2", 20000);
+    ASSERT_FALSE(ps.empty());
+    EXPECT_EQ(CTestPrintJobs::CountPages(ps), 2);
+    // The colour boxes, away while printing was prepared, are back.
+    HWND hBoxes = WaitForColorBoxes(run);
+    ASSERT_NE(hBoxes, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hBoxes) != FALSE; }));
+    EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
+}
+
+TEST(CorvaneProgram, ARepeatComposedOnTheFabricDesignBarIsSavedIntoTheFabricLibrary)
+{
+    CTestTree tree("libraries");
+    CProgramRun run("Corvane.exe");
+    ASSERT_TRUE(run.Start());
+    HWND hFrame = run.WaitForMainWindow(Titled("Corvane"));
+    ASSERT_NE(hFrame, nullptr);
+    ASSERT_TRUE(NewStyle(run, hFrame, L"40", L"30", "New Style1"));
+    PostCommand(hFrame, 32935); // Fabric Design
+    HWND hBar = run.WaitForWindow(Titled("Fabric Design"));
+    ASSERT_NE(hBar, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(hBar) != FALSE; }));
+    SetItemText(hBar, 1021, L"3");
+    SetItemText(hBar, 1031, L"2");
+    SetItemText(hBar, 1195, L"50");
+    PostButton(hBar, 1042); // Display effect
+    // The preview: a captionless window of the repeat's size, 3 x 40 halved across by 2 x 30.
+    HWND hPreview = run.WaitForWindow([](HWND h) {
+        RECT rc;
+        return IsWindowVisible(h) && GetWindowRect(h, &rc) && rc.right - rc.left == 60 && rc.bottom - rc.top == 60;
+    });
+    ASSERT_NE(hPreview, nullptr);
+    PostButton(hBar, 1199); // Save fabric
+    HWND hSave = run.WaitForWindow([](HWND h) { return ChildWithId(h, 1126) != nullptr && ChildWithId(h, 1127) != nullptr; });
+    ASSERT_NE(hSave, nullptr);
+    ChooseInList(hSave, 1126, 0);
+    SetItemText(hSave, 1127, L"repeat3x2");
+    PostButton(hSave, IDOK);
+    const CString picture = tree / "Des\\patten\\0\\repeat3x2\\style.bmp";
+    ASSERT_TRUE(WaitUntil([&] { return AfxTestReadFile(picture).size() >= 54u + 180u * 60u; }));
+    const std::string bytes = AfxTestReadFile(picture);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    EXPECT_EQ(bytes.size(), 54u + 180u * 60u); // 60 pixels of 3 bytes a row, 60 rows
+    EXPECT_EQ(bytes.substr(54), std::string(180u * 60u, '\xff'));
+    EXPECT_EQ(run.CloseAndWait(hFrame), 0u);
+}
+
 } // namespace
 
 namespace {

@@ -190,14 +190,14 @@ TEST_F(MainFrame, CommandsThatWaitForTheirDocumentsViewsAndPanelsAreGreyed)
     CMainFrame* pFrame = MakeFrame();
     ASSERT_NE(pFrame, nullptr);
     // Scanning waits for a scanner, closing for a style.
-    const UINT kWaiting[] = {ID_SCANNING_INPUT, ID_PLOT_SETTINGS, ID_FABRIC_DESIGN, ID_FILE_CLOSE};
+    const UINT kWaiting[] = {ID_SCANNING_INPUT, ID_FILE_CLOSE};
     for (UINT nID : kWaiting)
         EXPECT_EQ(MenuState(nID) & MF_GRAYED, (UINT)MF_GRAYED) << nID;
     const UINT kThere[] = {ID_CUSTOMIZE_TOOLS, ID_SYSTEM_TOOLS,    ID_ADJUST_PARAMETERS, ID_PALETTE,
                            ID_VIEW_TOOLBAR,    ID_VIEW_STATUS_BAR, ID_FILE_PRINT_SETUP,  ID_APP_ABOUT,
                            ID_APP_EXIT,        ID_FILE_NEW,        ID_FILE_OPEN,         ID_READ_IMAGE_FILE,
                            ID_OPEN_FABRIC,     ID_OPEN_PARTS,      ID_OPEN_DECORATIONS,  ID_OPEN_TEMPLATE,
-                           ID_FABRIC_CHOICE,   ID_COLOR_MANAGEMENT};
+                           ID_FABRIC_CHOICE,   ID_COLOR_MANAGEMENT,  ID_PLOT_SETTINGS,     ID_FABRIC_DESIGN};
     for (UINT nID : kThere)
         EXPECT_EQ(MenuState(nID) & MF_GRAYED, 0u) << nID;
 }

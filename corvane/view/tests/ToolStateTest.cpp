@@ -74,9 +74,9 @@ TEST_F(ToolState, TheZoomToolChosenInOneOfThreeViewsRunsInAllOfThem)
     for (CCorvaneView* p : aViews)
         EXPECT_EQ(p->m_nGridMode, zoomModeIn);
     EXPECT_EQ(UpdateState(ID_TOOL_ZOOM).nCheck, 1);
-    // A tool whose branches come later has no command yet: its button stays grey.
-    EXPECT_FALSE(UpdateState(ID_TOOL_CHARACTER).bEnabled);
-    EXPECT_TRUE(UpdateState(ID_TOOL_FLOATING).bEnabled);
+    // The last tools to come have their commands too.
+    for (UINT nID : {ID_TOOL_CHARACTER, ID_TOOL_FLOATING})
+        EXPECT_TRUE(UpdateState(nID).bEnabled) << nID;
 
     // Left and right button in the view.
     pActive->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
